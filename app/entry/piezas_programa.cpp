@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "app/engine/motor.h"
-#include "app/entry/rutinas/envolvente/indicadores_he1.h"
 #include "app/project/escritor/escritor.h"
 #include "app/project/lectores_del_programa.h"
 #include "app/reports/uimpresor.h"
@@ -22,11 +21,7 @@ void InstalarPiezasPrograma() {
   RegistrarElegirCerramientos();
   // The project writer stores the HE1 figures the windows page shows.
   // The writer estimates the thermal bridges just before it asks.
-  InstalarCalculoLimitesHE1([](Edificio& e) {
-    const LecturaTablasHE1 t = LeerTablasHE1(e.GetLocalizacion().ZonaClimatica, EsReformaHE1(e.GetDatosGenerales()));
-    const IndicadoresHE1 r = IndicadoresHE1De(e, 1, t);
-    return ValoresHE1{r.limites.K, r.limites.qsolA, r.n50, r.limites.C};
-  });
+  InstalarCalculoLimitesHE1(ValoresHE1DeLasTablas);
   RegistrarImpresor();
   // The router opens a new building editor for the pages "Global" and "Muros".
   RegistrarVentanaRuteada(VentanaRuteada::DefEdificio, [] { return std::make_unique<TDefEdificio>(); });

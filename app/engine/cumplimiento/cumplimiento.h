@@ -110,6 +110,16 @@ ComprobacionHE1 ComprobarHE1(Edificio& edificio, std::string_view variante);
 // (`seccionHE4`, basicas::SeccionHEAplica: anything but "NO").
 bool AplicaHE4(float litrosDia, std::string_view seccionHE4);
 
+// The renewable primary energy of a building's hot water month by month
+// (1 to 12, kWh) from its last run, by source: ambient heat, solar thermal
+// net of the field's losses (a typed share's heat among it; not clamped),
+// photovoltaic electricity credited to hot water, and biomass. HE4's check
+// and its window's table read this one set of figures.
+struct RenovablesACS {
+  BaseCalculo::RegistroMensual medioAmbiente{}, solarTermica{}, fotovoltaica{}, biomasa{};
+};
+RenovablesACS RenovablesACSDelEdificio(const Edificio& edificio);
+
 // HE4 of a building from its last run: the renewable share of the year's
 // hot-water demand against the minimum, for the building's one daily figure
 // (resultados::LitrosACSDiaUsados, the litres the run simulates): it decides

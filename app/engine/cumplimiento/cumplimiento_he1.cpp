@@ -21,8 +21,9 @@ std::string T3(std::optional<float> v) { return Texto(v, 4, 3); }
 // ---- HE0 ------------------------------------------------------------------------------------
 
 void ComprobarHE0(const Edificio& e, const BaseCalculo& b, const DatosGenerales& d, ComprobacionHE1& r) {
-  r.LDemandaRealCalef = Texto(b.DemandaCalefaccion[0], 5, 1);
-  r.LDemandaRealRefrig = Texto(b.DemandaRefrigeracion[0], 5, 1);
+  // With the two decimals the documents print them with.
+  r.LDemandaRealCalef = Texto(b.DemandaCalefaccion[0], 18, 2);
+  r.LDemandaRealRefrig = Texto(b.DemandaRefrigeracion[0], 18, 2);
   r.LConsumoLimiteEnergiaprimaria = Texto(b.CEPNRENLIM, 5, 2);
   r.LConsumoLimiteEnergiaprimariaTotal = Texto(b.CEPTOTLIM, 5, 2);
   r.LNHFCalor = Texto(b.HorasFueraConsigna1, 5, 0);

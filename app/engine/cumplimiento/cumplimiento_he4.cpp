@@ -4,8 +4,6 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/cumplimiento/cumplimiento.h"
-#include "app/engine/nucleo/nucleo_comun.h"
-#include "app/engine/resultados/aporte_solar.h"
 #include "app/engine/resultados/demanda_acs.h"
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "app/model/edificio.h"
@@ -15,6 +13,22 @@ namespace cumplimiento {
 
 bool AplicaHE4(float litrosDia, std::string_view seccionHE4) {
   return std::isfinite(litrosDia) && litrosDia >= 100.0f && seccionHE4 != "NO";
+}
+
+RenovablesACS RenovablesACSDelEdificio(const Edificio& e) {
+  RenovablesACS r;
+  const calculo* c = e.GetCalculo();
+  if (c == nullptr) return r;
+  const BaseCalculo& b = c->Base();
+  for (std::size_t m = 1; m <= 12; ++m) {
+    r.medioAmbiente[m] = c->AplicarFactorEPR("MedioAmbiente", b.MedioAmbienteACS[m]);
+    r.solarTermica[m] = c->AplicarFactorEPR(
+        "Energiasolartermica", b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m]);
+    r.fotovoltaica[m] = c->AplicarFactorEPR("Energiasolarfotovoltaica", b.FVCompensadaACS[m]);
+    r.biomasa[m] = c->AplicarFactorEPR("Biomasa_Pellet", b.PelletACS[m]) +
+                   c->AplicarFactorEPR("Biomasa_Otros", b.BiomasaOtrosACS[m]);
+  }
+  return r;
 }
 
 ComprobacionHE4 ComprobarHE4(const Edificio& e) {
@@ -27,16 +41,13 @@ ComprobacionHE4 ComprobarHE4(const Edificio& e) {
   }
   const BaseCalculo& b = c->Base();
   const float area = e.NumRecintos() > 0 ? e.GetRecinto(0)->Suelo_habitable_m2 : 0.0f;
-  const float cuota = aporte_solar::Cuota(b, d, motor::NombreEdificio(&e) == "Referencia");
+  const RenovablesACS renovables = RenovablesACSDelEdificio(e);
   for (std::size_t m = 1; m <= 12; ++m) {
     r.demandaAnual += area * b.DemandaACS[m];
-    r.renovableAnual += c->AplicarFactorEPR("MedioAmbiente", b.MedioAmbienteACS[m]);
-    r.renovableAnual += c->AplicarFactorEPR(
-        "Energiasolartermica", b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m] +
-                                   aporte_solar::EnergiaDelMes(b, cuota, area, m));
-    r.renovableAnual += c->AplicarFactorEPR("Energiasolarfotovoltaica", b.FVCompensadaACS[m]);
-    r.renovableAnual += c->AplicarFactorEPR("Biomasa_Pellet", b.PelletACS[m]);
-    r.renovableAnual += c->AplicarFactorEPR("Biomasa_Otros", b.BiomasaOtrosACS[m]);
+    r.renovableAnual += renovables.medioAmbiente[m];
+    r.renovableAnual += renovables.solarTermica[m];
+    r.renovableAnual += renovables.fotovoltaica[m];
+    r.renovableAnual += renovables.biomasa[m];
   }
   float f = r.demandaAnual > 0.0f ? 100.0f * r.renovableAnual / r.demandaAnual : 0.0f;
   if (!std::isfinite(f)) f = 0.0f;

@@ -6,6 +6,7 @@
 #include "app/engine/base_calculo.h"
 #include "app/engine/calculo.h"
 #include "app/engine/horarios/horarios_ficheros.h"
+#include "app/engine/resultados/aporte_solar.h"
 #include "app/model/edificio.h"
 #include "app/model/sistema_residencial.h"
 
@@ -255,7 +256,8 @@ void GrupoSolarTermico(const Edificio& e, const XMLNode& primeraHora, ArbolVaria
   float suma = 0.0f;
   for (std::size_t m = 1; m <= 12; ++m)
     suma = suma + b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m];
-  if (!(suma > 0.0f)) return;
+  // A typed share's heat is booked with no hourly series of a field.
+  if (!(suma > 0.0f) || aporte_solar::Declarado(e)) return;
   a.push_back({"Inst.Solar térmica", 0});
   auto anadir = [&a](const char* t) { a.push_back({t, 1}); };
   anadir("Rad.total captadores RTC(kWh)");

@@ -53,7 +53,7 @@ bool calculo::Calcular(Registrador* registro, std::string modo) {
     // refused in its own run.)
     if (motor::NombreEdificio(edificio) != "Referencia")
       if (motor::MostrarRechazo(instal::RechazosServiciosSinSistema(*edificio))) return false;
-    AjusteBalance = FactorAjusteBalance();
+    // The solar balance factor was applied by the accounting of the run.
     CalificarVariante();
     SeriesDesglose = *registro;
   } catch (const CalculoInterrumpido&) {

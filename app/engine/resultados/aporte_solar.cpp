@@ -2,11 +2,9 @@
 
 #include <cmath>
 
-#include "app/engine/calculo.h"
 #include "app/engine/estudio_solar.h"
-#include "app/engine/nucleo/nucleo_comun.h"
-#include "app/engine/resultados/resultados_comun.h"
 #include "app/model/edificio.h"
+#include "app/model/sistema_residencial.h"
 
 namespace aporte_solar {
 
@@ -18,13 +16,17 @@ float PorCienTecleado(const DatosGenerales& d) {
   return s > 0.0f && s <= 100.0f ? s : 0.0f;
 }
 
+bool Declarado(const Edificio& e) { return PorCienTecleado(e.GetDatosGenerales()) > 0.0f; }
+
+const char* TextoDeclarado(const Edificio& e) { return Declarado(e) ? " (aporte solar declarado)" : ""; }
+
 float Cuota(const BaseCalculo& b, const DatosGenerales& d, bool referencia) {
   if (b.ModoSistemaACS == "CasoConcreto")
     if (const float estudio = CuotaSolarEstudio(b.CombustibleSistemaACS); estudio > 0.0f) return estudio;
   return referencia ? 0.0f : PorCienTecleado(d) / 100.0f;
 }
 
-void DescontarInstalaciones(BaseCalculo& b, float cuota) {
+void ComoCampo(BaseCalculo& b, float cuota, double A) {
   if (!(cuota > 0.0f)) return;
   BaseCalculo::RegistroMensual* const acs[] = {
       &b.ElectricidadACS,     &b.GasNaturalACS,        &b.GasoleoACS,           &b.GLPACS,
@@ -36,34 +38,40 @@ void DescontarInstalaciones(BaseCalculo& b, float cuota) {
     for (BaseCalculo::RegistroMensual* x : acs) (*x)[m] *= 1.0f - cuota;
   // The pumps' year is summed before the conversion.
   b.ElecBombasACS[0] *= 1.0f - cuota;
+  for (std::size_t m = 1; m <= 12; ++m) b.EnergiaCaptadaSolar[m] += EnergiaDelMes(b, cuota, A, m);
+}
+
+void InstalacionesComoCampo(Edificio& e, float cuota) {
+  if (!(cuota > 0.0f)) return;
+  const float resto = 1.0f - cuota;
+  for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
+    SistemaResidencial& sistema = *e.GetSistemaResidencial(s);
+    const bool soloACS = sistema.GetTipoSistema() == "ACS";
+    for (int k = 0; k < sistema.NumInstalaciones(); ++k) {
+      Instalaciones& i = *sistema.GetInstalaciones(k);
+      if (soloACS) {
+        for (float& x : i.EnergiaGenerador) x *= resto;
+        for (float& x : i.SumasInstalacion) x *= resto;
+        for (float* x : {&i.ConsumoBombaGEN1, &i.ConsumoBombaGEN2, &i.ConsumoBombaDEP, &i.ConsumoBombaINT,
+                         &i.ConsumoBombaRET})
+          *x *= resto;
+      } else {
+        // Consumption 0 and 6, production 1 and 7 are hot water's.
+        i.SumasInstalacion[0] -= cuota * (i.EnergiaGenerador[0] + i.EnergiaGenerador[6]);
+        i.SumasInstalacion[1] -= cuota * (i.EnergiaGenerador[1] + i.EnergiaGenerador[7]);
+        for (std::size_t n : {0u, 1u, 6u, 7u}) i.EnergiaGenerador[n] *= resto;
+      }
+      i.PerdidaACS *= resto;
+      i.SolarACS *= resto;
+      i.CalorDepositosACS *= resto;
+    }
+  }
 }
 
 float EnergiaDelMes(const BaseCalculo& b, float cuota, double A, std::size_t m) {
   if (!(cuota > 0.0f) || m < 1 || m > 12) return 0.0f;
   const double e = static_cast<double>(cuota) * b.DemandaACS[m] * A;
   return std::isfinite(e) ? static_cast<float>(e) : 0.0f;
-}
-
-float EnergiaDelEdificio(const Edificio& e, std::size_t m) {
-  const calculo* c = e.GetCalculo();
-  if (c == nullptr) return 0.0f;
-  const BaseCalculo& b = c->Base();
-  const float cuota = Cuota(b, e.GetDatosGenerales(), motor::NombreEdificio(&e) == "Referencia");
-  return EnergiaDelMes(b, cuota, resultados::SuperficiePrimerRecinto(e), m);
-}
-
-void SumarPrimaria(BaseCalculo& b, float cuota, double A) {
-  if (!(cuota > 0.0f)) return;
-  for (std::size_t m = 1; m <= 12; ++m) {
-    const float e = EnergiaDelMes(b, cuota, A, m);
-    b.EPTotalACS[m] += e;
-    b.EPRACS[m] += e;
-  }
-  // The year per m2, as the study has always added it.
-  for (BaseCalculo::RegistroMensual* r : {&b.EPTotalACS, &b.EPRACS}) {
-    const double anual = static_cast<double>((*r)[0]) + static_cast<double>(cuota) * b.DemandaACS[0];
-    (*r)[0] = std::isfinite(anual) ? static_cast<float>(anual) : 0.0f;
-  }
 }
 
 }  // namespace aporte_solar

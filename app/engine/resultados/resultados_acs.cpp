@@ -7,6 +7,8 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/instalaciones/instalaciones_series.h"
+#include "app/engine/nucleo/nucleo_comun.h"
+#include "app/engine/resultados/aporte_solar.h"
 #include "app/engine/resultados/criterios_acs.h"
 #include "app/engine/resultados/demanda_acs.h"
 #include "app/engine/resultados/resultados_comun.h"
@@ -154,9 +156,8 @@ float calculo::EnergiaACSAnual() const {
 
 float calculo::AporteRenovableMinimoACS() const { return resultados::AporteRenovableMinimoACS(LitrosACSDiaUsados()); }
 
-float calculo::FactorAjusteBalance() {
+float calculo::RazonBalanceSolar(const BaseCalculo& b, float cuota) {
   Edificio& activo = resultados::Activo(*edificio);
-  BaseCalculo b = activo.GetCalculo()->Base();
   float area = 0.0f;
   float generado = 0.0f;
   float defectoWh = 0.0f;
@@ -176,7 +177,7 @@ float calculo::FactorAjusteBalance() {
 
   float C = 0.0f, D = 0.0f, deposito = 0.0f, recirculacion = 0.0f, tuberias = 0.0f, solar = 0.0f;
   for (std::size_t m = 1; m <= 12; ++m) {
-    C += b.ResultadosMensuales(70)[m];
+    C += b.ResultadosMensuales(70)[m] - aporte_solar::EnergiaDelMes(b, cuota, area, m);
     D += b.ResultadosMensuales(75)[m] * area;
     deposito += b.ResultadosMensuales(66)[m];
     recirculacion += b.ResultadosMensuales(68)[m];
@@ -186,7 +187,22 @@ float calculo::FactorAjusteBalance() {
   float r = 1.0f;
   if (C > 0.0f) r = (D + deposito + recirculacion + tuberias + solar - G) / C;
   if (!(r >= 0.9f && r <= 1.1f)) r = 1.0f;
-  for (std::size_t m = 1; m <= 12; ++m) b.ResultadosMensuales(70)[m] *= r;
+  return r;
+}
+
+float calculo::FactorAjusteBalance() {
+  Edificio& activo = resultados::Activo(*edificio);
+  BaseCalculo b = activo.GetCalculo()->Base();
+  const float area = activo.NumRecintos() > 0 ? activo.GetRecinto(0)->Suelo_habitable_m2 : 0.0f;
+  // A fixed share's heat, booked with the captured energy, is no simulated
+  // field's: it is neither weighed nor scaled.
+  const float cuota = aporte_solar::Cuota(b, activo.GetDatosGenerales(), motor::NombreEdificio(&activo) == "Referencia");
+  const float r = RazonBalanceSolar(b, cuota);
+  if (r != 1.0f)
+    for (std::size_t m = 1; m <= 12; ++m) {
+      const float fija = aporte_solar::EnergiaDelMes(b, cuota, area, m);
+      b.ResultadosMensuales(70)[m] = (b.ResultadosMensuales(70)[m] - fija) * r + fija;
+    }
   edificio->GetCalculo()->Base() = b;
   return r;
 }

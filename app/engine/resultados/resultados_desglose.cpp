@@ -8,6 +8,7 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/nucleo/nucleo_comun.h"
+#include "app/engine/resultados/resultados_comun.h"
 #include "app/engine/resultados/resultados_tablas_mensuales.h"
 #include "app/engine/resultados/resultados_totales.h"
 #include "app/model/edificio.h"
@@ -596,28 +597,33 @@ Vista VistaTotales(Salida s, int servicio, const Edificio& edificio, TablasMensu
   for (const PorServicio& p : kServicios) {
     if (p.salida != s) continue;
     g.tituloLeyenda = p.leyenda;
-    // The slices are the services the certification counts, so that they
+    // The slices are the services the certification counts, each its
+    // certified year (the tables' row "TOTAL" before rounding), so that they
     // add up to the title's total.
     resultados::ServiciosContados contados;
     contados.iluminacion = terciario;
-    if (edificio.GetCalculo() != nullptr)
-      contados = resultados::ServiciosQueCuenta(edificio, edificio.GetCalculo()->Base());
+    BaseCalculo b;
+    if (edificio.GetCalculo() != nullptr) {
+      b = edificio.GetCalculo()->Base();
+      contados = resultados::ServiciosQueCuenta(edificio, b);
+    }
+    auto porcion = [&](int x, int servicio, const char* etiqueta, std::uint32_t color) {
+      g.porciones.push_back({double(x), resultados::AnualServicio(b, servicio, p.tipo), etiqueta, color});
+    };
     l.Leer(0, p.tipo, 1);
-    if (contados.calefaccion) g.porciones.push_back({1, l.Servicio(11), "Calef.", kNaranja});
+    if (contados.calefaccion) porcion(1, 1, "Calef.", kNaranja);
     l.Leer(0, p.tipo, 2);
-    if (contados.refrigeracion) g.porciones.push_back({2, l.Servicio(11), "Refrig.", kAzulClaro});
+    if (contados.refrigeracion) porcion(2, 2, "Refrig.", kAzulClaro);
     l.Leer(0, p.tipo, 4);
-    if (contados.acs) g.porciones.push_back({3, l.Servicio(11), "ACS", kVerdeClaro});
+    if (contados.acs) porcion(3, 4, "ACS", kVerdeClaro);
     l.Leer(0, p.tipo, 3);
-    g.porciones.push_back({4, l.Servicio(3), "Vent.", kAzul});
+    porcion(4, 3, "Vent.", kAzul);
     if (terciario) {
       l.Leer(0, p.tipo, 5);
-      if (contados.iluminacion) g.porciones.push_back({5, l.Servicio(3), "Ilum.", kRojo});
+      if (contados.iluminacion) porcion(5, 5, "Ilum.", kRojo);
     }
     // The certification's total, rounded once: not a sum of rounded cells.
-    const float total = edificio.GetCalculo() != nullptr
-                            ? resultados::TotalContado(edificio.GetCalculo()->Base(), p.tipo, contados)
-                            : 0.0f;
+    const float total = edificio.GetCalculo() != nullptr ? resultados::TotalContado(b, p.tipo, contados) : 0.0f;
     g.titulo.push_back(LineaTitulo(p.prefijo, total, p.sufijo));
     finales = l.Actuales();
     return v;
@@ -639,37 +645,35 @@ Vista VistaTotales(Salida s, int servicio, const Edificio& edificio, TablasMensu
     return v;
   }
 
-  // Final energy by carrier of one service ("Fuentes").
+  // Final energy by carrier of one service ("Fuentes"): the rows of the
+  // service's table, each its year before rounding, so that they add up to
+  // the table's "TOTAL". The table "Total" holds every service the
+  // certification counts, a tertiary building's lighting among them.
   static const int kServicioMes[] = {0, 4, 1, 2, 3, 5};
   const int item = servicio >= 0 && servicio < 6 ? servicio : 0;
   const int servicioMes = kServicioMes[item];
   l.Leer(0, 0, servicioMes);
   g.titulo.push_back("Energía final por fuentes kWh");
   g.tituloLeyenda = "Energía kWh/m2";
+  const std::array<float, 11> anual = TablasMensuales::AnualPorVectores(edificio, servicioMes, 0);
+  const float area = resultados::SuperficiePrimerRecinto(edificio);
+  auto porM2 = [&](int fila) { return area > 0.0f ? resultados::Cociente(anual[static_cast<std::size_t>(fila - 1)], area) : 0.0f; };
   int x = 0;
   auto anadir = [&](float valor, const char* etiqueta) { g.porciones.push_back({double(++x), valor, etiqueta, std::nullopt}); };
   if (servicioMes == 3 || servicioMes == 5) {
-    anadir(l.Servicio(1), "Elec.Red");
-    if (l.Servicio(2) > 0) anadir(l.Servicio(2), "Fotovoltáica");
+    anadir(porM2(1), "Elec.Red");
+    if (porM2(9) > 0) anadir(porM2(9), "Fotovoltáica");
     finales = l.Actuales();
     return v;
   }
-  std::array<float, 11> fila{};
-  for (int f = 1; f <= 10; ++f) fila[static_cast<std::size_t>(f)] = l.Servicio(f);
   static const std::pair<int, const char*> kPortadores[] = {{2, "GasNatural"},     {3, "Gasóleo_C"},
                                                             {4, "GLP"},            {5, "Carbón"},
                                                             {6, "Biomasa_Pellet"}, {7, "Biomasa_Otros"},
                                                             {8, "Solar Termica"},  {10, "Medio_Ambiente"}};
   for (const auto& [f, etiqueta] : kPortadores)
-    if (fila[static_cast<std::size_t>(f)] > 0) anadir(fila[static_cast<std::size_t>(f)], etiqueta);
-  float redIluminacion = 0, fvIluminacion = 0;
-  if (terciario && servicioMes == 0) {
-    l.Leer(0, 0, 5);
-    redIluminacion = l.Servicio(1);
-    fvIluminacion = l.Servicio(2);
-  }
-  if (fila[1] + redIluminacion > 0) anadir(fila[1] + redIluminacion, "Elec.Red");
-  if (fila[9] + fvIluminacion > 0) anadir(fila[9] + fvIluminacion, "Fotovoltáica");
+    if (porM2(f) > 0) anadir(porM2(f), etiqueta);
+  if (porM2(1) > 0) anadir(porM2(1), "Elec.Red");
+  if (porM2(9) > 0) anadir(porM2(9), "Fotovoltáica");
   finales = l.Actuales();
   return v;
 }

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "app/engine/calculo.h"
-#include "app/engine/resultados/aporte_solar.h"
 #include "app/engine/resultados/resultados_comun.h"
 #include "app/engine/resultados/resultados_totales.h"
 #include "app/model/edificio.h"
@@ -47,10 +46,6 @@ struct TablasMensuales::Contexto {
   float area = 0;
   bool terciario = false;
   resultados::ServiciosContados contados;
-  // The typed solar share's energy of each month (kWh), shown with the
-  // collectors' solar thermal; all 0 without a share.
-  Registro aporteSolar{};
-  bool conAporteSolar = false;
 
   // A final-energy value of a carrier in the result type `tipo`.
   float Convertir(const char* vector, int tipo, float valor) const {
@@ -97,10 +92,6 @@ TablasMensuales::Contexto TablasMensuales::ContextoDe(const Edificio& edificio) 
   c.area = resultados::SuperficiePrimerRecinto(edificio);
   c.terciario = edificio.GetDatosGenerales().PerfilUso >= 3;
   c.contados = resultados::ServiciosQueCuenta(edificio, c.b);
-  for (std::size_t m = 1; m <= 12; ++m) {
-    c.aporteSolar[m] = aporte_solar::EnergiaDelEdificio(edificio, m);
-    c.conAporteSolar = c.conAporteSolar || c.aporteSolar[m] > 0.0f;
-  }
   return c;
 }
 
@@ -242,8 +233,6 @@ void TablasMensuales::RecorrerVectores(const Contexto& c, int servicio, int tipo
   for (std::size_t m = 1; m <= 12; ++m) {
     float q[10];
     Vectores(c, pesos, m, q);
-    // A typed share has no final energy: it counts from primary energy on.
-    if (c.conAporteSolar && tipo != 0) q[7] += pesos.acs * c.aporteSolar[m];
     float v[10];
     for (int f = 0; f < 10; ++f) v[f] = c.Convertir(kFilasVectores[f].vector, tipo, q[f]);
     mes(m, v);
@@ -258,6 +247,15 @@ std::array<float, 11> TablasMensuales::AnualPorVectores(const Edificio& edificio
   std::array<float, 11> anual{};
   if (edificio.GetCalculo() == nullptr || edificio.NumRecintos() == 0) return anual;
   const Contexto c = ContextoDe(edificio);
+  if (servicio == 3 || servicio == 5) {
+    // Grid and photovoltaic electricity, as the service's own table sums them.
+    RecorrerVentilacionIluminacion(c, servicio, tipoResultado, [&](std::size_t, float red, float fv) {
+      anual[0] += red;
+      anual[8] += fv;
+    });
+    anual[10] = anual[0] + anual[8];
+    return anual;
+  }
   RecorrerVectores(c, servicio, tipoResultado, [&](std::size_t, const float v[10]) {
     for (std::size_t f = 0; f < 10; ++f) anual[f] += v[f];
   });
@@ -351,8 +349,17 @@ void TablasMensuales::TablaDefecto(const Contexto& c, int servicio, int tipo) {
   g.Top = top;
 }
 
-void TablasMensuales::TablaVentilacionIluminacion(const Contexto& c, int servicio, int tipo) {
+void TablasMensuales::RecorrerVentilacionIluminacion(const Contexto& c, int servicio, int tipo,
+                                                     const std::function<void(std::size_t, float, float)>& mes) {
   const BaseCalculo& b = c.b;
+  const Registro& E = servicio == 3 ? b.EFinalVentilacion : b.EFinalIlu;
+  const Registro& C = servicio == 3 ? b.FVCompensadaVentilacion : b.FVCompensadaIlu;
+  for (std::size_t m = 1; m <= 12; ++m)
+    mes(m, c.Convertir("Electricidad", tipo, resultados::ElectricidadDeRed(E[m], C[m])),
+        c.Convertir("Energiasolarfotovoltaica", tipo, C[m]));
+}
+
+void TablasMensuales::TablaVentilacionIluminacion(const Contexto& c, int servicio, int tipo) {
   const bool ventilacion = servicio == 3;
   const bool co2 = tipo == 4;
   Rejilla& g = SGMensual_Cale;
@@ -363,19 +370,15 @@ void TablasMensuales::TablaVentilacionIluminacion(const Contexto& c, int servici
   Celda(g, 0, 1) = "Electricidad_Red";
   Celda(g, 0, 2) = "Fotovoltaica";
   Celda(g, 0, 3) = "TOTAL";
-  const Registro& E = ventilacion ? b.EFinalVentilacion : b.EFinalIlu;
-  const Registro& C = ventilacion ? b.FVCompensadaVentilacion : b.FVCompensadaIlu;
   float red = 0.0f, fv = 0.0f;
-  for (std::size_t m = 1; m <= 12; ++m) {
-    const float r1 = c.Convertir("Electricidad", tipo, resultados::ElectricidadDeRed(E[m], C[m]));
-    const float r2 = c.Convertir("Energiasolarfotovoltaica", tipo, C[m]);
+  RecorrerVentilacionIluminacion(c, servicio, tipo, [&](std::size_t m, float r1, float r2) {
     const int col = static_cast<int>(m);
     Celda(g, col, 1) = Numero(r1, 1);
     Celda(g, col, 2) = Numero(r2, 1);
     Celda(g, col, 3) = Numero(r1 + r2, 1);
     red += r1;
     fv += r2;
-  }
+  });
   const float total = red + fv;
   const float anual[3] = {red, fv, total};
   for (int f = 0; f < 3; ++f) {
@@ -390,10 +393,7 @@ void TablasMensuales::TablaVentilacionIluminacion(const Contexto& c, int servici
 
 float TablasMensuales::SolarAportada(const Contexto& c, std::size_t m) {
   const BaseCalculo& b = c.b;
-  float v = b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m];
-  // A typed share has no field: only its energy is delivered.
-  if (c.conAporteSolar) v += c.aporteSolar[m];
-  return v;
+  return b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m];
 }
 
 float TablasMensuales::SolarAportadaAnual(const Edificio& edificio) {

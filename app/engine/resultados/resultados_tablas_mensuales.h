@@ -83,13 +83,14 @@ class TablasMensuales {
   // The year of the carrier table of a service (0 "Total", 1, 2, 4) in a
   // result type as a fill of set 0 shows it for `edificio`, unrounded: its
   // rows "Electricidad_Red" .. "Medio_Ambiente" (0 .. 9, "ANUAL") and its row
-  // "TOTAL" (10, the certified figure). All 0 without a calculation object
-  // or zones.
+  // "TOTAL" (10, the certified figure). For ventilation and lighting (3, 5)
+  // the rows of their table: "Electricidad_Red" (0), "Fotovoltaica" (8) and
+  // "TOTAL" (10). All 0 without a calculation object or zones.
   static std::array<float, 11> AnualPorVectores(const Edificio& edificio, int servicio, int tipoResultado);
 
   // The year of the row "Total Energia aportada" of the solar table (set 1)
-  // for `edificio`, unrounded, kWh: the collectors' energy less the losses
-  // and a typed share's energy. 0 without a calculation object or zones.
+  // for `edificio`, unrounded, kWh: the collectors' energy (a typed share's
+  // among it) less the losses. 0 without a calculation object or zones.
   static float SolarAportadaAnual(const Edificio& edificio);
 
   // The CO2 of the building by origin as the table "Total" of CO2 emissions
@@ -127,6 +128,10 @@ class TablasMensuales {
   void TablaPorVectores(const Contexto& c, int servicio, int tipo);
   void TablaDefecto(const Contexto& c, int servicio, int tipo);
   void TablaVentilacionIluminacion(const Contexto& c, int servicio, int tipo);
+  // Each month of ventilation's (3) or lighting's (5) table: grid and
+  // photovoltaic electricity, converted to the result type.
+  static void RecorrerVentilacionIluminacion(const Contexto& c, int servicio, int tipo,
+                                             const std::function<void(std::size_t, float, float)>& mes);
   // The month's cell of the solar table's row "Total Energia aportada".
   static float SolarAportada(const Contexto& c, std::size_t m);
   void DemandaYSolar(const Contexto& c);

@@ -79,7 +79,14 @@ std::string LetraEnFichero(const BaseCalculo& b, int indicador) {
 ServiciosContados ServiciosQueCuenta(const std::string& zona, const DatosGenerales& datos, const BaseCalculo& escalas) {
   ServiciosContados c;
   const bool simulacion = datos.Tiposimulacion == "Simulacion";
-  auto cuenta = [&](int servicio) { return simulacion || !ServicioSinCalificar(zona, datos, escalas, servicio); };
+  // A building without any scale (no reference built, or not yet) rates
+  // nothing: its total is the sum of all its services.
+  basicas::LimitesIndicador total;
+  for (int k = 0; k < 6; ++k) total[static_cast<std::size_t>(k)] = escalas.LimitesEscala(k)[0];
+  const bool sinEscala = basicas::EscalaVacia(total);
+  auto cuenta = [&](int servicio) {
+    return simulacion || sinEscala || !ServicioSinCalificar(zona, datos, escalas, servicio);
+  };
   c.calefaccion = cuenta(1);
   c.refrigeracion = cuenta(2);
   c.acs = cuenta(4);

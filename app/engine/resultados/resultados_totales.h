@@ -15,8 +15,8 @@ namespace resultados {
 // Whether the rating leaves a service of the building unrated (service 1
 // heating, 2 cooling, 4 hot water, 5 lighting): every indicator of the
 // service is unrated by the one rule (basicas::SinCalificacion: an empty
-// scale while the block holds its scale, or cooling where the zone's code
-// leaves it out), whatever the use and the zone. Never for ventilation.
+// scale, its own or the total's, or cooling where the zone's code leaves it
+// out), whatever the use and the zone. Never for ventilation.
 // The zone is the building's; `datos` and `escalas` those it is rated with.
 bool ServicioSinCalificar(const std::string& zona, const DatosGenerales& datos, const BaseCalculo& escalas,
                           int servicio);
@@ -34,8 +34,10 @@ std::string LetraEnFichero(const BaseCalculo& b, int indicador);
 
 // The services the certification counts for a building besides ventilation:
 // heating, cooling and hot water, except a service the rating leaves unrated
-// (ServicioSinCalificar) when the objective is not the free simulation;
-// lighting for a tertiary building (use 3 and above) unless unrated.
+// (ServicioSinCalificar) when the objective is not the free simulation and
+// the building has a scale (the total's is not empty: a building without
+// any rating counts all its services); lighting for a tertiary building
+// (use 3 and above) unless unrated.
 struct ServiciosContados {
   bool refrigeracion = true;
   bool iluminacion = false;

@@ -444,9 +444,17 @@ void calculo::ContabilidadEnergia() {
   // it, each service taking its share from the electricity it uses with the
   // measure.
   SustituirSistemasEstudio(b, A);
-  // A fixed solar share of the hot water: the installations serve the rest.
+  // A simulated field's captured energy closes the year on the hot-water
+  // demand and losses before any carrier is converted, so that every table,
+  // total and window converts the same heat.
+  AjusteBalance = RazonBalanceSolar(b, 0.0f);
+  if (AjusteBalance != 1.0f)
+    for (std::size_t m = 1; m <= 12; ++m) b.EnergiaCaptadaSolar[m] *= AjusteBalance;
+  // A fixed solar share of the hot water: the installations serve the rest,
+  // a field without losses delivers the share.
   const float cuotaSolar = aporte_solar::Cuota(b, dg, motor::NombreEdificio(edificio) == "Referencia");
-  aporte_solar::DescontarInstalaciones(b, cuotaSolar);
+  aporte_solar::ComoCampo(b, cuotaSolar, A);
+  aporte_solar::InstalacionesComoCampo(*edificio, cuotaSolar);
 
   // 3. Photovoltaic shares and the ventilation and lighting indicators.
   for (std::size_t m = 1; m <= 12; ++m) {
@@ -609,7 +617,6 @@ void calculo::ContabilidadEnergia() {
     (*registrosCal[k])[0] = PorArea(anualCal[k], A);
     (*registrosRef[k])[0] = PorArea(anualRef[k], A);
   }
-  aporte_solar::SumarPrimaria(b, cuotaSolar, A);
   b.EnergiaNoRenovableACS = PorArea(noRenACS, A);
   b.EnergiaNoRenovableCalefaccion = PorArea(noRenCal, A);
   b.EnergiaNoRenovableRefrigeracion = PorArea(noRenRef, A);

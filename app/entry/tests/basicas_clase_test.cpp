@@ -52,12 +52,15 @@ TEST(ClaseEnergetica, ValorNoCalculableSinLetra) {
   EXPECT_EQ(LetraClase(kLimites, std::numeric_limits<float>::infinity(), true), "( - )");
 }
 
-// An indicator goes unrated when its scale holds no band at all: all six
-// limits 0, as the zone's table leaves cooling in the summer zones 1 and
-// heating in the alfa zones, or as a tertiary building's reference building
-// that uses none of the service gives it; whatever the use and the zone. A
-// single limit above 0 is a scale; a building whose block holds no scale (its
-// total has no bands either) is not one left unrated by its scale.
+// An indicator goes unrated when its scale holds no band at all: every
+// limit below 0,005 (it prints 0,00), as the zone's table leaves cooling in
+// the summer zones 1 and heating in the alfa zones, or as a tertiary
+// building's reference building that uses none, or next to none, of the
+// service gives it (the shop in alfa1c: heating limits 0,00058 to 0,0029);
+// whatever the use and the zone. A single limit that prints above 0,00 is a
+// scale. Where the total's scale is empty too (a building whose reference
+// was never built: a tertiary free simulation), every indicator and the
+// total are unrated, whatever their own scale.
 TEST(ClaseEnergetica, SinCalificarCuandoLaEscalaEstaVacia) {
   const LimitesIndicador vacia{};
   struct Caso {
@@ -67,14 +70,22 @@ TEST(ClaseEnergetica, SinCalificarCuandoLaEscalaEstaVacia) {
                {kLimites, false},
                {{0, 0, 0, 0, 0, 0.01f}, false},
                {{0.5f, 0, 0, 0, 0, 0}, false},
-               {{0, 0, 0, -0.0f, 0, 0}, true}};
+               {{0, 0, 0, -0.0f, 0, 0}, true},
+               {{0.00058f, 0.00094f, 0.00145f, 0.00189f, 0.00232f, 0.0029f}, true},
+               {{0.0049f, 0.0049f, 0.0049f, 0.0049f, 0.0049f, 0.0049f}, true},
+               {{0, 0, 0, 0, 0, 0.005f}, false},
+               {{-0.004f, 0, 0, 0, 0, 0}, true},
+               {{-0.006f, 0, 0, 0, 0, 0}, false}};
   for (const Caso& c : casos) {
-    EXPECT_EQ(basicas::EscalaVacia(c.escala), c.vacia);
+    EXPECT_EQ(basicas::EscalaVacia(c.escala), c.vacia) << c.escala[0] << " .. " << c.escala[5];
     for (int perfil = 0; perfil <= 14; ++perfil)
       for (const char* zona : {"D2", "alfa3c", "C1c", "A4"})
         for (int indicador = 0; indicador < 12; ++indicador) {
-          EXPECT_EQ(basicas::SinCalificacion(zona, perfil, indicador, c.escala, kLimites), c.vacia) << perfil;
-          EXPECT_FALSE(basicas::SinCalificacion(zona, perfil, indicador, c.escala, vacia)) << perfil;
+          // The total's scale is the scale's own for the total (indicator 0).
+          const LimitesIndicador& total = indicador == 0 ? c.escala : kLimites;
+          EXPECT_EQ(basicas::SinCalificacion(zona, perfil, indicador, c.escala, total), c.vacia) << perfil;
+          EXPECT_TRUE(basicas::SinCalificacion(zona, perfil, indicador, c.escala, vacia)) << perfil;
+          EXPECT_EQ(basicas::SinCalificacion(zona, perfil, indicador, kLimites, c.escala), c.vacia) << perfil;
         }
   }
 }
@@ -93,7 +104,7 @@ TEST(ClaseEnergetica, SinCalificarLaRefrigeracionQueElCodigoDejaFuera) {
         EXPECT_EQ(basicas::IndicadorDeRefrigeracion(indicador), frio);
         EXPECT_EQ(basicas::SinCalificacion(zona, perfil, indicador, kLimites, kLimites), frio && codigo && perfil <= 3)
             << zona << " " << perfil << " " << indicador;
-        EXPECT_EQ(basicas::SinCalificacion(zona, perfil, indicador, vacia, vacia), frio && codigo && perfil <= 3)
+        EXPECT_TRUE(basicas::SinCalificacion(zona, perfil, indicador, vacia, vacia))
             << zona << " " << perfil << " " << indicador;
       }
     }

@@ -9,6 +9,7 @@
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/caudal_diseno.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/entry/rutinas/envolvente/indicadores_he1.h"
 #include "app/model/modelo.h"
 #include "app/project/escritor/secciones.h"
 #include "platform/rtl/fechas.h"
@@ -191,6 +192,12 @@ ExtensionesEscritor InstalarExtensionesEscritor(ExtensionesEscritor extensiones)
   ExtensionesEscritor anteriores = std::move(Extensiones());
   Extensiones() = std::move(extensiones);
   return anteriores;
+}
+
+ValoresHE1 ValoresHE1DeLasTablas(Edificio& e) {
+  const LecturaTablasHE1 t = LeerTablasHE1(e.GetLocalizacion().ZonaClimatica, EsReformaHE1(e.GetDatosGenerales()));
+  const IndicadoresHE1 r = IndicadoresHE1De(e, 1, t);
+  return ValoresHE1{r.limites.K, r.limites.qsolA, r.n50, r.limites.C};
 }
 
 CalculoLimitesHE1 InstalarCalculoLimitesHE1(CalculoLimitesHE1 calculo) {

@@ -147,6 +147,9 @@ struct ValoresHE1 {
 using CalculoLimitesHE1 = std::function<ValoresHE1(Edificio& edificio)>;
 // Installs the function (empty: none); returns the one installed before.
 CalculoLimitesHE1 InstalarCalculoLimitesHE1(CalculoLimitesHE1 calculo);
+// The figures the program installs: those the building editor's HE1 page
+// shows, from the zone's tables.
+ValoresHE1 ValoresHE1DeLasTablas(Edificio& edificio);
 
 // The writer's clock ("today" of the dates it writes); empty: the system
 // clock. Returns the clock installed before.

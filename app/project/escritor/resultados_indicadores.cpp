@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 
 #include "app/engine/calculo.h"
 #include "app/engine/resultados/resultados_tablas_mensuales.h"
@@ -131,9 +130,6 @@ struct SistemaTermico {
   const char* tipo;
   std::string potencia;
   float cal = 0, acs = 0;  // the energy it gives each service (kWh a year)
-  // Its share of hot water's final energy, when not all of `acs`: a typed
-  // solar share gives energy but no final energy.
-  std::optional<float> acsFinal;
 };
 
 // The year of a service's final energy as the monthly tables show it:
@@ -156,7 +152,7 @@ void EscribirSistemaTermico(XMLNode termica, const SistemaTermico& s, const Reno
   HojaTexto(sistema, "EnergiaGenerada", Dos(s.cal + s.acs));
   HojaTexto(sistema, "CoberturaConsumoFinalCal", Dos(Cobertura(s.cal, cal.total)));
   HojaTexto(sistema, "CoberturaConsumoFinalRef", "0");
-  HojaTexto(sistema, "CoberturaConsumoFinalAcs", Dos(Cobertura(s.acsFinal.value_or(s.acs), acs.total)));
+  HojaTexto(sistema, "CoberturaConsumoFinalAcs", Dos(Cobertura(s.acs, acs.total)));
   HojaTexto(sistema, "CoberturaDemandaAcs", Dos(Cobertura(s.acs, demandaACS)));
 }
 
@@ -176,18 +172,18 @@ void EscribirTablas(PaseEscritura& p) {
   // carries the load of all its units: nothing is multiplied by them.
   const RenovableServicio cal = RenovableDe(p.edificio, 1), acs = RenovableDe(p.edificio, 4);
   const float demandaACS = Zona0(p.edificio).Suelo_habitable_m2 * b.DemandaACS[0];
-  // The collectors' energy with a typed share's, which has no final energy:
-  // the solar table's "Total Energia aportada".
+  // The collectors' energy, a typed share's among it: the solar table's
+  // "Total Energia aportada".
   const float solar = TablasMensuales::SolarAportadaAnual(p.edificio);
 
   if (acs.bio + solar + acs.ambiente + cal.bio + cal.ambiente > 0.0f) {
     XMLNode termica = Hijo(renovables, "Termica");
-    // Solar collectors, 0.7 kW per m2.
+    // Solar collectors, 0.7 kW per m2 (a typed share has none).
     if (solar > 0.0f)
       EscribirSistemaTermico(termica,
                              {"Colectores térmicos solares", "Termosolar",
                               TextoFijo(static_cast<float>(dg.N_colec_term) * dg.Sup_colec_term * 0.7f, 5, 2), 0,
-                              solar, acs.solar},
+                              solar},
                              cal, acs, demandaACS);
     // A system without installation contributes nothing.
     auto instalacion = [&](int i) -> const Instalaciones* {

@@ -9,6 +9,7 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/instalaciones/instalaciones_series.h"
+#include "app/engine/resultados/aporte_solar.h"
 #include "app/entry/rutinas/basicas/caudal_diseno.h"
 #include "app/model/modelo.h"
 #include "app/project/escritor/escritor.h"
@@ -313,13 +314,16 @@ class Seccion {
       const Servicio s = ServicioDe(e_.GetSistemaResidencial(k)->GetTipoSistema());
       acs = acs || s == kAcs || s == kAcsCal;
     }
-    if (acs && S_ > 0) {
+    // A typed share is a field that delivers its heat with no collectors:
+    // its power and area are 0, and it has no collector efficiency.
+    const bool declarado = aporte_solar::Declarado(e_) && c_ != nullptr;
+    if (acs && (S_ > 0 || declarado)) {
       XMLNode r = Registro(sistemas_, "GeneradorTermosolar", "SOLTER:CAP");
       HojaTexto(r, "Multiplicador", "1");
       HojaTexto(r, "Tipo", "Otro");
       HojaTexto(r, "Servicio", "ACS");
       HojaTexto(r, "PotenciaNominal", F(static_cast<double>(dg_.N_colec_term) * 0.7 * dg_.Sup_colec_term));
-      HojaTexto(r, "Eficiencia", F(dg_.AA_colec_term));
+      if (S_ > 0) HojaTexto(r, "Eficiencia", F(dg_.AA_colec_term));
       HojaTexto(r, "Superficie", F(static_cast<double>(dg_.N_colec_term) * dg_.Sup_colec_term));
     }
     const double pico = static_cast<double>(dg_.PotPico_FV) + dg_.PotPico_FV2 + dg_.PotPico_FV3;

@@ -152,13 +152,8 @@ void ImpresorCertificado::RellenarListaProducciones(VORDA_TO_MODELOCERTIFICADO& 
   // The solar-thermal contribution is a building total: it is listed once,
   // after the rows of the first hot-water system.
   bool solarListada = false;
-  // A share typed without collectors is listed as the field's energy.
-  BaseCalculo::RegistroMensual aporte{};
-  bool tecleada = false;
-  for (std::size_t m = 1; m <= 12; ++m) {
-    aporte[m] = aporte_solar::EnergiaDelEdificio(e, m);
-    tecleada = tecleada || aporte[m] > 0.0f;
-  }
+  // A share typed without collectors is the field's energy, and is said so.
+  const bool tecleada = aporte_solar::Declarado(e);
 
   PrimerasInstalaciones(e, [&](const std::string& servicio, const Instalaciones& i) {
     FilasSistema f(lista, i);
@@ -178,12 +173,11 @@ void ImpresorCertificado::RellenarListaProducciones(VORDA_TO_MODELOCERTIFICADO& 
     }
     if (aguaCaliente && (d.N_colec_term > 0 || tecleada) && !solarListada) {
       float solar = 0.0f;
-      for (std::size_t m = 1; m <= 12; ++m) {
+      for (std::size_t m = 1; m <= 12; ++m)
         solar = static_cast<float>(static_cast<long double>(solar) + b.EnergiaCaptadaSolar[m] -
                                    b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m]);
-        if (tecleada) solar = static_cast<float>(static_cast<long double>(solar) + aporte[m]);
-      }
-      lista.emplace_back("Inst. solar térmica", kMedioAmbiente, "ACS", listas::Fijo(solar, 5, 0));
+      lista.emplace_back(std::string("Inst. solar térmica") + aporte_solar::TextoDeclarado(e), kMedioAmbiente, "ACS",
+                         listas::Fijo(solar, 5, 0));
       solarListada = true;
     }
   });

@@ -65,11 +65,12 @@ void AnadirCalificacion(const Entradas& in, const NombresCalificacion& n, std::v
   Anadir(lista, n.letraCal, letra(cal));
   Anadir(lista, n.indiceACS, indice(acs, b.*n.refACS, ""));
   Anadir(lista, n.letraACS, letra(acs));
-  Anadir(lista, n.cifraCal, in.ExentoCalefaccion() ? std::string("( - )") : cal.cifra);
+  Anadir(lista, n.cifraCal, in.ExentoCalefaccion() || !cal.dibujada ? std::string("( - )") : cal.cifra);
   Anadir(lista, n.cifraACS, acs.dibujada ? acs.cifra : std::string("( - )"));
   Anadir(lista, n.indiceRef, indice(ref, b.*n.refRef, n.refSinReferencia));
   Anadir(lista, n.letraRef, letra(ref));
-  Anadir(lista, n.total, Figura(in, EscalaCalificacion::Total, n.emisiones).cifra);
+  const FiguraEscala total = Figura(in, EscalaCalificacion::Total, n.emisiones);
+  Anadir(lista, n.total, total.dibujada ? total.cifra : std::string("( - )"));
 }
 
 }  // namespace
@@ -81,8 +82,10 @@ void AnadirCalificacion(const Entradas& in, const NombresCalificacion& n, std::v
 // than residential, and the figure over the locality's reference for a
 // dwelling.
 void Calificacion(const Entradas& in, std::vector<VBLE>& lista) {
-  // A figure of a service the zone does not rate.
-  auto sinCalificar = [](bool exento, const FiguraEscala& f) { return exento ? std::string("( - )") : f.cifra; };
+  // A figure of a service the zone does not rate, or of a scale without bands.
+  auto sinCalificar = [](bool exento, const FiguraEscala& f) {
+    return exento || !f.dibujada ? std::string("( - )") : f.cifra;
+  };
   const bool exentoCalor = in.ExentoCalefaccion(), exentoFrio = in.ExentoRefrigeracion();
   AnadirCalificacion(in, kCalificacionEmisiones, lista);
   Anadir(lista, "DEM_GL_CAL", sinCalificar(exentoCalor, Figura(in, EscalaCalificacion::DemandaCalefaccion, true)));
@@ -139,15 +142,14 @@ constexpr std::array<Escala, 4> kEscalasMejora = {{
 // scale writes them. A new building's scale ends at E, and so does the
 // heating demand's of an existing one without an E|F limit, as in the window.
 void AnadirEscala(const Entradas& in, const Escala& escala, std::vector<VBLE>& lista) {
-  // A demand scale the window does not draw (a dwelling's unrated cooling)
-  // prints no bands either.
-  if (escala.columna == kDemandaCalefaccion || escala.columna == kDemandaRefrigeracion) {
-    const auto demanda = escala.columna == kDemandaCalefaccion ? EscalaCalificacion::DemandaCalefaccion
-                                                               : EscalaCalificacion::DemandaRefrigeracion;
-    if (!Figura(in, demanda, true).dibujada) {
-      for (const char* n : escala.nombres) Anadir(lista, n, " ");
-      return;
-    }
+  // A scale the window does not draw (a dwelling's unrated cooling demand; a
+  // total of a building without any rating) prints no bands either.
+  const auto cual = escala.columna == kDemandaCalefaccion     ? EscalaCalificacion::DemandaCalefaccion
+                    : escala.columna == kDemandaRefrigeracion ? EscalaCalificacion::DemandaRefrigeracion
+                                                              : EscalaCalificacion::Total;
+  if (!Figura(in, cual, escala.columna != kEPNoRenovable).dibujada) {
+    for (const char* n : escala.nombres) Anadir(lista, n, " ");
+    return;
   }
   reglas_resultados::Limites L{};
   for (int r = 0; r < 6; ++r)

@@ -117,6 +117,11 @@ std::string FlechaAbierta(VORDA_TO_MODELOCERTIFICADO& modelo, const std::string&
   return *Flecha(modelo, letra, false);
 }
 
+// The arrow of a total: none where the building has no rating.
+std::string FlechaTotal(VORDA_TO_MODELOCERTIFICADO& modelo, const std::string& letra) {
+  return letra == "( - )" ? modelo.ImagenPrograma(kImagenVacia) : FlechaAbierta(modelo, letra);
+}
+
 // The saving of a measure against the building without measures, in units
 // and in percent (the trend page shows the same); empty without a base
 // above 0.
@@ -303,8 +308,8 @@ void Mejoras(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo) {
     const std::size_t i = static_cast<std::size_t>(n);
     Anadir(lista, "MEJORAS", texto);
     Anadir(lista, "ESCALA.BMP", modelo.ImagenPrograma("escala.bmp"));
-    Anadir(lista, "IMG_PRIM_GL.bmp", FlechaAbierta(modelo, estudio.LetraEPriNoRTotales()[i]));
-    Anadir(lista, "IMG_CO2.BMP", FlechaAbierta(modelo, estudio.LetraEmisionesTotales()[i]));
+    Anadir(lista, "IMG_PRIM_GL.bmp", FlechaTotal(modelo, estudio.LetraEPriNoRTotales()[i]));
+    Anadir(lista, "IMG_CO2.BMP", FlechaTotal(modelo, estudio.LetraEmisionesTotales()[i]));
     FlechasDemanda(in, modelo, lista, i);
     EscalasMejora(in, lista);
   }
@@ -318,11 +323,11 @@ void FlechasDocumento(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo) {
   Anadir(lista, "PRUEBAS", "");
   Anadir(lista, "AÑO", TextoHTML(FechaDocumento(in.datos)));
   Anadir(lista, "REFCAT", TextoHTML(ReferenciaCatastralDocumento(in.datos)));
-  Anadir(lista, "IMG_GLOBAL_CO2.bmp", FlechaAbierta(modelo, b.LetraEmisionesTotales));
+  Anadir(lista, "IMG_GLOBAL_CO2.bmp", FlechaTotal(modelo, b.LetraEmisionesTotales));
   Anadir(lista, "IMG_DEM_GL_CAL.bmp", in.ExentoCalefaccion() ? modelo.ImagenPrograma(kImagenVacia)
                                                                : FlechaAbierta(modelo, b.LetraDemandaCalefaccion));
   Anadir(lista, "IMG_DEM_GL_REF.bmp", FlechaCerrada(modelo, b.LetraDemandaRefrigeracion));
-  Anadir(lista, "IMG_PRIM_GL.bmp", FlechaAbierta(modelo, b.LetraEPriNoRTotales));
+  Anadir(lista, "IMG_PRIM_GL.bmp", FlechaTotal(modelo, b.LetraEPriNoRTotales));
 }
 
 }  // namespace variables

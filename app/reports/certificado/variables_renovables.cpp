@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/engine/calculo.h"
+#include "app/engine/resultados/aporte_solar.h"
 #include "app/engine/resultados/demanda_acs.h"
 #include "app/engine/resultados/resultados_tablas_mensuales.h"
 #include "app/engine/resultados/resultados_totales.h"
@@ -27,9 +28,9 @@ float Porcentaje(float parte, float total) { return total > 0.0f ? 100.0f * part
 
 // The renewable shares as the monthly tables of final energy show them: the
 // biomass, solar-thermal and ambient-energy rows of each service over its
-// row "TOTAL", and over the year's hot-water demand of the demand table. A
-// typed solar share has no final energy: over the demand, solar counts the
-// solar table's "Total Energia aportada", which has it.
+// row "TOTAL", and over the year's hot-water demand of the demand table (its
+// solar the solar table's "Total Energia aportada", the same heat). A typed
+// solar share is such a field's heat, and the solar row says it was typed.
 void Cuotas(const Entradas& in, std::vector<VBLE>& lista) {
   struct Renovable {
     float bio = 0, solar = 0, ambiente = 0, total = 0;
@@ -59,6 +60,7 @@ void Cuotas(const Entradas& in, std::vector<VBLE>& lista) {
   Anadir(lista, "BIODEMACS", v(Porcentaje(H.bio, D)));
   Anadir(lista, "BCDEMACS", v(Porcentaje(H.ambiente, D)));
   Anadir(lista, "TOTDEMACS", v(Porcentaje(solarDemanda + H.bio + H.ambiente, D)));
+  Anadir(lista, "APORTESOLARDECLARADO", aporte_solar::TextoDeclarado(in.edificio));
 }
 
 }  // namespace

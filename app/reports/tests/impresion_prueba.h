@@ -171,11 +171,14 @@ class Impresion : public ::testing::Test {
     Zona().HorasOcupadas = 2000.0f;
   }
 
-  // A block as a run leaves it.
+  // A block as a run leaves it, with the rating scale the run read
+  // (limits 10, 20 .. 60 for every indicator): without one the building
+  // would have no rating.
   void ConResultados() {
     Bloque().EmisionesTotales = 23.456f;
     Bloque().DemandaCalefaccion[0] = 40.0f;
     Bloque().DemandaRefrigeracion[0] = 10.0f;
+    for (int k = 0; k < 6; ++k) Bloque().LimitesEscala(k).fill(10.0f * static_cast<float>(k + 1));
   }
 
   // The filler on a fresh model; the document is "<documentos>/Casa.html".

@@ -341,6 +341,15 @@ class PlantillasDocumentos : public ::prueba::ConDatosDelPrograma {
     Ventana().Plano = Plano();
     ASSERT_TRUE(Calculo().Calcular(&Ventana().Registro, "Todo"))
         << (host.mensajes.empty() ? "" : host.Textos().front());
+    if (terciario) {
+      // A tertiary building is rated on its reference building's scale, which
+      // the certification builds: here a reference that demands as it does.
+      const BaseCalculo b = Calculo().Base();
+      Calculo().CalcularIndicadoresReferencia(b.DemandaCalefaccion[0], b.DemandaRefrigeracion[0], b.DemandaACS[0],
+                                              b.EFinalIlu[0]);
+      Calculo().CalificarVariante();
+      ASSERT_NE(Calculo().Base().LetraEmisionesTotales, "( - )");
+    }
     const cumplimiento::ComprobacionHE1 he1 = cumplimiento::ComprobarHE1(e, "Viejo");
     ASSERT_TRUE(he1.comprobado) << he1.motivo;
     impresor.FigurasComprobacion = FigurasHE1{he1.limites.K, he1.limites.Klim, he1.limites.qsolA};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -450,24 +451,34 @@ TEST_F(VariablesCertificado, ServicioSinEscalaSinCifra) {
     Bloque().EPriNoRRefrigeracion[0] = 8.0f;
     Bloque().RefZonaCEPrefrigeracion = 16.0f;
     // Other uses compare with the reference building (8 over 16), whose
-    // figures make their scales.
+    // figures make their scales: a reference that heats, cools and makes hot
+    // water, so that the building has a total scale.
     const bool terciario = c.perfil >= 3;
     if (terciario) {
       Bloque().RefEdificioEPriNoRRefrigeracion = 16.0f;
+      Bloque().RefEdificioEmisionesRefrigeracion = 4.0f;
+      Bloque().RefEdificioEmisionesCalefaccion = 6.0f;
+      Bloque().RefEdificioEPriNoRCalefaccion = 24.0f;
+      Bloque().RefEdificioEmisionesACS = 1.0f;
+      Bloque().RefEdificioEPriNoRACS = 4.0f;
+      Bloque().RefEdificioEPriNoRTotales = 44.0f;
+      Bloque().RefEdificioDemandaCalefaccion = 30.0f;
+      Bloque().RefEdificioDemandaRefrigeracion = 12.0f;
       E().GetCalculo()->LeerEscalaCalificacion();
     }
-    // Unrated: every scale of the service empty while the building holds
-    // its scale (its total has bands), or cooling in D1 of the dwellings and
+    // Unrated: every scale of the service empty (each limit below 0,005), or
+    // the total's (no scale at all), or cooling in D1 of the dwellings and
     // "8hB", which the zone's code leaves out.
     auto vacias = [&](std::initializer_list<std::size_t> indicadores) {
       for (std::size_t i : indicadores)
         for (int k = 0; k < 6; ++k)
-          if (Bloque().LimitesEscala(k)[i] != 0.0f) return false;
+          if (!(std::fabs(Bloque().LimitesEscala(k)[i]) < 0.005f)) return false;
       return true;
     };
     const bool escala = !vacias({0});
-    const bool frio = (escala && vacias({2, 4, 7})) || (c.perfil <= 3 && std::string(c.zona) == "D1");
-    const bool calor = escala && vacias({1, 3, 6});
+    EXPECT_TRUE(escala);
+    const bool frio = !escala || vacias({2, 4, 7}) || (c.perfil <= 3 && std::string(c.zona) == "D1");
+    const bool calor = !escala || vacias({1, 3, 6});
     EXPECT_EQ(calor, c.vacia == Calor && c.perfil < 3);
     Bloque().LetraEPriNoRRefrigeracion = frio ? "( - )" : "A";  // as the rating stored it
     Rellenar();
@@ -483,6 +494,46 @@ TEST_F(VariablesCertificado, ServicioSinEscalaSinCifra) {
     EXPECT_EQ(V("DEM_GL_CAL"), calor ? "( - )" : "40,00");
     EXPECT_EQ(V("PRIM_CAL"), calor ? "( - )" : "12,00");
   }
+}
+
+// A scale whose every limit prints 0,00 (a tertiary reference that heats
+// next to nothing: 0,0006 to 0,0029) rates nothing; a building without any
+// scale (a tertiary free simulation builds no reference) has no letter and
+// no rated figure at all, its total's bands printed blank and its arrows
+// pointing nowhere.
+TEST_F(VariablesCertificado, EscalaDiminutaOAusenteSinCalificacion) {
+  TerciarioNuevo();
+  ConResultados();
+  Bloque().EmisionesCalefaccion[0] = 0.0017f;
+  Bloque().EPriNoRCalefaccion[0] = 0.0068f;
+  Bloque().DemandaCalefaccion[0] = 0.0017f;
+  Bloque().EmisionesACS[0] = 3.0f;
+  Bloque().LetraEmisionesTotales = "B";
+  for (int k = 0; k < 6; ++k)
+    for (std::size_t i : {1u, 3u, 6u}) Bloque().LimitesEscala(k)[i] = 0.00058f * static_cast<float>(k + 1);
+  Rellenar("NUEVOS. PROYECTO");
+  EXPECT_EQ(V("EMI_CAL_CO2"), "( - )");
+  EXPECT_EQ(V("PRIM_CAL"), "( - )");
+  EXPECT_EQ(V("DEM_GL_CAL"), "( - )");
+  EXPECT_EQ(V("EMI_ACS_CO2"), "3,00");
+  EXPECT_NE(V("EMI_GL_CO2"), "( - )");
+  EXPECT_NE(V("IMG_GLOBAL_CO2.bmp").find("flechaB"), std::string::npos) << V("IMG_GLOBAL_CO2.bmp");
+
+  // No scale at all: the letters the rating stores are «( - )» then.
+  for (int k = 0; k < 6; ++k) Bloque().LimitesEscala(k).fill(0.0f);
+  for (std::string* l : {&Bloque().LetraEmisionesTotales, &Bloque().LetraEPriNoRTotales,
+                         &Bloque().LetraEmisionesCalefaccion, &Bloque().LetraEmisionesACS,
+                         &Bloque().LetraEPriNoRCalefaccion, &Bloque().LetraEPriNoRACS})
+    *l = "( - )";
+  Rellenar("NUEVOS. PROYECTO");
+  for (const char* n : {"EMI_CAL_CO2", "W_EMI_CAL_CO2", "EMI_ACS_CO2", "W__EMI_ACS_CO2", "EMI_REF_CO2", "W__EMI_REF_CO2",
+                        "EMI_ILU_CO2", "W__EMI_ILU_CO2", "PRIM_CAL", "W_PRIM_CAL", "PRIM_ACS", "W__PRIM_ACS",
+                        "DEM_GL_CAL", "DEM_GL_REF", "EMI_GL_CO2", "PRIM_GL"})
+    EXPECT_EQ(V(n), "( - )") << n;
+  for (const char* n : {"LIMACO2", "MINBCO2", "MINGCO2", "LIMAEPNR", "MINEEPNR", "LIM_A_P3", "LIM_A_P4"})
+    EXPECT_EQ(V(n), " ") << n;
+  for (const char* n : {"IMG_GLOBAL_CO2.bmp", "IMG_PRIM_GL.bmp", "IMG_DEM_GL_CAL.bmp", "IMG_DEM_GL_REF.bmp"})
+    EXPECT_NE(V(n).find("vacio.bmp"), std::string::npos) << n << ": " << V(n);
 }
 
 TEST_F(VariablesCertificado, EscalasDeCalificacion) {

@@ -55,7 +55,7 @@ TEST_F(VariablesCumplimiento, TipoDeDocumentoTelefonoYOrden) {
   EXPECT_EQ(Tramo("TIPOCERTI", "UMAXME"),
             (Nombres_{"TIPOCERTI", "TELEFONO",  "DEMACS",    "BIOCAL",      "BIOREF",    "BIOACS",   "BCCAL",
                       "BCREF",     "BCACS",     "SOLARCAL",  "SOLARREF",    "SOLARACS",  "TOTCALREN", "TOTREFREN",
-                      "TOTACSREN", "SOLARDEMACS", "BIODEMACS", "BCDEMACS",  "TOTDEMACS", "FOTOVOLT", "TOTALFOTOVOLT",
+                      "TOTACSREN", "SOLARDEMACS", "BIODEMACS", "BCDEMACS",  "TOTDEMACS", "APORTESOLARDECLARADO", "FOTOVOLT", "TOTALFOTOVOLT",
                       "CO2ELECM2", "CO2ELEC",   "CO2COMBM2", "CO2COMB",     "DCAL",      "DREF",     "DCALLIM",
                       "DREFLIM",   "DCALSINO",  "DREFSINO",  "CEP",         "CEPLIM",    "CEPSINO"}));
 }

@@ -450,30 +450,36 @@ TEST_F(VariablesMejoras, FlechasDeLaPagina) {
   EXPECT_EQ(VM(0, "IMG_REF.BMP"), Imagen("flechaE.bmp"));
 
   // Open sets give G's arrow to what they do not know; the closed set the
-  // blank picture.
+  // blank picture. A total without a rating («( - )»: the building has no
+  // scale) points nowhere.
   struct Caso {
     const char* letra;
     const char* abierto;
     const char* cerrado;
+    const char* total;
   };
-  for (const Caso& c : {Caso{"G", "flechaG.bmp", "flechaG.bmp"}, Caso{"A", "flechaA.bmp", "flechaA.bmp"},
-                        Caso{"F", "flechaF.bmp", "flechaF.bmp"}, Caso{"( - )", "flechaG.bmp", "vacio.bmp"},
-                        Caso{"", "flechaG.bmp", "vacio.bmp"}, Caso{"c", "flechaG.bmp", "vacio.bmp"},
-                        Caso{"B ", "flechaG.bmp", "vacio.bmp"}}) {
+  for (const Caso& c : {Caso{"G", "flechaG.bmp", "flechaG.bmp", "flechaG.bmp"},
+                        Caso{"A", "flechaA.bmp", "flechaA.bmp", "flechaA.bmp"},
+                        Caso{"F", "flechaF.bmp", "flechaF.bmp", "flechaF.bmp"},
+                        Caso{"( - )", "flechaG.bmp", "vacio.bmp", "vacio.bmp"},
+                        Caso{"", "flechaG.bmp", "vacio.bmp", "flechaG.bmp"},
+                        Caso{"c", "flechaG.bmp", "vacio.bmp", "flechaG.bmp"},
+                        Caso{"B ", "flechaG.bmp", "vacio.bmp", "flechaG.bmp"}}) {
     SCOPED_TRACE(std::string("'") + c.letra + "'");
     Estudio([&](EstudioModificaciones& e) {
       e.LetraEPriNoRTotales()[12] = e.LetraEmisionesTotales()[12] = e.LetraDemandaCalefaccion()[12] =
           e.LetraDemandaRefrigeracion()[12] = c.letra;
     });
     Rellenar();
-    for (const char* n : {"IMG_PRIM_GL.bmp", "IMG_CO2.BMP", "IMG_CAL.BMP"}) EXPECT_EQ(VM(0, n), Imagen(c.abierto)) << n;
+    for (const char* n : {"IMG_PRIM_GL.bmp", "IMG_CO2.BMP"}) EXPECT_EQ(VM(0, n), Imagen(c.total)) << n;
+    EXPECT_EQ(VM(0, "IMG_CAL.BMP"), Imagen(c.abierto));
     EXPECT_EQ(VM(0, "IMG_REF.BMP"), Imagen(c.cerrado));
 
     Bloque().LetraEmisionesTotales = Bloque().LetraDemandaCalefaccion = Bloque().LetraEPriNoRTotales =
         Bloque().LetraDemandaRefrigeracion = c.letra;
     Rellenar();
-    for (const char* n : {"IMG_GLOBAL_CO2.bmp", "IMG_DEM_GL_CAL.bmp", "IMG_PRIM_GL.bmp"})
-      EXPECT_EQ(V(n), Imagen(c.abierto)) << n;
+    for (const char* n : {"IMG_GLOBAL_CO2.bmp", "IMG_PRIM_GL.bmp"}) EXPECT_EQ(V(n), Imagen(c.total)) << n;
+    EXPECT_EQ(V("IMG_DEM_GL_CAL.bmp"), Imagen(c.abierto));
     EXPECT_EQ(V("IMG_DEM_GL_REF.bmp"), Imagen(c.cerrado));
   }
 }

@@ -4,8 +4,6 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/cumplimiento/cumplimiento.h"
-#include "app/engine/nucleo/nucleo_comun.h"
-#include "app/engine/resultados/aporte_solar.h"
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "app/ui/results/he1_reglas.h"
 #include "platform/rtl/numeros.h"
@@ -68,19 +66,16 @@ DatosHE4 DatosHE4DelEdificio(Edificio& e) {
   d.aporteMinimo = c->AporteRenovableMinimoACS();
   const BaseCalculo& b = c->Base();
   const float area = e.NumRecintos() > 0 ? e.GetRecinto(0)->Suelo_habitable_m2 : 0.0f;
-  const float cuota = aporte_solar::Cuota(b, dg, motor::NombreEdificio(&e) == "Referencia");
+  // The renewable figures of HE4's check: a negative solar month stands.
+  const cumplimiento::RenovablesACS renovables = cumplimiento::RenovablesACSDelEdificio(e);
+  d.medioAmbiente = renovables.medioAmbiente;
+  d.solarTermica = renovables.solarTermica;
+  d.fotovoltaica = renovables.fotovoltaica;
+  d.biomasa = renovables.biomasa;
   for (std::size_t m = 1; m <= 12; ++m) {
     d.demanda[m] = area * b.DemandaACS[m];
     d.deposito[m] = b.PerdidaDepositoACS[m];
     d.recirculacion[m] = b.PerdidaRecirculacionACS[m];
-    d.medioAmbiente[m] = c->AplicarFactorEPR("MedioAmbiente", b.MedioAmbienteACS[m]);
-    // Not clamped: losses above the captured energy give a negative month.
-    d.solarTermica[m] = c->AplicarFactorEPR(
-        "Energiasolartermica", b.EnergiaCaptadaSolar[m] - b.PerdidaTuberiasSolar[m] - b.PerdidaDepositoSolar[m] +
-                                   aporte_solar::EnergiaDelMes(b, cuota, area, m));
-    d.fotovoltaica[m] = c->AplicarFactorEPR("Energiasolarfotovoltaica", b.FVCompensadaACS[m]);
-    d.biomasa[m] =
-        c->AplicarFactorEPR("Biomasa_Pellet", b.PelletACS[m]) + c->AplicarFactorEPR("Biomasa_Otros", b.BiomasaOtrosACS[m]);
   }
   return d;
 }

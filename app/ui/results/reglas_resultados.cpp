@@ -177,6 +177,8 @@ FiguraEscala FiguraDeEscala(EscalaCalificacion escala, bool emisiones, const Bas
       f.indice = celda(3, fila);
     }
     f.cifra = NumeroEtiqueta(f.valor, 2);
+    // A building whose every scale is empty has no rating at all.
+    f.dibujada = f.letra != "( - )";
     return f;
   }
   if (!terciario) {
@@ -191,8 +193,9 @@ FiguraEscala FiguraDeEscala(EscalaCalificacion escala, bool emisiones, const Bas
     return f;
   }
   // The table's letter is the certified one (resultados::LetraCertificada),
-  // "-" without a reference figure.
+  // "-" without a reference figure; none where the rating gives none.
   f.letra = celda(4, fila);
+  if (resultados::LetraCertificada(b, f.columna) == "( - )") f.letra = "( - )";
   f.dibujada = f.letra != "( - )";
   f.valor = FunBas->TextoANumero(celda(1, fila));
   f.cifra = demanda ? celda(1, fila) : NumeroEtiqueta(f.valor, 2);

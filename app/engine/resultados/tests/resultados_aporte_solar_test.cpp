@@ -4,15 +4,18 @@
 // block (one boiler heats and makes the hot water, default equipment on).
 // Neither has collectors or panels, so the conversion of each carrier is
 // linear in its consumption: a share s leaves (1 - s) of every hot-water
-// figure of the building with no share, and adds s times the demand to
-// hot water's total and renewable primary energy. s = 25 % makes 1 - s =
-// 0,75, exact in binary.
+// figure of the building with no share, the pumps' year included, and books
+// s times the demand as the heat of a field without losses: solar-thermal
+// final energy, hot water's total and renewable primary energy, month by
+// month. s = 25 % makes 1 - s = 0,75, exact in binary.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/engine/cumplimiento/cumplimiento.h"
 #include "app/engine/resultados/aporte_solar.h"
@@ -61,6 +64,8 @@ class AporteSolarTecleado : public prueba::ProyectosDelRecorrido, public ::testi
     B viejo, referencia;
     cumplimiento::ComprobacionHE4 he4;
     bool conReferencia = false;
+    // Each installation's hot-water consumption and production, in order.
+    std::vector<std::pair<float, float>> instalaciones;
   };
   Certificado Certificar() {
     host.Limpiar();
@@ -71,6 +76,12 @@ class AporteSolarTecleado : public prueba::ProyectosDelRecorrido, public ::testi
     EXPECT_TRUE(Viejo().TieneResultados());
     r.viejo = Viejo().GetCalculo()->Base();
     r.he4 = cumplimiento::ComprobarHE4(Viejo());
+    for (int i = 0; i < Viejo().NumSistemasResidenciales(); ++i)
+      for (int k = 0; k < Viejo().GetSistemaResidencial(i)->NumInstalaciones(); ++k) {
+        const Instalaciones& x = *Viejo().GetSistemaResidencial(i)->GetInstalaciones(k);
+        r.instalaciones.emplace_back(x.EnergiaGenerador[0] + x.EnergiaGenerador[6],
+                                     x.EnergiaGenerador[1] + x.EnergiaGenerador[7]);
+      }
     if (const Edificio* ref = Gestor().GetEdificio("Referencia"); ref != nullptr && ref->GetCalculo() != nullptr) {
       r.referencia = ref->GetCalculo()->Base();
       r.conReferencia = true;
@@ -92,19 +103,42 @@ TEST_P(AporteSolarTecleado, LasInstalacionesDeACSCubrenElRestoYLaCuotaEsEnergiaP
   EXPECT_EQ(b.DemandaACS[0], a.DemandaACS[0]);
   EXPECT_EQ(b.DemandaCalefaccion[0], a.DemandaCalefaccion[0]);
   EXPECT_EQ(b.DemandaRefrigeracion[0], a.DemandaRefrigeracion[0]);
-  // Hot water's final energy, non-renewable energy and CO2: three quarters.
-  Cerca(kResto * a.EnergiaNoRenovableACS, b.EnergiaNoRenovableACS, "energía final de ACS");
-  Cerca(kResto * a.EFinalACS[0], b.EFinalACS[0], "EFinalACS");
+  // Hot water's non-renewable energy and CO2: three quarters; its final
+  // energy three quarters and the share, a quarter of the demand (kWh/m2).
+  const double D = a.DemandaACS[0];
+  const double A = Viejo().GetRecinto(0)->Suelo_habitable_m2;
+  Cerca(kResto * a.EnergiaNoRenovableACS, b.EnergiaNoRenovableACS, "energía no renovable de ACS");
+  Cerca(kResto * a.EFinalACS[0] + kCuota * D, b.EFinalACS[0], "EFinalACS");
   Cerca(kResto * a.EPriNoRACS[0], b.EPriNoRACS[0], "EPriNoRACS");
   Cerca(kResto * a.EmisionesACS[0], b.EmisionesACS[0], "EmisionesACS");
+  // The pumps' year, summed before the share is taken off (the shop's
+  // boiler has them; the block's has none).
+  if (std::string(GetParam().fichero).find("local") != std::string::npos) { ASSERT_GT(a.ElecBombasACS[0], 0.0f); }
+  Cerca(kResto * a.ElecBombasACS[0], b.ElecBombasACS[0], "bombas, el año");
   for (std::size_t m = 1; m <= 12; ++m) {
     SCOPED_TRACE("mes " + std::to_string(m));
+    const double Dm = static_cast<double>(a.DemandaACS[m]) * A;  // kWh
     Cerca(kResto * a.GasNaturalACS[m], b.GasNaturalACS[m], "gas natural");
     Cerca(kResto * a.ElecBombasACS[m], b.ElecBombasACS[m], "bombas");
     Cerca(kResto * a.PerdidaDepositoACS[m], b.PerdidaDepositoACS[m], "pérdidas del depósito");
+    // The field's heat, with no radiation, and the month's energies.
+    Cerca(kCuota * Dm, b.EnergiaCaptadaSolar[m], "energía captada");
+    EXPECT_EQ(b.RadiacionCaptadores[m], 0.0f);
+    Cerca(kResto * a.EFinalACS[m] + kCuota * Dm, b.EFinalACS[m], "EFinalACS del mes");
+    Cerca(kResto * a.EPRACS[m] + kCuota * Dm, b.EPRACS[m], "EPRACS del mes");
+    Cerca(kResto * a.EPTotalACS[m] + kCuota * Dm, b.EPTotalACS[m], "EPTotalACS del mes");
   }
-  // The share, a quarter of the demand (kWh/m2), as primary energy.
-  const double D = a.DemandaACS[0];
+  // Each installation's own hot-water figures, as the lists of systems show
+  // them: three quarters.
+  ASSERT_EQ(con.instalaciones.size(), sin.instalaciones.size());
+  double acs = 0;
+  for (std::size_t i = 0; i < sin.instalaciones.size(); ++i) {
+    Cerca(kResto * sin.instalaciones[i].first, con.instalaciones[i].first, "consumo de ACS de la instalación");
+    Cerca(kResto * sin.instalaciones[i].second, con.instalaciones[i].second, "producción de ACS de la instalación");
+    acs += sin.instalaciones[i].second;
+  }
+  EXPECT_GT(acs, 0.0);
+  // The share as primary energy, total and renewable.
   Cerca(kResto * a.EPTotalACS[0] + kCuota * D, b.EPTotalACS[0], "EPTotalACS");
   Cerca(kResto * a.EPRACS[0] + kCuota * D, b.EPRACS[0], "EPRACS");
   // Heating and cooling as they were.

@@ -70,6 +70,11 @@ std::vector<std::string> Etiquetas(const Grafica& g) {
   for (const Porcion& p : g.porciones) v.push_back(p.etiqueta);
   return v;
 }
+double Suma(const Grafica& g) {
+  double s = 0;
+  for (const Porcion& p : g.porciones) s += p.valor;
+  return s;
+}
 std::vector<double> Xs(const Grafica& g) {
   std::vector<double> v;
   for (const Porcion& p : g.porciones) v.push_back(p.x);
@@ -393,10 +398,12 @@ TEST_F(DesgloseTotales, PorServicioResidencialYTerciario) {
   EXPECT_EQ(Etiquetas(v.total), (std::vector<std::string>{"Calef.", "Refrig.", "ACS", "Vent."}));
   EXPECT_EQ(v.total.porciones[0].color, 0xFF8000u);
   EXPECT_EQ(v.total.porciones[3].color, 0x0000FFu);
+  // Each slice is the service's certified year, the tables' row "TOTAL"
+  // before rounding: with no yearly figures in the block, 0.
   EXPECT_FLOAT_EQ(v.total.porciones[0].valor, Celda(0, 4, 1, 11));
   EXPECT_FLOAT_EQ(v.total.porciones[1].valor, Celda(0, 4, 2, 11));
   EXPECT_FLOAT_EQ(v.total.porciones[2].valor, Celda(0, 4, 4, 11));
-  EXPECT_FLOAT_EQ(v.total.porciones[3].valor, Celda(0, 4, 3, 3));
+  EXPECT_FLOAT_EQ(v.total.porciones[3].valor, 0.0f);
   EXPECT_EQ(v.total.tituloLeyenda, "Emisiones por servicio kgCO2/m2");
   // The title writes the certification's total, not a sum of the cells:
   // with no yearly figures in the block it is 0.
@@ -418,15 +425,15 @@ TEST_F(DesgloseTotales, PorServicioResidencialYTerciario) {
   });
   v = Totales(Salida::Emisiones);
   EXPECT_EQ(v.total.titulo, std::vector<std::string>{"Emisiones Totales 14,35 kgCO2/m2."});
+  // The slices are those figures unrounded: they add up to the title.
+  EXPECT_FLOAT_EQ(v.total.porciones[0].valor, 12.3449f);
+  EXPECT_FLOAT_EQ(v.total.porciones[2].valor, 2.0049f);
+  EXPECT_FLOAT_EQ(v.total.porciones[3].valor, 0.0049f);
+  EXPECT_NEAR(Suma(v.total), 14.3547, 1e-5);
+  EXPECT_NEAR(v.total.porciones[0].valor, Celda(0, 4, 1, 11), 0.005);
 
-  Perfil(3);
-  v = Totales(Salida::EnergiaPrimariaNoRenovable);
-  EXPECT_EQ(Etiquetas(v.total), (std::vector<std::string>{"Calef.", "Refrig.", "ACS", "Vent.", "Ilum."}));
-  EXPECT_EQ(v.total.porciones[4].color, 0xFF0000u);
-  const float iluminacion = Celda(0, 2, 5, 3);
-  EXPECT_GT(iluminacion, 0.0f);
-  EXPECT_FLOAT_EQ(v.total.porciones[4].valor, iluminacion);
   // A tertiary building counts its lighting: 20 + 1,5 + 3 + 0,5 + 7,126 = 32,126: 32,13.
+  Perfil(3);
   Resultados([](BaseCalculo& b) {
     b.EPriNoRCalefaccion[0] = 20.0f;
     b.EPriNoRRefrigeracion[0] = 1.5f;
@@ -435,7 +442,11 @@ TEST_F(DesgloseTotales, PorServicioResidencialYTerciario) {
     b.EPriNoRIlu[0] = 7.126f;
   });
   v = Totales(Salida::EnergiaPrimariaNoRenovable);
+  EXPECT_EQ(Etiquetas(v.total), (std::vector<std::string>{"Calef.", "Refrig.", "ACS", "Vent.", "Ilum."}));
+  EXPECT_EQ(v.total.porciones[4].color, 0xFF0000u);
+  EXPECT_FLOAT_EQ(v.total.porciones[4].valor, 7.126f);
   EXPECT_EQ(v.total.titulo, std::vector<std::string>{"Energía primaria no renovable total 32,13 kWh/m2."});
+  EXPECT_NEAR(Suma(v.total), 32.126, 1e-5);
   EXPECT_EQ(finales, (Selectores{0, 2, 5}));
 }
 
@@ -483,7 +494,7 @@ TEST_F(DesgloseTotales, PorPortadores) {
       {0, 0, {"GasNatural", "GLP", "Elec.Red", "Fotovoltáica"}, {0, 0, 0}},
       {0, 1, {}, {0, 0, 4}},
       {0, 4, {"Elec.Red"}, {0, 0, 3}},  // ventilation always has grid electricity
-      {3, 0, {"GasNatural", "GLP", "Elec.Red", "Fotovoltáica"}, {0, 0, 5}},
+      {3, 0, {"GasNatural", "GLP", "Elec.Red", "Fotovoltáica"}, {0, 0, 0}},
       {3, 5, {"Elec.Red", "Fotovoltáica"}, {0, 0, 5}},
   };
   for (const Caso& k : casos) {
@@ -496,13 +507,22 @@ TEST_F(DesgloseTotales, PorPortadores) {
     EXPECT_EQ(v.total.tituloLeyenda, "Energía kWh/m2") << que;
     for (const Porcion& p : v.total.porciones) EXPECT_FALSE(p.color.has_value()) << que;
   }
-  // The tertiary "Total" adds lighting's grid and photovoltaic electricity.
+  // The tertiary "Total": its table holds lighting already (heating's 8 and
+  // lighting's 19 kWh of grid electricity a month over 100 m2: 0,96 + 2,28),
+  // counted once; the slices add up to the table's "TOTAL".
   Perfil(3);
   const Vista t = Totales(Salida::Fuentes, 0);
-  EXPECT_FLOAT_EQ(t.total.porciones[2].valor, Celda(0, 0, 0, 1) + Celda(0, 0, 5, 1));
-  EXPECT_FLOAT_EQ(t.total.porciones[3].valor, Celda(0, 0, 0, 9) + Celda(0, 0, 5, 2));
+  EXPECT_NEAR(t.total.porciones[2].valor, Celda(0, 0, 0, 1), 0.005);
+  EXPECT_NEAR(t.total.porciones[2].valor, 3.24f, 1e-5);
+  EXPECT_NEAR(t.total.porciones[3].valor, Celda(0, 0, 0, 9), 0.005);
+  EXPECT_NEAR(t.total.porciones[3].valor, 0.36f, 1e-5);
   EXPECT_FLOAT_EQ(t.total.porciones[0].valor, 6.0f);
   EXPECT_FLOAT_EQ(t.total.porciones[1].valor, 0.6f);
+  EXPECT_NEAR(Suma(t.total), Celda(0, 0, 0, 1) + Celda(0, 0, 0, 2) + Celda(0, 0, 0, 4) + Celda(0, 0, 0, 9), 0.02);
+  // Lighting's own pie: its grid and photovoltaic electricity alone.
+  const Vista i = Totales(Salida::Fuentes, 5);
+  EXPECT_NEAR(i.total.porciones[0].valor, 2.28f, 1e-5);
+  EXPECT_NEAR(i.total.porciones[1].valor, 0.12f, 1e-5);
 }
 
 // --- Real runs: each building keeps its own series ---------------------------------------

@@ -216,9 +216,9 @@ TEST_P(EstudioCifras, LaSolarCubreSuCuotaYElEquipoPropioElResto) {
     EXPECT_TRUE(Cerca(r.EnergiaFinalACSEsp()[k], resto * r0.EnergiaFinalACSEsp()[1], 1e-3));
     EXPECT_TRUE(Cerca(r.EnergiaPrimariaACS()[k], resto * r0.EnergiaPrimariaACS()[1], 1e-3));
     EXPECT_TRUE(Cerca(r.EmisionesACS()[k], resto * r0.EmisionesACS()[1], 1e-3));
-    // The collectors' share is no carrier's final energy; it counts as
-    // total primary energy.
-    EXPECT_TRUE(Cerca(r.EnergiaFinalACS()[k], resto * r0.EnergiaFinalACS()[1], 1e-3));
+    // The collectors' share is a field's heat: solar-thermal final energy
+    // (no fossil carrier's, EnergiaFinalACSEsp above) and total primary energy.
+    EXPECT_TRUE(Cerca(r.EnergiaFinalACS()[k], s * static_cast<double>(D) + resto * r0.EnergiaFinalACS()[1], 1e-3));
     EXPECT_TRUE(Cerca(r.EPTotalACS()[k], s * static_cast<double>(D) + resto * r0.EPTotalACS()[1], 1e-3));
     // Heating and cooling keep what the base case had.
     EXPECT_FLOAT_EQ(r.EnergiaPrimariaCal()[k], r0.EnergiaPrimariaCal()[1]);

@@ -441,9 +441,10 @@ TEST_F(EstudioMejoras, LaCaptacionSolarDel60PorCiento) {
   EXPECT_TRUE(Cerca(e.EnergiaPrimariaACS()[55], 0.4 * base.EPriNoRACS[0], 1e-3));
   EXPECT_TRUE(Cerca(e.EmisionesACS()[55], 0.4 * base.EmisionesACS[0], 1e-3));
   EXPECT_GT(e.EmisionesACS()[55], 0.0f);
-  // The collectors' share: total primary energy, no carrier's final energy.
+  // The collectors' share, a field's heat: solar-thermal final energy and
+  // total primary energy, no fossil carrier's.
   EXPECT_TRUE(Cerca(e.EPTotalACS()[55], 0.6 * D + 0.4 * base.EPTotalACS[0], 1e-3));
-  EXPECT_TRUE(Cerca(e.EnergiaFinalACS()[55], 0.4 * base.EFinalACS[0], 1e-3));
+  EXPECT_TRUE(Cerca(e.EnergiaFinalACS()[55], 0.6 * D + 0.4 * base.EFinalACS[0], 1e-3));
   EXPECT_TRUE(Cerca(e.EnergiaFinalACSEsp()[55], 0.4 * base.EnergiaNoRenovableACS, 1e-3));
   // The heating keeps what the base case had.
   EXPECT_FLOAT_EQ(e.EmisionesCal()[55], base.EmisionesCalefaccion[0]);

@@ -138,11 +138,13 @@ TEST_F(Huellas, LosFicherosDeTrabajoDeLaCertificacionNoCambianNiUnByte) {
       {"PruebaBisReferencia.xml", "04508cab38aa4b54"}, {"PruebaR1.xml", "e347a9437bb29dfe"},
       {"PruebaR2.xml", "e347a9437bb29dfe"},        {"PruebaReferencia.xml", "14d9f793dae900e2"},
   };
+  // The tables written here give the dwelling no scale, nor the tertiary
+  // reference building its own: those get no letter («( - )»).
   const std::map<std::string, std::string> resultadosResidencial = {
-      {"Mejora_1", "07d7e483ff6ffe26"}, {"Mejora_2", "cb095cdeb910ef3a"}, {"Viejo", "4ce87e913c9f85d8"}};
+      {"Mejora_1", "b2385d8d4dd72126"}, {"Mejora_2", "3943082a570e497a"}, {"Viejo", "b22cfb16c29bb1a8"}};
   const std::map<std::string, std::string> resultadosTerciario = {{"Mejora_1", "2e85ec725caefcec"},
                                                                   {"Mejora_2", "662f0aad2f3b5d15"},
-                                                                  {"Referencia", "e4a420f030941bde"},
+                                                                  {"Referencia", "bad2c7bb036f33de"},
                                                                   {"Viejo", "9e2ac56901bfd22d"}};
   const auto r = Certificar(0);
   EXPECT_EQ(r, residencial) << "Residential files now:\n" << Tabla(r);

@@ -68,8 +68,9 @@ int IndiceIndicador(std::string_view indicador) {
 }
 
 bool EscalaVacia(const LimitesIndicador& l) {
+  // A limit that prints 0,00 separates no classes.
   for (float x : l)
-    if (x != 0.0f) return false;
+    if (!(std::fabs(x) < 0.005f)) return false;
   return true;
 }
 
@@ -82,7 +83,7 @@ bool IndicadorDeRefrigeracion(int indicador) { return indicador == 2 || indicado
 bool SinCalificacion(std::string_view zona, int perfilUso, int indicador, const LimitesIndicador& escala,
                      const LimitesIndicador& escalaTotal) {
   if (IndicadorDeRefrigeracion(indicador) && CodigoSinRefrigeracion(zona, perfilUso)) return true;
-  return EscalaVacia(escala) && !EscalaVacia(escalaTotal);
+  return EscalaVacia(escala) || EscalaVacia(escalaTotal);
 }
 
 std::string LetraClase(const LimitesIndicador& l, float v, bool nuevo) {

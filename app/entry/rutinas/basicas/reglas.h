@@ -33,10 +33,12 @@ using LimitesIndicador = std::array<float, 6>;
 // indicator gets no letter for this building.
 std::string LetraClase(const LimitesIndicador& l, float valor, bool nuevo);
 
-// Whether a scale holds no bands: its six limits are all 0 (the zone's
-// table gives none for the indicator: cooling in the summer zones 1, heating
-// in the alfa zones; a tertiary building whose reference building uses none
-// of the service).
+// Whether a scale holds no bands: each of its six limits is below 0,005, so
+// that it prints 0,00 (the zone's table gives none for the indicator:
+// cooling in the summer zones 1, heating in the alfa zones; a tertiary
+// building whose reference building uses none, or next to none, of the
+// service; a building that builds no reference, as a tertiary building
+// under the free simulation).
 bool EscalaVacia(const LimitesIndicador& l);
 
 // Whether the zone's code leaves cooling out of a building: the summer-zone-1
@@ -49,10 +51,11 @@ bool CodigoSinRefrigeracion(std::string_view zona, int perfilUso);
 // primary energy).
 bool IndicadorDeRefrigeracion(int indicador);
 
-// The one rule for an unrated indicator: its scale is empty while the
-// building holds its scale (the total emissions, `escalaTotal`, have bands),
-// or the zone's code leaves it out (cooling, CodigoSinRefrigeracion),
-// whatever the use profile and the zone. An unrated indicator shows "( - )".
+// The one rule for an unrated indicator: its scale is empty, or the scale
+// of the total emissions (`escalaTotal`) is, which leaves every indicator
+// and the total unrated, or the zone's code leaves it out (cooling,
+// CodigoSinRefrigeracion), whatever the use profile and the zone. An
+// unrated indicator shows "( - )".
 bool SinCalificacion(std::string_view zona, int perfilUso, int indicador, const LimitesIndicador& escala,
                      const LimitesIndicador& escalaTotal);
 

@@ -1,10 +1,11 @@
 // A solar share of the hot-water demand typed for a building without
-// collectors shows, as its solar-thermal energy, the same figure in every
-// place that shows the collectors' energy: the solar table, the primary
-// energy tables (total and renewable), the certificate's consumption list
-// and the saved file's renewable systems. It has no final energy: the final
-// energy tables show none, and every table's rows add up to its TOTAL. The
-// building description names the share.
+// collectors is booked as a collector field's heat: it shows, as its
+// solar-thermal energy, the same figure in every place that shows the
+// collectors' energy: the solar table, the final and primary energy tables
+// (total and renewable), the compliance document's consumption list (which
+// says the share was typed) and the saved file's renewable systems; every
+// table's rows add up to its TOTAL. The building description names the
+// share.
 
 #include <gtest/gtest.h>
 
@@ -76,12 +77,15 @@ Lectura SistemaEscrito(Edificio&) {
 }
 
 // The certificate's row "Inst. solar térmica" (medio ambiente, hot water).
-Lectura FilaDelCertificado(Edificio&) {
+Lectura FilaDelCertificado(Edificio& e) {
   VORDA_TO_MODELOCERTIFICADO modelo("plantilla.html");
   ImpresorCertificado().RellenarListaProducciones(modelo, "");
   for (const CONSUMO& c : modelo.ListaConsumos)
-    if (c.Nombre == "Inst. solar térmica") {
+    if (c.Nombre.rfind("Inst. solar térmica", 0) == 0) {
       EXPECT_EQ(c.Servicio, "ACS");
+      EXPECT_EQ(c.Nombre == "Inst. solar térmica (aporte solar declarado)",
+                aporte_solar::Declarado(e))
+          << c.Nombre;
       return {true, rtl::ParseNumberPrefix(c.Consumo)};
     }
   return {};
@@ -96,6 +100,8 @@ const std::vector<Lugar>& Lugares() {
          return Celda(t.SGMensual_Solar.Celda(13, 5));
        },
        0.05},
+      {"tabla Total, energía final", [](Edificio& e) { return FilaSolar(e, 0, 0); }, 0.05},
+      {"tabla de ACS, energía final", [](Edificio& e) { return FilaSolar(e, 4, 0); }, 0.05},
       {"tabla Total, energía primaria total", [](Edificio& e) { return FilaSolar(e, 0, 1); }, 0.05},
       {"tabla de ACS, energía primaria renovable", [](Edificio& e) { return FilaSolar(e, 4, 3); }, 0.05},
       {"lista de consumos del certificado", FilaDelCertificado, 0.5},
@@ -161,11 +167,11 @@ TEST_F(AporteSolarMostrado, CadaLugarMuestraLaCuotaDeLaDemanda) {
   ASSERT_NE(titulo, d.end());
   ASSERT_NE(titulo + 1, d.end());
   EXPECT_EQ(*(titulo + 1), "          Fracción de aporte solar a la demanda de ACS = 25,00 %");
-  // The shop has no collectors: the final energy tables have no solar.
-  for (const int servicio : {0, 4}) {
-    const Lectura r = FilaSolar(Viejo(), servicio, 0);
-    EXPECT_TRUE(r.mostrada) << servicio;
-    EXPECT_EQ(r.kWh, 0.0) << "la cuota no es energía final, servicio " << servicio;
+  // A field's heat carries no non-renewable energy and no CO2.
+  for (const int tipo : {2, 4}) {
+    const Lectura r = FilaSolar(Viejo(), 4, tipo);
+    EXPECT_TRUE(r.mostrada) << tipo;
+    EXPECT_EQ(r.kWh, 0.0) << "tipo " << tipo;
   }
 }
 
@@ -173,9 +179,9 @@ TEST_F(AporteSolarMostrado, CadaLugarMuestraLaCuotaDeLaDemanda) {
 // its rows above "TOTAL" over the 12 months add up to its "TOTAL" of the
 // year, the certified figure, within the rounding of the cells (each to a
 // tenth: half a tenth each, and half a tenth of the TOTAL) and a relative
-// 1e-5 for float sums. With the share typed the final energy TOTAL leaves
-// its 11 133 kWh out, so a table counting it as final energy would miss by
-// that much.
+// 1e-5 for float sums. With the share typed every TOTAL counts its
+// 11 133 kWh (of final, total and renewable primary energy), so a table or a
+// total that left it out would miss by that much.
 TEST_F(AporteSolarMostrado, LasFilasDeCadaTablaSumanSuTotal) {
   for (const float porCien : {25.0f, 0.0f}) {
     ASSERT_NO_FATAL_FAILURE(Certificar(porCien));
@@ -205,7 +211,7 @@ TEST_F(AporteSolarMostrado, SinCuotaNingunLugarMuestraEnergiaSolar) {
   ASSERT_NO_FATAL_FAILURE(Certificar(0));
   for (const Lugar& l : Lugares()) {
     const Lectura r = l.leer(Viejo());
-    if (r.mostrada) EXPECT_EQ(r.kWh, 0.0) << l.nombre;
+    if (r.mostrada) { EXPECT_EQ(r.kWh, 0.0) << l.nombre; }
   }
   EXPECT_FALSE(FilaDelCertificado(Viejo()).mostrada);
   EXPECT_FALSE(SistemaEscrito(Viejo()).mostrada);

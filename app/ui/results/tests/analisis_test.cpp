@@ -114,6 +114,18 @@ class AnalisisTecnico : public VentanaResultadosTest {
       b.LetraEPriNoRRefrigeracion = objetivo == "Simulacion" ? "( - )" : "A";
       b.LetraEPriNoRACS = "E";
       b.LetraEPriNoRTotales = "F";
+      // The scale the run read, and a tertiary building's reference figures
+      // that make it (without one the building has no rating).
+      for (int k = 0; k < 6; ++k) b.LimitesEscala(k).fill(10.0f * static_cast<float>(k + 1));
+      for (float* r : {&b.RefEdificioEmisionesCalefaccion, &b.RefEdificioEmisionesRefrigeracion,
+                       &b.RefEdificioEmisionesACS, &b.RefEdificioEmisionesIluminacion})
+        *r = 3.0f;
+      for (float* r : {&b.RefEdificioEPriNoRCalefaccion, &b.RefEdificioEPriNoRRefrigeracion, &b.RefEdificioEPriNoRACS,
+                       &b.RefEdificioEPriNoRIluminacion})
+        *r = 12.0f;
+      b.RefEdificioEPriNoRTotales = 48.0f;
+      b.RefEdificioDemandaCalefaccion = 30.0f;
+      b.RefEdificioDemandaRefrigeracion = 9.0f;
       e->GetCalculo()->Base() = b;
     }
   }

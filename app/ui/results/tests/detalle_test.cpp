@@ -6,11 +6,15 @@
 
 #include <QImage>
 
+#include <cmath>
+#include <map>
+#include <optional>
 #include <regex>
 
 #include "app/engine/nucleo/nucleo_comun.h"
 #include "app/engine/resultados/resultados_desglose.h"
 #include "app/ui/results/tests/resultados_prueba.h"
+#include "platform/rtl/numeros.h"
 
 namespace resultados_prueba {
 namespace {
@@ -240,6 +244,140 @@ TEST_F(ResultadosTDetalle, CambioDeEdificioRedibujaConSusPropiasSeries) {
   Muestra(r.Chart1, base.calefaccion, "Viejo otra vez");
   EXPECT_TRUE(host.mensajes.empty()) << Textos().front();
 }
+
+// --- Every pie adds up to its title -------------------------------------------------------
+
+// Every pie of "Detalle", for every kind of result, every breakdown, every
+// element analysis and every service of "Vectores Energéticos" the tab's own
+// selectors offer, on a dwelling, a block with panels and a tertiary building
+// (lighting among its services): the slices add up to the total the pie's title gives, within
+// 0,01 (the title's figure is rounded to two decimals). The pies whose title
+// names a total without a figure add up to the figures the tab "Mensuales"
+// shows for it: "Energía final por fuentes" to the service's final energy
+// (row "TOTAL", "ANUAL/m2"), "Demanda energía diversa por servicio" to the
+// three demands and the ventilation and lighting electricity.
+struct CasoTarta {
+  const char* id;
+  int perfil;
+  float pico;  // kWp of panels
+};
+const CasoTarta kCasosTarta[] = {{"Vivienda", 0, 0}, {"BloqueConPaneles", 1, 3}, {"Terciario", 3, 0}};
+
+class CadaTartaSumaSuTitulo : public ResultadosTDetalle, public ::testing::WithParamInterface<std::size_t> {};
+
+// The last figure of a title line ("Emisiones Totales 12,35 kgCO2/m2.").
+std::optional<double> CifraDelTitulo(const std::string& t) {
+  static const std::regex r("-?[0-9]+,[0-9]+");
+  std::optional<double> v;
+  for (std::sregex_iterator i(t.begin(), t.end(), r), fin; i != fin; ++i) v = rtl::ParseNumber(i->str());
+  return v;
+}
+
+TEST_P(CadaTartaSumaSuTitulo, EnCadaVistaYServicio) {
+  if (!HayDatosDePrograma()) GTEST_SKIP() << "Faltan las tablas de datos";
+  const CasoTarta& caso = kCasosTarta[GetParam()];
+  SCOPED_TRACE(caso.id);
+  Proyecto(caso.perfil);
+  if (caso.pico > 0) {
+    DatosGenerales d = Edif("Viejo").GetDatosGenerales();
+    d.Existe_fotovoltaica = "SI";
+    d.PotPico_FV = caso.pico;
+    d.Super_FV = 5 * caso.pico;
+    d.Incli_FV = 30;
+    d.Az_FV = 0;
+    Edif("Viejo").SetDatosGenerales(d);
+    Edif("Viejo").InvalidarResultados();
+  }
+  TResultadosT& r = AbrirResultados();
+  ASSERT_TRUE(Activo().TieneResultados()) << ::testing::PrintToString(Textos());
+  const bool terciario = Activo().GetDatosGenerales().PerfilUso >= 3;
+
+  // What "Mensuales" shows, per m2 of the year: each service's final energy
+  // (the tab's services: 0 "Total" .. 5 "Iluminación") and the demands.
+  ASSERT_TRUE(ElegirPagina(r.TabSheet2));
+  ASSERT_TRUE(ElegirItem(r.RGSeleccion, 0));
+  ASSERT_TRUE(ElegirItem(r.RGTipoResultado, 0) || r.RGTipoResultado->ItemIndex() == 0);
+  std::map<int, double> finales;
+  for (int servicio = 0; servicio < r.RGServicioMes->Items->Count(); ++servicio) {
+    if (servicio == 5 && !terciario) continue;
+    ASSERT_TRUE(ElegirItem(r.RGServicioMes, servicio) || r.RGServicioMes->ItemIndex() == servicio);
+    const int fila = servicio == 3 || servicio == 5 ? 3 : 11;
+    finales[servicio] = rtl::ParseNumber(r.SGMensual_Cale->Cell(14, fila)).value_or(std::nan(""));
+  }
+  ASSERT_TRUE(ElegirItem(r.RGSeleccion, 1));
+  double demandas = 0;
+  for (int fila = 1; fila <= 3; ++fila) demandas += rtl::ParseNumber(r.SGDemanda_Mensual->Cell(14, fila)).value_or(std::nan(""));
+  const double demandaDiversa = demandas + finales[3] + (terciario ? finales[5] : 0.0);
+
+  ASSERT_TRUE(ElegirPagina(r.TabSheet4));
+  int vistas = 0;
+  auto comprobar = [&](ui::TChart* c, const std::string& que) {
+    SCOPED_TRACE(que + ", " + c->Name());
+    ASSERT_TRUE(c->Visible());
+    ASSERT_GE(c->Title->Text->Count(), 1);
+    const std::string titulo = (*c->Title->Text)[c->Title->Text->Count() - 1];
+    const ui::TChartSeries* serie = c->Series(0);
+    double suma = 0;
+    std::string porciones;
+    for (int i = 0; i < serie->Count(); ++i) {
+      suma += serie->YValue(i);
+      porciones += serie->Labels(i) + " " + rtl::FormatDecimals(serie->YValue(i), 4) + "; ";
+    }
+    std::optional<double> total = CifraDelTitulo(titulo);
+    std::string de = "el título";
+    if (!total && titulo == "Energía final por fuentes kWh") {
+      static const int kServicioMes[] = {0, 4, 1, 2, 3, 5};
+      total = finales.at(kServicioMes[r.RGServicio2->ItemIndex()]);
+      de = "la energía final del servicio en «Mensuales»";
+    } else if (!total && titulo == "Demanda energía diversa por servicio en kWh/m2") {
+      total = demandaDiversa;
+      de = "las demandas y la electricidad de ventilación e iluminación en «Mensuales»";
+    }
+    ASSERT_TRUE(total.has_value()) << "un título sin total: " << titulo;
+    // The demand pie adds up cells of two decimals, each rounded on its own.
+    const double tolerancia = de.rfind("las demandas", 0) == 0 ? 0.005 * (terciario ? 5 : 4) : 0.01;
+    EXPECT_NEAR(suma, *total, tolerancia + 1e-6) << titulo << " (" << de << "): " << porciones;
+    ++vistas;
+  };
+  for (int tipo = 0; tipo < r.RGTipoSalida->Items->Count(); ++tipo) {
+    ASSERT_TRUE(ElegirItem(r.RGTipoSalida, tipo) || r.RGTipoSalida->ItemIndex() == tipo);
+    const std::string salida = (*r.RGTipoSalida->Items)[tipo];
+    if (r.RGServicio2->Visible()) {
+      for (int servicio = 0; servicio < r.RGServicio2->Items->Count(); ++servicio) {
+        ASSERT_TRUE(ElegirItem(r.RGServicio2, servicio) || r.RGServicio2->ItemIndex() == servicio);
+        comprobar(r.Chart3, salida + ", " + (*r.RGServicio2->Items)[servicio]);
+      }
+      continue;
+    }
+    for (int modo = 0; modo < r.RadioGroup7->Items->Count(); ++modo) {
+      ASSERT_TRUE(ElegirItem(r.RadioGroup7, modo) || r.RadioGroup7->ItemIndex() == modo);
+      const std::string que = salida + ", " + (*r.RadioGroup7->Items)[modo];
+      if (modo == 0) {
+        comprobar(r.Chart3, que);
+        continue;
+      }
+      for (int analisis = 0; analisis < r.RBTipoAnalisis->Items->Count(); ++analisis) {
+        ASSERT_TRUE(ElegirItem(r.RBTipoAnalisis, analisis) || r.RBTipoAnalisis->ItemIndex() == analisis);
+        const std::string vista = que + ", " + (*r.RBTipoAnalisis->Items)[analisis];
+        if (modo == desglose::kSeparados) {
+          comprobar(r.Chart1, vista);
+          comprobar(r.Chart2, vista);
+        } else {
+          comprobar(r.Chart3, vista);
+        }
+      }
+    }
+    ASSERT_TRUE(ElegirItem(r.RadioGroup7, 0) || r.RadioGroup7->ItemIndex() == 0);
+  }
+  // Five kinds with three breakdowns (the element ones with five analyses),
+  // and the carrier pies of every service.
+  EXPECT_EQ(vistas, 5 * (1 + 2 * 5 + 5) + r.RGServicio2->Items->Count());
+  EXPECT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(Textos());
+}
+
+INSTANTIATE_TEST_SUITE_P(ViviendaBloqueYTerciario, CadaTartaSumaSuTitulo,
+                         ::testing::Range<std::size_t>(0, std::size(kCasosTarta)),
+                         [](const ::testing::TestParamInfo<std::size_t>& i) { return kCasosTarta[i.param].id; });
 
 // --- Picture ---------------------------------------------------------------------------
 

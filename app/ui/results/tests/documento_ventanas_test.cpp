@@ -31,14 +31,18 @@
 #include <set>
 #include <tuple>
 
+#include "app/engine/resultados/aporte_solar.h"
 #include "app/engine/resultados/resultados_certificacion.h"
+#include "app/engine/resultados/resultados_tablas_mensuales.h"
 #include "app/engine/resultados/resultados_totales.h"
 #include "app/engine/resultados/tests/servicios_del_tipo.h"
+#include "app/entry/rutinas/basicas/reglas.h"
 #include "app/model/composicion.h"
 #include "app/model/gestor_edif_activo.h"
 #include "app/model/inicio.h"
 #include "app/reports/certificado/interno.h"
 #include "app/tests/recorrido/recorrido_prueba.h"
+#include "app/tests/recorrido/recorrido_solar.h"
 #include "common/xml/xml.h"
 #include "platform/os/procesos.h"
 #include "platform/rtl/codificacion.h"
@@ -247,6 +251,8 @@ bool Ver(ui::TControl* c) {
 }
 
 void LeerResultados(TResultadosT& r, Lugares& v, bool terciario) {
+  // A free simulation offers no rating page.
+  if (r.TabSheet3->TabVisible()) {
   ASSERT_TRUE(Ver(r.RGCalificacion));
   for (int i = 0; i < 2; ++i) {
     ASSERT_TRUE(ElegirItem(r.RGCalificacion, i));
@@ -263,6 +269,7 @@ void LeerResultados(TResultadosT& r, Lugares& v, bool terciario) {
     }
   }
   ASSERT_TRUE(ElegirItem(r.RGCalificacion, 0));
+  }
   v["R/validez"] = r.Label36->Visible() ? r.Label36->Caption() : r.Label58->Caption();
   // The visits of the base building, with their dates.
   if (r.TabSheet23->TabVisible()) {
@@ -271,7 +278,7 @@ void LeerResultados(TResultadosT& r, Lugares& v, bool terciario) {
     const std::array<ui::TDateTimePicker*, 3> fechas = {r.DateTimePicker1, r.DateTimePicker2, r.DateTimePicker3};
     for (std::size_t n = 0; n < 3; ++n) v["R/visita/" + std::to_string(n + 1)] = fechas[n]->Text();
   }
-  if (terciario) {
+  if (terciario && r.TabSheet7->TabVisible()) {
     ASSERT_TRUE(Ver(r.SGRef));
     ASSERT_EQ(r.RGUnidades->ItemIndex(), 1);
     for (int c = 1; c <= 4; ++c)
@@ -282,9 +289,10 @@ void LeerResultados(TResultadosT& r, Lugares& v, bool terciario) {
   // Lighting is a service of other uses than residential.
   for (int s = 0; s <= (terciario ? 5 : 4); ++s) {
     ASSERT_TRUE(ElegirItem(r.RGServicioMes, s));
-    for (int t : {0, 1, 2, 4}) {
+    for (int t : {0, 1, 2, 3, 4}) {
       ASSERT_TRUE(ElegirItem(r.RGTipoResultado, t));
-      for (int c : {13, 14})
+      // Hot water month by month; the year of every table.
+      for (int c = s == 4 ? 1 : 13; c <= 14; ++c)
         for (int f = 1; f <= 11; ++f)
           v["M/" + std::to_string(t) + "/" + std::to_string(s) + "/" + std::to_string(c) + "/" + std::to_string(f)] =
               r.SGMensual_Cale->Cell(c, f);
@@ -295,6 +303,7 @@ void LeerResultados(TResultadosT& r, Lugares& v, bool terciario) {
       for (int f = 1; f <= filas; ++f) v[prefijo + std::to_string(c) + "/" + std::to_string(f)] = g->Cell(c, f);
   };
   ASSERT_TRUE(ElegirItem(r.RGSeleccion, 1));
+  for (int m = 1; m <= 12; ++m) v["D/g/" + std::to_string(m) + "/1"] = r.SGMensual_Cale->Cell(m, 1);
   rejilla("D/g/", r.SGMensual_Cale, 4);
   rejilla("D/d/", r.SGDemanda_Mensual, 3);
   rejilla("D/s/", r.SGMensual_Solar, 5);
@@ -313,10 +322,17 @@ void LeerHE(THE1& he, Lugares& v) {
            he.Labelnv50, he.Labelnv52, he.EditConsumoACS, he.EditASolar, he.Editf, he.LabelCUMPEHE4, he.Label5,
            he.Label45, he.Label31, he.Label29, he.Label30})
     v["HE/" + c->Name()] = c->Text();
-  for (ui::TStringGrid* g : {he.SGValorMaximo, he.SGPuentes})
+  for (ui::TStringGrid* g : {he.SGValorMaximo, he.SGPuentes, he.SGHE4Demanda, he.SGRenovACS})
     for (int c = 0; c < g->ColCount(); ++c)
       for (int f = 0; f < g->RowCount(); ++f)
         v["HE/" + g->Name() + "/" + std::to_string(c) + "/" + std::to_string(f)] = g->Cell(c, f);
+  // "HE2": the monthly bars of hot water's renewable primary energy (kWh).
+  ASSERT_TRUE(ElegirPagina(he.TabSheet1));
+  ASSERT_TRUE(he.PageControl3->ActivePage() == he.Demanda || ElegirPagina(he.Demanda));
+  ASSERT_TRUE(ElegirItem(he.RGTipoResultado, 4));
+  const ui::TChartSeries* acs = he.Chart6->Series(2);
+  ASSERT_EQ(acs->Count(), 12);
+  for (int m = 1; m <= 12; ++m) v["HE2/renovable/ACS/" + std::to_string(m)] = rtl::FormatDecimals(acs->YValue(m - 1), 3);
 }
 
 void LeerPrincipal(TForm1& f, Lugares& v) {
@@ -364,6 +380,9 @@ struct Contexto {
   // Only what the rating shows: the scales of "Resultados" and "Objeto y
   // referencia" (the monthly shares and the rest are read by the roads).
   bool soloCalificacion = false;
+  // The results window offers neither "Resultados" nor "Objeto y
+  // referencia" (a free simulation): their places are read elsewhere.
+  bool sinPaginaCalificacion = false;
   const std::string& Mostrado(const std::string& clave) const { return En(v, clave); }
 };
 
@@ -628,8 +647,9 @@ const std::map<std::string, Regla>& Reglas() {
       return CifraHE("LabelVAlimite2", "HE1, n50limite")(c);
     };
     m["N50CUMPLE"] = Celda("HE/Labelnv50", "HE1, veredicto de n50", Modo::Veredicto);
-    m["DCAL"] = Celda("HE/LDemandaRealCalef", "HE1, demanda de calefacción");
-    m["DREF"] = Celda("HE/LDemandaRealRefrig", "HE1, demanda de refrigeración");
+    // Rounded alike: the same text.
+    m["DCAL"] = Celda("HE/LDemandaRealCalef", "HE1, demanda de calefacción", Modo::Texto);
+    m["DREF"] = Celda("HE/LDemandaRealRefrig", "HE1, demanda de refrigeración", Modo::Texto);
     // HE4.
     m["RERACSNRB"] = Celda("HE/Editf", "HE4, contribución renovable");
     m["RERACSNRBMIN"] = LimiteHE("EditASolar", "LabelCUMPEHE4", "HE4, contribución mínima");
@@ -778,6 +798,17 @@ const std::vector<Caso>& Casos() {
          d.ControlVent = "Variador de frecuencia";
          e.SetDatosGenerales(d);
        }},
+      // Solar heat from a collector field, or typed as a share of the
+      // demand (booked as such a field's heat, and said to be typed).
+      {"TiendaConSolar", "tienda con captadores solares", kRecorrido / "local_comercial.xml",
+       recorrido::ConCaptadoresSolares},
+      {"TiendaConFraccionSolar25", "tienda con un 25 % solar declarado", kRecorrido / "local_comercial.xml",
+       [](Edificio& e) { recorrido::ConAporteSolarTecleado(e, 25); }},
+      {"TiendaConFraccionSolar60", "tienda con un 60 % solar declarado", kRecorrido / "local_comercial.xml",
+       [](Edificio& e) { recorrido::ConAporteSolarTecleado(e, 60); }},
+      // Two heat-pump systems of one source: each its part of the ambient heat.
+      {"TiendaDosBombas", "tienda con dos bombas de calor", kRecorrido / "local_comercial.xml",
+       recorrido::ConDosBombasDeCalor},
       {"Bloque", "bloque", kRecorrido / "bloque_viviendas.xml", nullptr},
       {"BloqueMecanicaA3CambioDeUso", "bloque con ventilación mecánica en A3, cambio de uso", kRecorrido / "bloque_viviendas.xml",
        [](Edificio& e) {
@@ -984,6 +1015,10 @@ void Comprobar(const Documento& d, const Contexto& c) {
     if (c.sinCumplimiento && e.lugar.rfind("HE", 0) == 0) continue;
     if (c.soloCalificacion && e.lugar.rfind("Resultados,", 0) != 0 && e.lugar.rfind("Objeto y referencia", 0) != 0)
       continue;
+    if (c.sinPaginaCalificacion &&
+        ((e.lugar.rfind("Resultados,", 0) == 0 && e.lugar.find("escala") != std::string::npos) ||
+         e.lugar.rfind("Objeto y referencia", 0) == 0))
+      continue;
     // Numbers, letters and verdicts; a name without either is no figure.
     if (!cuenta && e.modo != Modo::Veredicto) continue;
     SCOPED_TRACE(x.nombre + " frente a " + e.lugar + ": [" + valor + "] / [" + e.texto + "]");
@@ -1118,15 +1153,59 @@ void ComprobarFichero(const XMLNode& raiz, const Contexto& c, const std::string&
                                                  std::tuple{"Emisiones", 4, 0}}) {
       igual({"Indicadores", grupo, s.hoja},
             "M/" + std::to_string(tipo) + "/" + std::to_string(s.servicio) + "/14/" + std::to_string(s.fila));
-      if (indicador < 0 || s.escala == nullptr) continue;
+      if (indicador < 0 || s.escala == nullptr || c.sinPaginaCalificacion) continue;
       const std::string clave = "R/" + std::to_string(indicador) + "/" + s.escala;
       EXPECT_EQ(Hoja(raiz, {"Calificacion", grupo, s.hoja}), LetraEnFichero(LetraDe(c.Mostrado(clave))))
           << grupo << "/" << s.hoja << ": " << c.Mostrado(clave);
     }
   }
   for (const auto& [hoja, escala] : {std::pair{"Cal", "DC"}, std::pair{"Ref", "DR"}}) {
+    if (c.sinPaginaCalificacion) break;
     const std::string& mostrado = c.Mostrado(std::string("R/0/") + escala);
     EXPECT_EQ(Hoja(raiz, {"Calificacion", "Demanda", hoja}), LetraEnFichero(LetraDe(mostrado))) << hoja << ": " << mostrado;
+  }
+}
+
+// The renewable systems of the saved results and of the exchange file: the
+// entries of each source add up to the shares the certificate prints (of
+// heating's and of hot water's final energy, of the hot-water demand) and to
+// the energy the monthly tables show; a source with a share has entries.
+void ComprobarRenovables(const XMLNode& raiz, const Documento& dc, const Contexto& c, const std::string& que) {
+  SCOPED_TRACE(que + ", energías renovables");
+  struct Fuente {
+    const char* tipo;
+    const char *cal, *acs, *demanda;
+    std::vector<std::string> energia;  // the window places of its year, kWh
+  };
+  const Fuente kFuentes[] = {
+      {"Termosolar", "SOLARCAL", "SOLARACS", "SOLARDEMACS", {"D/s/13/5"}},
+      {"Biomasa", "BIOCAL", "BIOACS", "BIODEMACS", {"M/0/1/13/6", "M/0/1/13/7", "M/0/4/13/6", "M/0/4/13/7"}},
+      {"Eambiente", "BCCAL", "BCACS", "BCDEMACS", {"M/0/1/13/10", "M/0/4/13/10"}}};
+  const XMLNode termica = raiz.getChildNode("Tablas").getChildNode("EnergiasRenovables").getChildNode("Termica");
+  for (const Fuente& f : kFuentes) {
+    SCOPED_TRACE(f.tipo);
+    std::map<std::string, double> suma;
+    int entradas = 0;
+    for (int i = 0; i < termica.nChildNode("Sistema"); ++i) {
+      const XMLNode s = termica.getChildNode("Sistema", i);
+      if (Hoja(s, {"Tipo"}) != f.tipo) continue;
+      ++entradas;
+      for (const char* h : {"CoberturaConsumoFinalCal", "CoberturaConsumoFinalAcs", "CoberturaDemandaAcs", "EnergiaGenerada"})
+        suma[h] += Valor(Hoja(s, {h}));
+    }
+    double energia = 0;
+    for (const std::string& k : f.energia) energia += Valor(c.Mostrado(k));
+    const bool tiene = Valor(Imprime(dc, f.cal)) + Valor(Imprime(dc, f.acs)) + Valor(Imprime(dc, f.demanda)) > 0.0;
+    EXPECT_EQ(entradas > 0, tiene) << "entradas " << entradas;
+    if (entradas == 0) continue;
+    // Each entry rounded to hundredths, and the figure they add up to.
+    const double t = 0.005 * (entradas + 1) + 1e-6;
+    for (const auto& [hoja, impresa] : {std::pair{"CoberturaConsumoFinalCal", f.cal}, std::pair{"CoberturaConsumoFinalAcs", f.acs},
+                                        std::pair{"CoberturaDemandaAcs", f.demanda}})
+      EXPECT_TRUE(MismaCifra(Dos(suma[hoja]), Imprime(dc, impresa), t))
+          << hoja << ": " << suma[hoja] << " / " << impresa << " " << Imprime(dc, impresa);
+    EXPECT_NEAR(suma["EnergiaGenerada"], energia, 0.05 * static_cast<double>(f.energia.size()) + t + 1e-6 * energia)
+        << "EnergiaGenerada";
   }
 }
 
@@ -1204,9 +1283,104 @@ TEST_P(DocumentoIgualQueVentanas, CadaCifraYLetraImpresa) {
   ASSERT_NO_FATAL_FAILURE(Convertir(carpeta / "proyectos", guardado, intercambio));
   const XMLNode epc = XMLNode::openFileHelper(intercambio, "DatosEnergeticosDelEdificio", &r);
   ComprobarFichero(epc, c, "fichero de intercambio");
+  ComprobarRenovables(vorda, dc, c, "proyecto guardado");
+  ComprobarRenovables(epc, dc, c, "fichero de intercambio");
+
+  // Hot water's renewable primary energy is one figure each month in the
+  // monthly tables (row "TOTAL") and in the compliance window's "HE2" bars;
+  // its solar thermal one figure in the tables and in "HE4".
+  double solarHE4 = 0;
+  for (int m = 1; m <= 12; ++m) {
+    const std::string mes = std::to_string(m);
+    EXPECT_TRUE(MismaCifra(v.at("M/3/4/" + mes + "/11"), v.at("HE2/renovable/ACS/" + mes), 0.0005))
+        << "mes " << m << ": " << v.at("M/3/4/" + mes + "/11") << " / " << v.at("HE2/renovable/ACS/" + mes);
+    EXPECT_TRUE(MismaCifra(v.at("M/3/4/" + mes + "/8"), v.at("HE/SGRenovACS/" + mes + "/2"), 0))
+        << "mes " << m << ": " << v.at("M/3/4/" + mes + "/8") << " / " << v.at("HE/SGRenovACS/" + mes + "/2");
+    solarHE4 += Valor(v.at("HE/SGRenovACS/" + mes + "/2"));
+  }
+  EXPECT_TRUE(MismaCifra(v.at("HE/SGRenovACS/13/2"), v.at("M/3/4/13/8"), 0)) << v.at("HE/SGRenovACS/13/2");
+
+  // A typed solar share is said to be typed, in both documents (their HTML
+  // and their PDF); nothing else is.
+  const bool declarado = aporte_solar::Declarado(Activo());
+  const std::string palabras = "(aporte solar declarado)";
+  for (const auto& [d, html] : {std::pair{&dc, certificado}, std::pair{&di, informe}}) {
+    SCOPED_TRACE(d->nombre);
+    EXPECT_EQ(Imprime(*d, "APORTESOLARDECLARADO"), declarado ? palabras : "");
+    const std::string texto = recorrido::TextoPdf(fs::path(html).replace_extension(".pdf"));
+    EXPECT_EQ(std::regex_search(texto, std::regex("aporte\\s+solar\\s+declarado")), declarado);
+  }
+  const std::optional<std::string> informeHtml = rtl::LeerFichero(informe);
+  ASSERT_TRUE(informeHtml.has_value());
+  EXPECT_EQ(rtl::Cp1252ToUtf8(*informeHtml).find("Inst. solar t&#233;rmica " + palabras) != std::string::npos ||
+                rtl::Cp1252ToUtf8(*informeHtml).find("Inst. solar térmica " + palabras) != std::string::npos,
+            declarado)
+      << "la lista de consumos del informe";
 
   // Worked by hand.
   const double area = Valor(v.at("E/ESAcond"));
+  const std::string id = caso.id;
+  if (id.rfind("TiendaConFraccionSolar", 0) == 0) {
+    // The share typed of the year's demand is the solar heat, its final
+    // energy and its renewable primary energy (factor 1), month by month;
+    // HE4 counts it, the shop's gas boiler adding none; both shares print it.
+    const double s = id == "TiendaConFraccionSolar25" ? 0.25 : 0.60;
+    const double demanda = Valor(v.at("D/g/13/1"));
+    const double solar = Valor(v.at("M/0/4/13/8")), total = Valor(v.at("M/0/4/13/11"));
+    std::cout << "[ a mano ] " << caso.nombre << ": solar " << solar << " de " << demanda << " kWh de demanda ("
+              << 100.0 * solar / demanda << " %), de " << total << " kWh de energía final de ACS ("
+              << 100.0 * solar / total << " %); HE4 " << v.at("HE/Editf") << "\n";
+    EXPECT_NEAR(solar, s * demanda, 0.05 + 0.05 * s + 1e-6 * demanda);
+    for (int m = 1; m <= 12; ++m) {
+      const std::string mes = std::to_string(m);
+      const double dm = Valor(v.at("D/g/" + mes + "/1"));
+      EXPECT_NEAR(Valor(v.at("M/3/4/" + mes + "/8")), s * dm, 0.05 + 0.05 * s + 1e-6 * dm) << m;
+    }
+    EXPECT_NEAR(solarHE4, s * demanda, 0.6 + 1e-6 * demanda);
+    EXPECT_EQ(v.at("HE/Editf"), rtl::FormatDecimals(100.0 * s, 1));
+    EXPECT_EQ(Imprime(di, "RERACSNRB"), rtl::FormatDecimals(100.0 * s, 1));
+    EXPECT_TRUE(MismaCifra(Imprime(dc, "SOLARDEMACS"), Dos(100.0 * s), 0.01)) << Imprime(dc, "SOLARDEMACS");
+    const double tolerancia = 100.0 * (0.05 / total + solar * 0.05 / (total * (total - 0.05)));
+    EXPECT_TRUE(MismaCifra(Imprime(dc, "SOLARACS"), Dos(100.0 * solar / total), tolerancia)) << Imprime(dc, "SOLARACS");
+    EXPECT_GT(Valor(Imprime(dc, "SOLARACS")), 0.0);
+
+    // The same shop without the share: its hot-water installation serves
+    // (1 - s) of what it serves there, its pumps' year included (the
+    // compliance document's CONSUMOBOMBAACS), and its gas.
+    const std::string bombas = Imprime(di, "CONSUMOBOMBAACS");
+    const double gas = Valor(v.at("M/0/4/13/2"));
+    recorrido::SinAporteSolarTecleado(Activo());
+    host.Limpiar();
+    Certificacion sinAporte;
+    ASSERT_EQ(sinAporte.CertificarVariantes(), Certificacion::Resultado::Completa) << Mensajes();
+    const BaseCalculo solo = Activo().GetCalculo()->Base();
+    const double gasSolo = TablasMensuales::AnualPorVectores(Activo(), 4, 0)[1];
+    std::cout << "[ a mano ] " << caso.nombre << ": bombas de ACS " << bombas << " = (1 - " << s << ") x "
+              << solo.ElecBombasACS[0] << "; gas de ACS " << gas << " = (1 - " << s << ") x " << gasSolo << "\n";
+    ASSERT_GT(solo.ElecBombasACS[0], 0.0f);
+    EXPECT_TRUE(MismaCifra(bombas, Dos((1.0 - s) * solo.ElecBombasACS[0]), 0.0051)) << bombas;
+    EXPECT_NEAR(gas, (1.0 - s) * gasSolo, 0.05 + 1e-6 * gasSolo);
+    // The compliance document's consumption by system: the boiler serves
+    // hot water with the gas of the monthly tables, the share beside it with
+    // the solar table's energy, said to be typed.
+    int filas = 0;
+    for (const Bloque& bl : di.bloques) {
+      if (bl.marcador != "LISTADO_CONSUMOS") continue;
+      for (const std::vector<std::string>& f : Filas(bl)) {
+        if (f.size() != 4u) continue;
+        SCOPED_TRACE(f[0] + "|" + f[1] + "|" + f[2] + "|" + f[3]);
+        if (f[2] == "ACS" && f[1] == "Gas natural") {
+          EXPECT_TRUE(MismaCifra(f[3], v.at("M/0/4/13/2"), 0)) << v.at("M/0/4/13/2");
+          ++filas;
+        }
+        if (f[0] == "Inst. solar térmica " + palabras) {
+          EXPECT_TRUE(MismaCifra(f[3], v.at("D/s/13/5"), 0)) << v.at("D/s/13/5");
+          ++filas;
+        }
+      }
+    }
+    EXPECT_EQ(filas, 2);
+  }
   if (std::string(caso.id) == "TiendaConFrioDeGas") {
     // "Resultados mensuales", "Total", final energy: grid electricity and
     // natural gas are the building's only carriers, the gas of cooling
@@ -1278,6 +1452,10 @@ struct CasoSinCalificar {
   std::string id;
   int perfil;
   std::string zona;
+  // «Simulación Energética Libre»: no reference, no scale.
+  bool libre = false;
+  // An existing building (else as the road's file).
+  bool existente = false;
 };
 
 int ClasePerfil(int perfil) { return perfil == 0 ? 0 : perfil < 3 ? 1 : perfil == 3 ? 2 : 3; }
@@ -1307,6 +1485,13 @@ const std::vector<CasoSinCalificar>& CasosSinCalificar() {
       if (!zonas.count(ClaseZona(z)) || z == "alfa3c" || z == "D1") zonas[ClaseZona(z)] = z;
     for (const auto& [clase, p] : perfiles)
       for (const auto& [k, z] : zonas) c.push_back({"Perfil" + std::to_string(p) + "_" + z, p, z});
+    // The free simulation of every class, in the shop's zone.
+    for (const auto& [clase, p] : perfiles) c.push_back({"Perfil" + std::to_string(p) + "_D1_Libre", p, "D1", true});
+    // The alfa zones' tiny heating scales of a tertiary reference that heats
+    // next to nothing: "Terciario 16h Carga interna Media", new and existing.
+    for (const std::string& z : listas_titulo::ZonasClimaticas)
+      if (z.rfind("alfa", 0) == 0) c.push_back({"Perfil10_" + z, 10, z});
+    c.push_back({"Perfil10_alfa1c_Existente", 10, "alfa1c", false, true});
     return c;
   }();
   return casos;
@@ -1320,12 +1505,14 @@ struct ServicioCalificado {
   std::vector<int> indicadores;  // demand, CO2, primary energy
   const char* escala;
   const char* hoja;
+  std::array<int, 2> porCalificacion;  // the indicator of each rating: CO2, primary energy
+  int demanda;                         // the demand's, -1 without
 };
 const std::vector<ServicioCalificado> kServiciosCalificados = {
-    {"calefacción", 1, {1, 3, 6}, "CAL", "Cal"},
-    {"refrigeración", 2, {2, 4, 7}, "REF", "Ref"},
-    {"ACS", 4, {5, 8}, "ACS", "Acs"},
-    {"iluminación", 5, {10, 11}, "ILU", "Ilu"},
+    {"calefacción", 1, {1, 3, 6}, "CAL", "Cal", {3, 6}, 1},
+    {"refrigeración", 2, {2, 4, 7}, "REF", "Ref", {4, 7}, 2},
+    {"ACS", 4, {5, 8}, "ACS", "Acs", {5, 8}, -1},
+    {"iluminación", 5, {10, 11}, "ILU", "Ilu", {10, 11}, -1},
 };
 
 class SinCalificarUnaSolaRegla : public DocumentoIgualQueVentanas {};
@@ -1340,6 +1527,8 @@ TEST_P(SinCalificarUnaSolaRegla, CadaLugarLoMuestraIgual) {
                    if (d.PerfilUso != caso.perfil && caso.perfil >= 3) principal::AplicarPerfilUso(e, principal::CodigoPerfilDeUso(caso.perfil));
                    d = e.GetDatosGenerales();
                    d.PerfilUso = caso.perfil;
+                   if (caso.libre) d.Tiposimulacion = "Simulacion";
+                   if (caso.existente) d.ModoTrabajo = "Existente";
                    e.SetDatosGenerales(d);
                    // An extra-peninsular zone lies in a province of its own.
                    Localizacion l = e.GetLocalizacion();
@@ -1363,12 +1552,15 @@ TEST_P(SinCalificarUnaSolaRegla, CadaLugarLoMuestraIgual) {
       EXPECT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
       ASSERT_NO_FATAL_FAILURE(LeerResultados(r, v, terciario));
       // The value panel beside the total scale, where it shows.
-      ASSERT_TRUE(Ver(r.RGCalificacion));
-      for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(ElegirItem(r.RGCalificacion, i));
-        v["PT/" + std::to_string(i)] = r.Panel19->Visible() ? r.LabelEmiTOT->Caption() : "";
+      if (r.TabSheet3->TabVisible()) {
+        ASSERT_TRUE(Ver(r.RGCalificacion));
+        for (int i = 0; i < 2; ++i) {
+          ASSERT_TRUE(ElegirItem(r.RGCalificacion, i));
+          v["PT/" + std::to_string(i)] = r.Panel19->Visible() ? r.LabelEmiTOT->Caption() : "";
+        }
+        ASSERT_TRUE(ElegirItem(r.RGCalificacion, 0));
       }
-      ASSERT_TRUE(ElegirItem(r.RGCalificacion, 0));
+      v["R/pagina"] = r.TabSheet3->TabVisible() ? "1" : "0";
       ASSERT_TRUE(Ver(r.TabSheet4));
       ASSERT_EQ(r.RadioGroup7->ItemIndex(), 0);
       for (int item : {1, 2, 4}) {
@@ -1406,36 +1598,64 @@ TEST_P(SinCalificarUnaSolaRegla, CadaLugarLoMuestraIgual) {
   }
   ASSERT_TRUE(Activo().TieneResultados()) << Mensajes();
   const BaseCalculo b = Activo().GetCalculo()->Base();
-  const Contexto c{v, terciario, true, true};
+  Contexto c{v, terciario, true, true};
+  // A free simulation's results window has no rating page.
+  const bool pagina = v.at("R/pagina") == "1";
+  EXPECT_EQ(pagina, !caso.libre);
+  c.sinPaginaCalificacion = !pagina;
 
   // Which services are unrated, from the scales the run read: every scale of
-  // the service empty while the building holds its scale, or cooling where
-  // the zone's code leaves it out.
+  // the service empty (each limit below 0,005: it prints 0,00), or the
+  // total's scale empty (no reference was built: every service and the total
+  // unrated), or cooling where the zone's code leaves it out.
   auto vacia = [&b](int i) {
     for (int k = 0; k < 6; ++k)
-      if (b.LimitesEscala(k)[static_cast<std::size_t>(i)] != 0.0f) return false;
+      if (!(std::fabs(b.LimitesEscala(k)[static_cast<std::size_t>(i)]) < 0.005f)) return false;
     return true;
   };
-  ASSERT_FALSE(vacia(0)) << "the run read no scale";
+  const bool sinEscala = vacia(0);
+  // A tertiary free simulation builds no reference: it has no scale at all.
+  EXPECT_EQ(sinEscala, caso.libre && terciario) << "the scale of the total";
   const auto [alfa, verano1, insular, exacta] = ClaseZona(caso.zona);
   std::map<std::string, bool> sinCalificar;
   for (const ServicioCalificado& s : kServiciosCalificados) {
     bool todas = true;
     for (int i : s.indicadores) todas = todas && vacia(i);
     // A dwelling has no lighting service.
-    sinCalificar[s.escala] = (terciario || s.servicio != 5) && (todas || (s.servicio == 2 && exacta && caso.perfil <= 3));
+    sinCalificar[s.escala] =
+        (terciario || s.servicio != 5) && (sinEscala || todas || (s.servicio == 2 && exacta && caso.perfil <= 3));
   }
   // What the tables and the thermal model make of the class, by hand: a
   // dwelling's cooling in summer zone 1 and its heating in the alfa zones,
   // "8hB" cooling in the exact codes (never cooled, nor its reference);
-  // the other tertiary profiles are cooled there and rated.
+  // the other tertiary profiles are cooled there and rated. A tertiary free
+  // simulation rates nothing; a dwelling's is rated on its zone's table.
   if (!terciario && verano1) { EXPECT_TRUE(sinCalificar["REF"]); }
   if (!terciario && alfa) { EXPECT_TRUE(sinCalificar["CAL"]); }
   if (!terciario && !alfa) { EXPECT_FALSE(sinCalificar["CAL"]); }
   if (!terciario && !verano1) { EXPECT_FALSE(sinCalificar["REF"]); }
   if (caso.perfil == 3 && exacta) { EXPECT_TRUE(sinCalificar["REF"]); }
-  if (caso.perfil > 3 && exacta) { EXPECT_FALSE(sinCalificar["REF"]); }
-  EXPECT_FALSE(sinCalificar["ACS"]);
+  if (caso.perfil > 3 && exacta && !caso.libre) { EXPECT_FALSE(sinCalificar["REF"]); }
+  EXPECT_EQ(sinCalificar["ACS"], sinEscala);
+  if (sinEscala) {
+    for (const auto& [escala, fuera] : sinCalificar) { EXPECT_TRUE(fuera) << escala; }
+  }
+  // The alfa zones' heating scale of "Terciario 16h Carga interna Media":
+  // bands above 0 that all print 0,00, as its reference heats next to
+  // nothing: no letter.
+  if (caso.perfil == 10 && caso.zona == "alfa1c") {
+    float mayor = 0.0f;
+    for (int k = 0; k < 6; ++k) mayor = std::max(mayor, b.LimitesEscala(k)[1]);
+    std::cout << "[ escala diminuta ] " << caso.id << ": demanda de calefacción hasta " << mayor << "\n";
+    EXPECT_GT(mayor, 0.0f) << "a scale of bands that print 0,00";
+    EXPECT_TRUE(sinCalificar["CAL"]);
+  }
+  // Each letter on its own scale: unrated where that scale is empty (each
+  // limit below 0,005) or the total's is, or for cooling where the zone's
+  // code leaves it out; a service is unrated where all of its are.
+  auto fueraIndicador = [&](int i) {
+    return sinEscala || vacia(i) || (basicas::IndicadorDeRefrigeracion(i) && exacta && caso.perfil <= 3);
+  };
   std::cout << "[ sin calificar ] " << caso.id << ":";
   for (const auto& [e, s] : sinCalificar) std::cout << " " << e << (s ? " ( - )" : " calificada");
   std::cout << "\n";
@@ -1458,54 +1678,77 @@ TEST_P(SinCalificarUnaSolaRegla, CadaLugarLoMuestraIgual) {
   for (const ServicioCalificado& s : kServiciosCalificados) {
     if (std::string(s.escala) == "ILU" && !terciario) continue;
     SCOPED_TRACE(s.nombre);
-    const bool fuera = sinCalificar[s.escala];
     for (int i = 0; i < 2; ++i) {
+      const int indicador = s.porCalificacion[static_cast<std::size_t>(i)];
+      const bool fuera = fueraIndicador(indicador);
+      if (sinCalificar[s.escala]) { EXPECT_TRUE(fuera) << indicador; }
       const std::string clave = "R/" + std::to_string(i) + "/" + s.escala;
-      const std::string letra = LetraDe(c.Mostrado(clave));
       const std::string impresa = Imprime(dc, kLetrasCertificado.at(s.escala)[static_cast<std::size_t>(i)]);
+      // Without a rating page, the letter the rating stored is the one to print.
+      const std::string letra = pagina ? LetraDe(c.Mostrado(clave)) : resultados::LetraCertificada(b, indicador);
       if (fuera) {
-        EXPECT_EQ(c.Mostrado(clave), "( - )");
-        for (int k = 0; k < 7; ++k) EXPECT_EQ(c.Mostrado(clave + "/b" + std::to_string(k)), "") << clave << " " << k;
+        if (pagina) {
+          EXPECT_EQ(c.Mostrado(clave), "( - )");
+          for (int k = 0; k < 7; ++k) EXPECT_EQ(c.Mostrado(clave + "/b" + std::to_string(k)), "") << clave << " " << k;
+        }
+        EXPECT_EQ(letra, "( - )") << clave;
         EXPECT_EQ(impresa, "( - )");
       } else {
-        EXPECT_TRUE(EsLetra(letra) && letra != "( - )") << clave << ": " << c.Mostrado(clave);
+        EXPECT_TRUE(EsLetra(letra) && letra != "( - )") << clave << ": " << letra;
         EXPECT_EQ(impresa, letra) << clave;
       }
-      if (terciario) {
+      if (terciario && pagina) {
         const std::string celda =
             c.Mostrado("REF/4/" + std::to_string(kFilasReferencia.at(s.escala)[static_cast<std::size_t>(i)]));
         EXPECT_EQ(celda, fuera ? "( - )" : letra) << "Objeto y referencia, " << clave;
       }
     }
     // The demand scale of heating and cooling, and its letter in the files.
-    if (s.servicio == 1 || s.servicio == 2) {
+    if (s.demanda > 0) {
+      const bool fuera = fueraIndicador(s.demanda);
       const std::string clave = std::string("R/0/") + (s.servicio == 1 ? "DC" : "DR");
-      if (fuera) EXPECT_EQ(c.Mostrado(clave), "( - )");
-      else EXPECT_NE(LetraDe(c.Mostrado(clave)), "( - )");
-      if (terciario) { EXPECT_EQ(c.Mostrado("REF/4/" + std::to_string(s.servicio)), LetraDe(c.Mostrado(clave))); }
+      if (pagina) {
+        if (fuera) EXPECT_EQ(c.Mostrado(clave), "( - )");
+        else EXPECT_NE(LetraDe(c.Mostrado(clave)), "( - )");
+        if (terciario) { EXPECT_EQ(c.Mostrado("REF/4/" + std::to_string(s.servicio)), LetraDe(c.Mostrado(clave))); }
+      }
+      EXPECT_EQ(Imprime(dc, s.servicio == 1 ? "DEM_GL_CAL" : "DEM_GL_REF") == "( - )", fuera) << clave;
     }
   }
+  // A building without a scale prints no total letter nor figure.
+  if (sinEscala)
+    for (const char* n : {"EMI_GL_CO2", "PRIM_GL"}) { EXPECT_EQ(Imprime(dc, n), "( - )") << n; }
 
   // Totals: the scale's, the reference table's, the pie's and the
   // comparison's are the sum of the services the certification counts (the
   // monthly tables' year per m2, ventilation and a tertiary building's
-  // lighting included) and never of an unrated one.
+  // lighting included) and never of an unrated one; the free simulation
+  // counts every service. A building without a scale shows the sum, the
+  // monthly table "Total", with no letter: its total scale says «( - )».
+  std::map<std::string, bool> cuenta;
+  for (const auto& [escala, fuera] : sinCalificar) cuenta[escala] = caso.libre || !fuera;
   for (const auto& [tipo, indicador, fila, item] : {std::tuple{4, 0, 12, 1}, std::tuple{2, 1, 19, 4}}) {
     SCOPED_TRACE(tipo);
     double suma = Valor(c.Mostrado("M/" + std::to_string(tipo) + "/3/14/3"));
     int sumandos = 1;
     for (const ServicioCalificado& s : kServiciosCalificados) {
       if (s.servicio == 5 && !terciario) continue;
-      if (sinCalificar[s.escala]) continue;
+      if (!cuenta[s.escala]) continue;
       suma += Valor(c.Mostrado("M/" + std::to_string(tipo) + "/" + std::to_string(s.servicio) + "/14/" +
                                (s.servicio == 5 ? "3" : "11")));
       ++sumandos;
     }
-    const std::string total = CifraDe(c.Mostrado("R/" + std::to_string(indicador) + "/TOT"));
+    const std::string& escalaTotal = c.Mostrado("R/" + std::to_string(indicador) + "/TOT");
+    if (sinEscala && pagina) {
+      EXPECT_EQ(escalaTotal, "( - )");
+      for (int k = 0; k < 7; ++k) EXPECT_EQ(c.Mostrado("R/" + std::to_string(indicador) + "/TOT/b" + std::to_string(k)), "");
+    }
+    const std::string total =
+        sinEscala || !pagina ? c.Mostrado("M/" + std::to_string(tipo) + "/0/14/11") : CifraDe(escalaTotal);
     std::cout << "[ a mano ] " << caso.id << ", total " << tipo << ": " << suma << " / " << total << "\n";
     EXPECT_TRUE(MismaCifra(total, Dos(suma), 0.005 * sumandos + 1e-6)) << total << " " << suma;
-    if (terciario) { EXPECT_EQ(c.Mostrado("REF/1/" + std::to_string(fila)), total); }
-    if (!c.Mostrado("PT/" + std::to_string(indicador)).empty()) {
+    if (terciario && v.count("REF/1/" + std::to_string(fila))) { EXPECT_EQ(c.Mostrado("REF/1/" + std::to_string(fila)), total); }
+    if (v.count("PT/" + std::to_string(indicador)) && !c.Mostrado("PT/" + std::to_string(indicador)).empty()) {
       EXPECT_EQ(c.Mostrado("PT/" + std::to_string(indicador)), total) << "el panel «Total»";
     }
     // "Detalle": the title says the total, and its slices (none of an unrated
@@ -1517,7 +1760,7 @@ TEST_P(SinCalificarUnaSolaRegla, CadaLugarLoMuestraIgual) {
     for (const auto& [rotulo, escala] : {std::pair{"Calef.", "CAL"}, std::pair{"Refrig.", "REF"},
                                          std::pair{"ACS", "ACS"}, std::pair{"Ilum.", "ILU"}})
       EXPECT_EQ(c.Mostrado(det + "/porciones").find(std::string(rotulo) + ";") != std::string::npos,
-                !sinCalificar[escala] && (terciario || std::string(escala) != "ILU"))
+                cuenta[escala] && (terciario || std::string(escala) != "ILU"))
           << rotulo << ": " << c.Mostrado(det + "/porciones");
     // "Comparación": the base building's line, its total letter and figure.
     if (v.count("COMP/" + std::to_string(tipo))) {
@@ -1530,8 +1773,16 @@ TEST_P(SinCalificarUnaSolaRegla, CadaLugarLoMuestraIgual) {
   Comprobar(dc, c);
   ComprobarPdf(dc, certificado);
   const std::string pdf = recorrido::TextoPdf(fs::path(certificado).replace_extension(".pdf"));
-  const bool algunaFuera = std::any_of(sinCalificar.begin(), sinCalificar.end(), [](const auto& x) { return x.second; });
+  bool algunaFuera = fueraIndicador(1) || fueraIndicador(2);
+  for (const ServicioCalificado& s : kServiciosCalificados)
+    if (terciario || s.servicio != 5)
+      for (int i : s.porCalificacion) algunaFuera = algunaFuera || fueraIndicador(i);
   EXPECT_EQ(std::regex_search(pdf, std::regex("\\(\\s*-\\s*\\)")), algunaFuera);
+  // No arrow points at a letter the building does not have.
+  for (const char* flecha : {"IMG_GLOBAL_CO2.bmp", "IMG_PRIM_GL.bmp"}) {
+    const std::string imagen = Imprime(dc, flecha);
+    EXPECT_EQ(imagen.find("vacio.bmp") != std::string::npos, sinEscala) << flecha << ": " << imagen;
+  }
 
   // The saved project and the exchange file: the window's letter, «A» for an
   // unrated service (the one place a letter differs).
@@ -1544,12 +1795,26 @@ TEST_P(SinCalificarUnaSolaRegla, CadaLugarLoMuestraIgual) {
   ASSERT_NO_FATAL_FAILURE(Convertir(carpeta / "proyectos", guardado, intercambio));
   const XMLNode epc = XMLNode::openFileHelper(intercambio, "DatosEnergeticosDelEdificio", &x);
   ComprobarFichero(epc, c, "fichero de intercambio");
-  for (const XMLNode& raiz : {vorda, epc})
+  for (const XMLNode& raiz : {vorda, epc}) {
     for (const ServicioCalificado& s : kServiciosCalificados) {
       if (s.servicio == 5 && !terciario) continue;
-      for (const char* grupo : {"Emisiones", "EnergiaPrimariaNoRenovable"})
-        if (sinCalificar[s.escala]) { EXPECT_EQ(Hoja(raiz, {"Calificacion", grupo, s.hoja}), "A") << grupo << "/" << s.hoja; }
+      for (int i = 0; i < 2; ++i) {
+        const char* grupo = i == 0 ? "Emisiones" : "EnergiaPrimariaNoRenovable";
+        const int indicador = s.porCalificacion[static_cast<std::size_t>(i)];
+        EXPECT_EQ(Hoja(raiz, {"Calificacion", grupo, s.hoja}),
+                  fueraIndicador(indicador) ? "A" : resultados::LetraCertificada(b, indicador))
+            << grupo << "/" << s.hoja;
+      }
     }
+    for (const auto& [hoja, indicador] : {std::pair{"Cal", 1}, std::pair{"Ref", 2}})
+      EXPECT_EQ(Hoja(raiz, {"Calificacion", "Demanda", hoja}),
+                fueraIndicador(indicador) ? "A" : resultados::LetraCertificada(b, indicador))
+          << "Demanda/" << hoja;
+    if (sinEscala)
+      for (const char* grupo : {"Emisiones", "EnergiaPrimariaNoRenovable"}) {
+        EXPECT_EQ(Hoja(raiz, {"Calificacion", grupo, "Tot"}), "A") << grupo;
+      }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(PorPerfilYZona, SinCalificarUnaSolaRegla,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/engine/resultados/aporte_solar.h"
+
 #include <string>
 #include <vector>
 
@@ -261,9 +263,10 @@ TEST_F(DatosHE4Edificio, MesesDelBloqueYFactorRenovable) {
 }
 
 // A typed share of the hot-water demand, on a building without collectors,
-// counts as solar thermal: 30 % of March's 2 kWh/m2 over 50 m2 is 30 kWh,
-// all the month's renewable energy, so the tab shows 30,0 %. With collectors
-// the simulated field holds and the typed share counts nothing.
+// is booked by the run as a field's heat: 30 % of March's 2 kWh/m2 over
+// 50 m2 is 30 kWh, all the month's renewable energy, so the tab shows 30,0 %.
+// With collectors the simulated field holds and the typed share counts
+// nothing.
 TEST_F(DatosHE4Edificio, LaFraccionSolarEscritaCuentaComoSolarTermica) {
   Edificio& e = Activo();
   e.GetRecinto(0)->Suelo_habitable_m2 = 50;
@@ -274,6 +277,7 @@ TEST_F(DatosHE4Edificio, LaFraccionSolarEscritaCuentaComoSolarTermica) {
   BaseCalculo& b = Calculo().Base();
   b.DemandaACS[3] = 2;
   b.FactorEPR[12] = 1.0f;  // solar thermal
+  aporte_solar::ComoCampo(b, aporte_solar::Cuota(b, g, false), 50);
   DatosHE4 d = he1::DatosHE4DelEdificio(e);
   EXPECT_FLOAT_EQ(d.demanda[3], 100.0f);
   EXPECT_FLOAT_EQ(d.solarTermica[3], 30.0f);
@@ -283,8 +287,9 @@ TEST_F(DatosHE4Edificio, LaFraccionSolarEscritaCuentaComoSolarTermica) {
   g.N_colec_term = 8;
   g.Sup_colec_term = 2;
   e.SetDatosGenerales(g);
-  Calculo().Base().DemandaACS[3] = 2;
-  Calculo().Base().FactorEPR[12] = 1.0f;
+  Calculo().Base().EnergiaCaptadaSolar[3] = 0.0f;
+  EXPECT_EQ(aporte_solar::Cuota(Calculo().Base(), g, false), 0.0f);
+  aporte_solar::ComoCampo(Calculo().Base(), aporte_solar::Cuota(Calculo().Base(), g, false), 50);
   d = he1::DatosHE4DelEdificio(e);
   EXPECT_FLOAT_EQ(d.solarTermica[3], 0.0f);
   EXPECT_EQ(he1::ComprobarHE4(d).Editf, "0,0");

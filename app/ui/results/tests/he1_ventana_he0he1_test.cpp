@@ -20,7 +20,9 @@ TEST_F(VentanaHE1Test, LaActivacionComprueba) {
   auto v = AbrirVentana();
   ASSERT_TRUE(Edif("Viejo").TieneResultados());
   const BaseCalculo& b = Edif("Viejo").GetCalculo()->Base();
-  EXPECT_EQ(v->LDemandaRealCalef->Caption(), rtl::FormatFixed(b.DemandaCalefaccion[0], 5, 1));
+  // The demands with the two decimals the documents print them with.
+  EXPECT_EQ(v->LDemandaRealCalef->Caption(), rtl::FormatDecimals(b.DemandaCalefaccion[0], 2));
+  EXPECT_EQ(v->LDemandaRealRefrig->Caption(), rtl::FormatDecimals(b.DemandaRefrigeracion[0], 2));
   EXPECT_EQ(v->LConsumoLimiteEnergiaprimaria->Caption(), rtl::FormatFixed(b.CEPNRENLIM, 5, 2));
   EXPECT_EQ(v->SGValorMaximo->Cell(0, 0), "Cerramientos y particiones interiores");
   EXPECT_EQ(v->SGValorMaximo->RowCount(), 14);
@@ -61,18 +63,27 @@ TEST_F(VentanaHE1Test, LaPestanaHEYElCambioDeEdificioComprueban) {
   ResultadosFicticios(Edif("Viejo"), 11, 3);
   ResultadosFicticios(Edif("Mejora_1"), 33, 7);
   auto v = AbrirVentana();
-  EXPECT_EQ(v->LDemandaRealCalef->Caption(), "11,0");
+  EXPECT_EQ(v->LDemandaRealCalef->Caption(), "11,00");
   EXPECT_EQ(v->LabelKg->Caption(), "No aplicable. Demanda (ambos<15kW/hm2 año).");
 
   // The "HE" tab chosen again checks the building as it is now.
   Edif("Viejo").GetCalculo()->Base().DemandaCalefaccion[0] = 12;
   v->PageControl1Change(v->PageControl1);
-  EXPECT_EQ(v->LDemandaRealCalef->Caption(), "12,0");
+  EXPECT_EQ(v->LDemandaRealCalef->Caption(), "12,00");
+  // A small demand keeps its two decimals, as the documents print it.
+  for (const auto& [demanda, texto] : {std::pair{0.15f, "0,15"}, std::pair{0.149f, "0,15"}, std::pair{0.004f, "0,00"},
+                                       std::pair{1234.567f, "1234,57"}}) {
+    Edif("Viejo").GetCalculo()->Base().DemandaRefrigeracion[0] = demanda;
+    v->PageControl1Change(v->PageControl1);
+    EXPECT_EQ(v->LDemandaRealRefrig->Caption(), texto) << demanda;
+  }
+  Edif("Viejo").GetCalculo()->Base().DemandaRefrigeracion[0] = 3;
+  v->PageControl1Change(v->PageControl1);
   EXPECT_EQ(form->PaginaSiguiente, "HE1");
 
   ASSERT_TRUE(ui::prueba::ElegirItem(v->RGEdificio, 1));
-  EXPECT_EQ(v->LDemandaRealCalef->Caption(), "33,0");
-  EXPECT_EQ(v->LDemandaRealRefrig->Caption(), "7,0");
+  EXPECT_EQ(v->LDemandaRealCalef->Caption(), "33,00");
+  EXPECT_EQ(v->LDemandaRealRefrig->Caption(), "7,00");
   EXPECT_NE(v->LabelKg->Caption(), "No aplicable. Demanda (ambos<15kW/hm2 año).");
   EXPECT_TRUE(fs::exists(Database("ValorMaximoR1.xml")));
   EXPECT_EQ(Edif("Mejora_1").GetCalculo()->Base().QSOLJULLIM, 2.0f) << "the figures reach its calculation block";

@@ -35,11 +35,14 @@
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/recinto.h"
 #include "app/project/abrir.h"
+#include "app/project/escritor/escritor.h"
 #include "app/project/escritor/fuente_resultados.h"
 #include "app/project/escritor/guardar.h"
 #include "app/project/lectores_del_programa.h"
 #include "app/project/operaciones_ventana.h"
 #include "app/reports/certificado/impresor_certificado.h"
+#include "app/ui/results/he1_reglas.h"
+#include "app/tests/recorrido/recorrido_solar.h"
 #include "app/ui/results/reglas_resultados.h"
 #include "common/xml/xml.h"
 #include "platform/os/procesos.h"
@@ -111,7 +114,7 @@ Lugares LeerLugares(Edificio& e, const std::string& nombre, const std::map<std::
   Lugares v;
   const bool terciario = e.GetDatosGenerales().PerfilUso >= 3;
   for (int s = 0; s <= (terciario ? 5 : 4); ++s)
-    for (int t : {0, 1, 2, 4}) {
+    for (int t : {0, 1, 2, 3, 4}) {
       TablasMensuales m;
       m.Rellenar(0, s, t, e);
       for (int c = 1; c <= 14; ++c)
@@ -152,6 +155,15 @@ Lugares LeerLugares(Edificio& e, const std::string& nombre, const std::map<std::
       const std::array<std::string, 6> bandas = reglas_resultados::NumerosBandas(L, f.decimales);
       for (std::size_t n = 0; n < 6; ++n) v[clave + "/b" + std::to_string(n)] = bandas[n];
     }
+  // The compliance window's "HE2" bars of hot water's renewable primary
+  // energy and its "HE4" solar-thermal row, month by month (kWh).
+  const he1::VistaHE2 he2 = he1::RellenarResultadosHE2(he1::DatosHE2DelEdificio(e), 4, 0);
+  const he1::DatosHE4 he4 = he1::DatosHE4DelEdificio(e);
+  for (std::size_t m = 1; m <= 12; ++m) {
+    const auto& puntos = he2.demanda.series[2].puntos;
+    v["HE2/renovable/ACS/" + std::to_string(m)] = m <= puntos.size() ? rtl::FormatDecimals(puntos[m - 1].y, 3) : "";
+    v["HE4/solar/" + std::to_string(m)] = rtl::FormatDecimals(he4.solarTermica[m], 3);
+  }
   const cumplimiento::ComprobacionHE1 he = cumplimiento::ComprobarHE1(e, nombre);
   v["HE/LConsumoRealEnergiaprimaria"] = he.LConsumoRealEnergiaprimaria;
   v["HE/LConsumoRealEnergiaprimariaTotal"] = he.LConsumoRealEnergiaprimariaTotal;
@@ -185,7 +197,15 @@ struct Esperado {
   double tolerancia = 0;
   bool contado = false;  // accounted for by another leaf (a sum over entries)
   std::string suma;      // the figure the file gives, summed over entries of a kind
+  bool textual = false;  // a name or a text, the same to the letter
 };
+
+// A leaf that names or says, as the user finds it.
+Esperado Textual(std::string lugar, std::string texto) {
+  Esperado e{std::move(lugar), std::move(texto)};
+  e.textual = true;
+  return e;
+}
 
 struct Contexto {
   const Lugares& v;
@@ -249,8 +269,8 @@ Regla PorTipo(std::function<Esperado(const std::string& tipo, const Contexto&)> 
       return e;
     }
     if (entradas > 1) {
-      // Each entry rounded on its own.
-      e.tolerancia += 0.005 * (entradas - 1);
+      // Each entry rounded on its own, and the figure they add up to.
+      e.tolerancia += 0.005 * entradas;
       e.lugar += " (suma de " + std::to_string(entradas) + " entradas)";
       e.suma = Dos(suma);
     }
@@ -486,6 +506,128 @@ const std::map<std::string, Regla>& Reglas() {
         meses += (mes > 1 ? " " : "") + c.En(prefijo + std::to_string(mes) + "/" + std::to_string(fila));
       return Esperado{"Resultados mensuales, " + comentario + ", mes a mes", meses};
     };
+    // What names a monthly flow: its comment names the carrier row of the
+    // service's table (the rule above finds its row by it), its vector,
+    // kind and service are those of that row.
+    struct Flujo {
+      std::string vector, tipo, subtipo, servicio;
+    };
+    auto flujo = [](const Hoja& h) -> std::optional<Flujo> {
+      const std::string c = Texto(h.nodo.getParentNode(), "Comentario");
+      if (c == "Paneles solares fotovoltaicos") return Flujo{"ELECTRICIDAD", "PRODUCCION", "INSITU", "NDEF"};
+      if (c == "Paneles solares térmicos") return Flujo{"MEDIOAMBIENTE", "PRODUCCION", "INSITU", "ACS"};
+      static const std::pair<const char*, const char*> kServicios[] = {{" para calefaccion", "CAL"},
+                                                                       {" para refrigeración", "REF"},
+                                                                       {" para ACS", "ACS"},
+                                                                       {" para ventilación", "VEN"},
+                                                                       {" para iluminación", "ILU"}};
+      for (const auto& [sufijo, codigo] : kServicios) {
+        const std::string suf = sufijo;
+        if (c.size() <= suf.size() || c.compare(c.size() - suf.size(), suf.size(), suf) != 0) continue;
+        const std::string fuente = c.substr(0, c.size() - suf.size());
+        const bool ambiente = fuente == "SOLAR TERMICA" || fuente == "FOTOVOLTAICA" || fuente == "AIRE EXTERIOR";
+        return Flujo{ambiente ? "MEDIOAMBIENTE" : fuente, "CONSUMO", "EPB", codigo};
+      }
+      return std::nullopt;
+    };
+    for (const auto& [hoja, campo] : {std::pair{"Vector", &Flujo::vector}, std::pair{"Tipo", &Flujo::tipo},
+                                      std::pair{"Subtipo", &Flujo::subtipo}, std::pair{"Servicio", &Flujo::servicio}})
+      m[std::string("DatosBalance/Componentes/Datos/Dato/") + hoja] = [flujo, campo](const Hoja& h, const Contexto&) {
+        const std::optional<Flujo> f = flujo(h);
+        return Textual("el flujo que nombra su comentario (" + Texto(h.nodo.getParentNode(), "Comentario") + ")",
+                       f ? (*f).*campo : std::string("<comentario desconocido>"));
+      };
+    m["DatosBalance/Componentes/Datos/Dato/Comentario"] = [flujo](const Hoja& h, const Contexto&) {
+      // Read with the flow's figures, whose row it names.
+      Esperado e = Textual("la fila de «Resultados mensuales» del flujo", flujo(h) ? h.texto : "<comentario desconocido>");
+      return e;
+    };
+    // The conversion factors: each vector and origin with its comment and
+    // destination (the factors themselves are read above, by vector and
+    // origin).
+    struct Paso {
+      const char *vector, *origen, *destino, *comentario;
+    };
+    static const Paso kPasos[] = {
+        {"BIOMASA", "RED", "SUMINISTRO", "Factores paso biomasa"},
+        {"BIOMASADENSIFICADA", "RED", "SUMINISTRO", "Factores paso biomasa densificada"},
+        {"CARBON", "RED", "SUMINISTRO", "Factores paso CARBON"},
+        {"ELECTRICIDAD", "RED", "SUMINISTRO", "Factores paso electricidad desde la red"},
+        {"ELECTRICIDAD", "INSITU", "A_RED", "Electricidad fotovoltaica a red"},
+        {"GASNATURAL", "RED", "SUMINISTRO", "Factores paso Gas Natural"},
+        {"GASOLEO", "RED", "SUMINISTRO", "Factores paso GASOLEO"},
+        {"GLP", "RED", "SUMINISTRO", "Factores paso GLP"},
+        {"MEDIOAMBIENTE", "RED", "SUMINISTRO",
+         "Recursos usados para obtener energía térmica del medioambiente (aire o solar térmica)"}};
+    auto paso = [](const Hoja& h) {
+      const Paso& p = kPasos[std::min<std::size_t>(static_cast<std::size_t>(h.posicionPadre), std::size(kPasos) - 1)];
+      return p;
+    };
+    m["DatosBalance/FactoresPaso/Datos/Dato/Vector"] = [paso](const Hoja& h, const Contexto&) {
+      return Textual("los factores de paso del programa, en su orden", paso(h).vector);
+    };
+    m["DatosBalance/FactoresPaso/Datos/Dato/Origen"] = [paso](const Hoja& h, const Contexto&) {
+      return Textual("los factores de paso del programa, en su orden", paso(h).origen);
+    };
+    m["DatosBalance/FactoresPaso/Datos/Dato/Destino"] = [paso](const Hoja& h, const Contexto&) {
+      return Textual("los factores de paso del programa, en su orden", paso(h).destino);
+    };
+    m["DatosBalance/FactoresPaso/Datos/Dato/Comentario"] = [paso](const Hoja& h, const Contexto&) {
+      return Textual("los factores de paso del programa, en su orden", paso(h).comentario);
+    };
+    // The final-energy vectors: those with consumption in the table "Total".
+    m["Indicadores/EnergiaFinalVectores/Vector/Nombre"] = [](const Hoja& h, const Contexto& c) {
+      const auto f = kFilasVector.find(h.texto);
+      double total = 0;
+      if (f != kFilasVector.end())
+        for (int fila : f->second) total += c.Num("M/0/0/14/" + std::to_string(fila));
+      return Textual("Resultados mensuales, Total, energía final, un vector que se consume",
+                     f != kFilasVector.end() && total > 0 ? h.texto : "<vector sin consumo>");
+    };
+    // A building without renewable energy lists no system.
+    m["Tablas/EnergiasRenovables"] = [](const Hoja& h, const Contexto& c) {
+      double renovable = c.Num("F/g/13/8") + c.Num("D/s/13/5");
+      for (int s : {1, 4})
+        for (int fila : {6, 7, 10}) renovable += c.Num("M/0/" + std::to_string(s) + "/13/" + std::to_string(fila));
+      return Textual("Resultados mensuales: ni biomasa, ni solar, ni medio ambiente, ni paneles",
+                     renovable == 0.0 ? h.texto : "<energía renovable sin sistema>");
+    };
+    // The renewable systems: each kind with its name.
+    m["Tablas/EnergiasRenovables/Termica/Sistema/Tipo"] = [](const Hoja& h, const Contexto&) {
+      const bool conocido = h.texto == "Termosolar" || h.texto == "Biomasa" || h.texto == "Eambiente";
+      return Textual("una fuente de los certificados (solar, biomasa, bomba de calor)", conocido ? h.texto : "<?>");
+    };
+    m["Tablas/EnergiasRenovables/Termica/Sistema/Nombre"] = [](const Hoja& h, const Contexto&) {
+      static const std::map<std::string, std::string> kNombres = {{"Termosolar", "Colectores térmicos solares"},
+                                                                  {"Biomasa", "Caldera Biomasa"},
+                                                                  {"Eambiente", "Bomba calor. Medio ambiente"}};
+      const std::string tipo = Texto(h.nodo.getParentNode(), "Tipo");
+      return Textual("el nombre de su fuente, " + tipo, kNombres.count(tipo) ? kNombres.at(tipo) : "<?>");
+    };
+    for (const char* hoja : {"Nombre", "Tipo"})
+      m[std::string("Tablas/EnergiasRenovables/Electrica/Sistema/") + hoja] = [](const Hoja&, const Contexto&) {
+        return Textual("los paneles de la ventana de sistemas", "Fotovoltaica");
+      };
+    // The HE1 figures of the base building: those the certificate prints.
+    m["OtrosIndicadores/K"] = Celda("C/K", "certificado, K");
+    m["OtrosIndicadores/qsoljul"] = Celda("C/QSOLJUL", "certificado, qsol,jul");
+    m["OtrosIndicadores/Compacidad"] = Celda("C/VA", "certificado, compacidad V/A");
+    m["OtrosIndicadores/n50"] = [](const Hoja&, const Contexto& c) {
+      if (!Cifras(c.En("C/N50")).empty()) return Esperado{"certificado, n50", c.En("C/N50")};
+      return Esperado{"página HE1 del editor, n50 del edificio", Dos(c.datos.Valorn50)};
+    };
+    // Texts the user writes (the memos of the results window, in clear
+    // sections, and the boxes of the visits page): no figure, no letter.
+    for (const char* hoja :
+         {"RecomendacionesUso", "MedidasMejora/SinPosibilidadMejora", "MedidasMejora/MedidaMejora/Descripcion",
+          "MedidasMejora/MedidaMejora/OtrosDatos", "MedidasMejora/MedidaMejora/MejoraCondiciones",
+          "MedidasMejora/SecuenciaTemporal/Justificacion", "InspeccionesObservaciones/Intervenciones",
+          "InspeccionesObservaciones/Visita/Fecha", "InspeccionesObservaciones/Visita/Descripcion",
+          "InspeccionesObservaciones/Observacion/Fecha", "InspeccionesObservaciones/Observacion/Descripcion"})
+      m[hoja] = [](const Hoja& h, const Contexto&) {
+        const bool texto = Cifras(h.texto).empty() && !EsLetra(h.texto);
+        return Textual("un texto del certificador, sin cifra ni letra", texto ? h.texto : "<una cifra o una letra>");
+      };
     return m;
   }();
   return r;
@@ -528,9 +670,9 @@ int Comprobar(XMLNode vorda, const std::map<std::string, Lugares>& lugares, cons
     if (s.isEmpty()) continue;
     std::vector<Hoja> hojas;
     Hojas(s, seccion, hojas, 0, -1);
+    // Every leaf, a figure, a letter (written «( - )» or left empty too) or a
+    // text.
     for (Hoja& h : hojas) {
-      const bool cifra = !Cifras(h.texto).empty() || EsLetra(h.texto);
-      if (!cifra) continue;
       // The k-th improvement record is variant k's.
       const std::string edificio = h.medida < 0 ? std::string("Viejo")
                                    : static_cast<std::size_t>(h.medida) < variantes.size()
@@ -553,6 +695,10 @@ int Comprobar(XMLNode vorda, const std::map<std::string, Lugares>& lugares, cons
       if (x.contado) continue;
       ++leidas;
       SCOPED_TRACE(h.ruta + " frente a " + x.lugar + ": [" + h.texto + "] / [" + x.texto + "]");
+      if (x.textual) {
+        EXPECT_EQ(h.texto, x.texto);
+        continue;
+      }
       if (EsLetra(h.texto) || EsLetra(x.texto) || x.texto == "( - )") {
         // The one letter that differs: a service left unrated.
         EXPECT_EQ(h.texto, x.texto == "( - )" ? std::string("A") : x.texto);
@@ -616,34 +762,9 @@ const std::vector<Caso>& Casos() {
       {"TiendaDosUnidades", kTienda, Tienda(2, 0)},
       {"TiendaConAnadida", kTienda, nullptr, kTienda},
       // Solar collectors heat the hot water of its boiler through a store.
-      {"TiendaConSolar", kTienda,
-       [](Edificio& e) {
-         for (int i = 0; i < e.NumSistemasResidenciales(); ++i) {
-           SistemaResidencial* s = e.GetSistemaResidencial(i);
-           if (s->GetTipoSistema() != "ACS" || s->NumInstalaciones() == 0) continue;
-           Instalaciones& x = *s->GetInstalaciones(0);
-           x.Distribucion = "Intercamb+Depósito";
-           x.Alimentacion4 = "Directo solar intercambiador";
-           x.Retorno = "Sin retorno";
-         }
-         DatosGenerales d = e.GetDatosGenerales();
-         d.N_colec_term = 20;
-         d.Sup_colec_term = 2;
-         d.Incli_colec_term = 35;
-         d.Azimut_colec_term = 0;
-         d.AA_colec_term = 0.75f;
-         d.BB_colec_term = 3.5f;
-         d.CC_colec_term = 0.01f;
-         d.Tipo_Inst_ST = 3;
-         d.Volumen_Dep_ST = 2000;
-         d.LD_Dep_ST = 2.5f;
-         d.UA_Dep_ST = 2;
-         d.Caudal_Col_ST = 2000;
-         d.Caudal_Dep_ST = 2000;
-         d.Caudal_Rec_ST = 200;
-         d.Area_Serp_ST = 8;
-         e.SetDatosGenerales(d);
-       }},
+      {"TiendaConSolar", kTienda, recorrido::ConCaptadoresSolares},
+      // Two heat-pump systems of one source, each its part of the ambient heat.
+      {"TiendaDosBombas", kTienda, recorrido::ConDosBombasDeCalor},
       {"Bloque", kBloque, nullptr},
       {"BloqueEnE1", kBloque,
        [](Edificio& e) {
@@ -658,14 +779,10 @@ const std::vector<Caso>& Casos() {
          l.Provincia = "Las Palmas";
          e.SetLocalizacion(l);
        }},
-      // No collectors, a quarter of the hot-water demand typed as solar.
-      {"TiendaConFraccionSolar", kTienda,
-       [](Edificio& e) {
-         DatosGenerales d = e.GetDatosGenerales();
-         d.N_colec_term = 0;
-         d.Aporte_solar_tanto_por_cien = 25;
-         e.SetDatosGenerales(d);
-       }},
+      // No collectors, a quarter and three fifths of the hot-water demand
+      // typed as solar.
+      {"TiendaConFraccionSolar", kTienda, [](Edificio& e) { recorrido::ConAporteSolarTecleado(e, 25); }},
+      {"TiendaConFraccionSolar60", kTienda, [](Edificio& e) { recorrido::ConAporteSolarTecleado(e, 60); }},
   };
   return c;
 }
@@ -673,8 +790,12 @@ const std::vector<Caso>& Casos() {
 class FicheroIgualQueCertificado : public prueba::ConDatosDelPrograma,
                                    public ::testing::WithParamInterface<std::size_t> {
  protected:
-  FicheroIgualQueCertificado() : anteriores_(InstalarLectoresAnteriores(LectoresDelPrograma())) {}
+  // The program's readers and the HE1 figures its writer stores.
+  FicheroIgualQueCertificado()
+      : anteriores_(InstalarLectoresAnteriores(LectoresDelPrograma())),
+        he1_(InstalarCalculoLimitesHE1(ValoresHE1DeLasTablas)) {}
   ~FicheroIgualQueCertificado() override {
+    InstalarCalculoLimitesHE1(he1_);
     InstalarLectoresAnteriores(anteriores_);
     rtl::FijarCarpetaPrograma(rtl::CarpetaEjecutable());
   }
@@ -725,6 +846,7 @@ class FicheroIgualQueCertificado : public prueba::ConDatosDelPrograma,
 
  private:
   LectoresAnteriores anteriores_;
+  CalculoLimitesHE1 he1_;
 };
 
 XMLNode Vorda(const XMLNode& raiz) { return raiz.getChildNode("DatosPersonalizados").getChildNode("Vorda"); }
@@ -827,7 +949,8 @@ TEST_P(FicheroIgualQueCertificado, CadaHojaDeResultados) {
 
   // The heat pump's and the boiler's renewable share is the certificate's,
   // whatever the number of units.
-  if (Split(base) != nullptr && std::string(caso.id).rfind("Tienda", 0) == 0) {
+  const std::string id = caso.id;
+  if (Split(base) != nullptr && id.rfind("Tienda", 0) == 0) {
     const Lugares& v = lugares.at("Viejo");
     const double ambiente = Valor(v.at("M/0/1/13/10")), total = Valor(v.at("M/0/1/13/11"));
     ASSERT_GT(ambiente, 0.0);
@@ -836,56 +959,129 @@ TEST_P(FicheroIgualQueCertificado, CadaHojaDeResultados) {
     // Each cell to a tenth of a kWh.
     const double tolerancia = 100.0 * (0.05 / total + ambiente * 0.05 / (total * (total - 0.05)));
     EXPECT_TRUE(MismaCifra(v.at("C/BCCAL"), Dos(100.0 * ambiente / total), tolerancia)) << v.at("C/BCCAL");
-    XMLNode bomba;
+    // Each heat-pump system its own part: the parts add up to the share and
+    // to the ambient energy (two systems of one source: each half).
     const XMLNode termica = Vorda(proyecto).getChildNode("Tablas").getChildNode("EnergiasRenovables").getChildNode("Termica");
+    std::vector<XMLNode> bombas;
     for (int i = 0; i < termica.nChildNode("Sistema"); ++i)
-      if (Texto(termica.getChildNode("Sistema", i), "Tipo") == "Eambiente") bomba = termica.getChildNode("Sistema", i);
-    ASSERT_FALSE(bomba.isEmpty());
-    EXPECT_EQ(Texto(bomba, "CoberturaConsumoFinalCal"), rtl::FormatDecimals(Valor(v.at("C/BCCAL")), 2, '.'));
-    EXPECT_LT(Valor(Texto(bomba, "EnergiaGenerada")), total);
+      if (Texto(termica.getChildNode("Sistema", i), "Tipo") == "Eambiente") bombas.push_back(termica.getChildNode("Sistema", i));
+    ASSERT_EQ(bombas.size(), id == "TiendaDosBombas" ? 2u : 1u);
+    double cuota = 0, energia = 0;
+    for (const XMLNode& bomba : bombas) {
+      cuota += Valor(Texto(bomba, "CoberturaConsumoFinalCal"));
+      energia += Valor(Texto(bomba, "EnergiaGenerada"));
+      EXPECT_LT(Valor(Texto(bomba, "EnergiaGenerada")), total);
+    }
+    EXPECT_TRUE(MismaCifra(Dos(cuota), v.at("C/BCCAL"), 0.005 * static_cast<double>(bombas.size()))) << cuota;
+    EXPECT_NEAR(energia, ambiente, 0.05 + 0.005 * static_cast<double>(bombas.size()));
+    if (bombas.size() == 2) {
+      EXPECT_NEAR(Valor(Texto(bombas[0], "EnergiaGenerada")), ambiente / 2, 0.02 * ambiente) << "each its half";
+    }
+  }
+
+  // Every building: hot water's renewable primary energy is one figure each
+  // month in the monthly tables (row "TOTAL") and in the compliance window's
+  // "HE2" bars, and its solar thermal one figure in the tables and in "HE4".
+  for (const auto& [n, v] : lugares) {
+    SCOPED_TRACE(n);
+    double solar = 0;
+    for (int m = 1; m <= 12; ++m) {
+      const std::string mes = std::to_string(m);
+      EXPECT_TRUE(MismaCifra(v.at("M/3/4/" + mes + "/11"), v.at("HE2/renovable/ACS/" + mes), 0.0005))
+          << "mes " << m << ": " << v.at("M/3/4/" + mes + "/11") << " / " << v.at("HE2/renovable/ACS/" + mes);
+      EXPECT_TRUE(MismaCifra(v.at("M/3/4/" + mes + "/8"), v.at("HE4/solar/" + mes), 0.0005))
+          << "mes " << m << ": " << v.at("M/3/4/" + mes + "/8") << " / " << v.at("HE4/solar/" + mes);
+      solar += Valor(v.at("HE4/solar/" + mes));
+    }
+    EXPECT_TRUE(MismaCifra(v.at("M/3/4/13/8"), Dos(solar), 0.0051)) << v.at("M/3/4/13/8") << " / " << solar;
   }
 
   // The solar share of hot water: the solar row of the hot-water table over
   // its row "TOTAL", as the certificate divides, not over the heat of the
-  // hot-water installation. A typed share is the collectors' system of both
-  // files with the energy of the solar table's "Total Energia aportada",
-  // covering the quarter of the demand typed; it has no final energy, so its
-  // share of final consumption is 0.
-  const bool tecleada = std::string(caso.id) == "TiendaConFraccionSolar";
-  if (std::string(caso.id) == "TiendaConSolar" || tecleada) {
+  // hot-water installation. A typed share is booked as a field that
+  // delivers its heat: the collectors' system of both files with the solar
+  // table's "Total Energia aportada", its final energy in the hot-water
+  // table, both shares and HE4 worked alike; only its power and area are 0,
+  // and the certificate says the share was typed.
+  const float tecleada = id == "TiendaConFraccionSolar" ? 25.0f : id == "TiendaConFraccionSolar60" ? 60.0f : 0.0f;
+  if (id == "TiendaConSolar" || tecleada > 0.0f) {
     const Lugares& v = lugares.at("Viejo");
     const double solar = Valor(v.at("M/0/4/13/8")), total = Valor(v.at("M/0/4/13/11"));
     const double calor = Valor(v.at("D/g/13/4")), aportada = Valor(v.at("D/s/13/5"));
-    if (tecleada) {
-      EXPECT_EQ(solar, 0.0) << v.at("M/0/4/13/8");
-    } else {
-      ASSERT_GT(solar, 0.0);
-      // With collectors the file's solar energy is the hot-water table's
-      // solar row to the last bit, so it writes as it did.
-      const Edificio* viejo = Gestor().GetEdificio("Viejo");
-      ASSERT_NE(viejo, nullptr);
-      EXPECT_EQ(TablasMensuales::SolarAportadaAnual(*viejo), TablasMensuales::AnualPorVectores(*viejo, 4, 0)[7]);
-    }
+    const double demanda = Valor(v.at("D/g/13/1"));
+    ASSERT_GT(solar, 0.0);
+    // The file's solar energy is the hot-water table's solar row to the last
+    // bit, so it writes as it did.
+    const Edificio* viejo = Gestor().GetEdificio("Viejo");
+    ASSERT_NE(viejo, nullptr);
+    EXPECT_EQ(TablasMensuales::SolarAportadaAnual(*viejo), TablasMensuales::AnualPorVectores(*viejo, 4, 0)[7]);
     ASSERT_GT(aportada, 0.0);
+    std::cout << "[ a mano ] " << caso.id << ": radiación " << v.at("D/s/13/1") << ", captada " << v.at("D/s/13/2")
+              << ", pérdidas " << v.at("D/s/13/3") << " y " << v.at("D/s/13/4") << " kWh\n";
     std::cout << "[ a mano ] " << caso.id << ": solar " << solar << " de " << total << " kWh = "
               << 100.0 * solar / total << " % (sobre el calor de ACS " << calor << ": " << 100.0 * solar / calor
-              << " %), aportada " << aportada << " kWh\n";
+              << " %), aportada " << aportada << " kWh de una demanda de " << demanda << " = "
+              << 100.0 * aportada / demanda << " %\n";
     const double tolerancia = 100.0 * (0.05 / total + solar * 0.05 / (total * (total - 0.05)));
     EXPECT_TRUE(MismaCifra(v.at("C/SOLARACS"), Dos(100.0 * solar / total), tolerancia)) << v.at("C/SOLARACS");
-    const XMLNode termica =
-        Vorda(proyecto).getChildNode("Tablas").getChildNode("EnergiasRenovables").getChildNode("Termica");
-    const XMLNode colectores = termica.getChildNode("Sistema", 0);
-    ASSERT_EQ(Texto(colectores, "Tipo"), "Termosolar");
-    EXPECT_EQ(Texto(colectores, "CoberturaConsumoFinalAcs"), rtl::FormatDecimals(Valor(v.at("C/SOLARACS")), 2, '.'));
-    // The table's year to a tenth, the file's to a hundredth.
-    EXPECT_NEAR(Valor(Texto(colectores, "EnergiaGenerada")), aportada, 0.05 + 0.005 + 1e-6 * aportada);
-    if (tecleada) {
-      EXPECT_EQ(v.at("C/SOLARACS"), "0,00");
-      EXPECT_EQ(Texto(colectores, "CoberturaConsumoFinalAcs"), "0.00");
-      EXPECT_TRUE(MismaCifra(v.at("C/SOLARDEMACS"), Dos(25.0), 0.01)) << v.at("C/SOLARDEMACS");
-      EXPECT_EQ(Texto(colectores, "CoberturaDemandaAcs"), "25.00");
-      const XMLNode copiada = epc.getChildNode("Tablas").getChildNode("EnergiasRenovables").getChildNode("Termica");
-      EXPECT_EQ(Texto(copiada.getChildNode("Sistema", 0), "Tipo"), "Termosolar");
+    EXPECT_GT(Valor(v.at("C/SOLARACS")), 0.0);
+    const double toleranciaDemanda = 100.0 * (0.05 / demanda + aportada * 0.05 / (demanda * (demanda - 0.05)));
+    EXPECT_TRUE(MismaCifra(v.at("C/SOLARDEMACS"), Dos(100.0 * aportada / demanda), toleranciaDemanda))
+        << v.at("C/SOLARDEMACS");
+    for (const XMLNode& raiz : {Vorda(proyecto), epc}) {
+      const XMLNode termica = raiz.getChildNode("Tablas").getChildNode("EnergiasRenovables").getChildNode("Termica");
+      const XMLNode colectores = termica.getChildNode("Sistema", 0);
+      ASSERT_EQ(Texto(colectores, "Tipo"), "Termosolar");
+      EXPECT_EQ(Texto(colectores, "CoberturaConsumoFinalAcs"), rtl::FormatDecimals(Valor(v.at("C/SOLARACS")), 2, '.'));
+      EXPECT_EQ(Texto(colectores, "CoberturaDemandaAcs"), rtl::FormatDecimals(Valor(v.at("C/SOLARDEMACS")), 2, '.'));
+      // The table's year to a tenth, the file's to a hundredth.
+      EXPECT_NEAR(Valor(Texto(colectores, "EnergiaGenerada")), aportada, 0.05 + 0.005 + 1e-6 * aportada);
+      if (tecleada > 0.0f) { EXPECT_EQ(Texto(colectores, "PotenciaInstalada"), "0.00"); }
+    }
+    EXPECT_EQ(v.at("C/APORTESOLARDECLARADO"), tecleada > 0.0f ? " (aporte solar declarado)" : "");
+    if (tecleada > 0.0f) {
+      // By hand: the share typed of the year's demand is the solar heat, its
+      // final energy and its renewable primary energy (factor 1), each month;
+      // HE4 counts it, the shop's gas boiler adding no renewable energy.
+      const double s = tecleada / 100.0;
+      EXPECT_NEAR(solar, s * demanda, 0.05 + 0.05 * s + 1e-6 * demanda);
+      EXPECT_NEAR(aportada, s * demanda, 0.05 + 0.05 * s + 1e-6 * demanda);
+      for (int m = 1; m <= 12; ++m) {
+        const std::string mes = std::to_string(m);
+        const double dm = Valor(v.at("D/g/" + mes + "/1"));
+        EXPECT_NEAR(Valor(v.at("M/0/4/" + mes + "/8")), s * dm, 0.05 + 0.05 * s + 1e-6 * dm) << m;
+        EXPECT_NEAR(Valor(v.at("M/3/4/" + mes + "/8")), s * dm, 0.05 + 0.05 * s + 1e-6 * dm) << m;
+      }
+      EXPECT_TRUE(MismaCifra(v.at("C/SOLARDEMACS"), Dos(tecleada), 0.01)) << v.at("C/SOLARDEMACS");
+      EXPECT_EQ(v.at("C/RERACSNRB"), rtl::FormatDecimals(tecleada, 1));
+      EXPECT_EQ(Texto(Vorda(proyecto).getChildNode("Tablas").getChildNode("EnergiasRenovables").getChildNode("Termica")
+                          .getChildNode("Sistema", 0),
+                      "CoberturaDemandaAcs"),
+                rtl::FormatDecimals(tecleada, 2, '.'));
+
+      // The same shop without the share: its hot-water installation serves
+      // (1 - s) of what it serves there, its pumps' year included (the
+      // compliance document's CONSUMOBOMBAACS), and its gas.
+      ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
+      recorrido::SinAporteSolarTecleado(Activo());
+      host.Limpiar();
+      Certificacion sinAporte;
+      ASSERT_EQ(sinAporte.CertificarVariantes(), Certificacion::Resultado::Completa)
+          << ::testing::PrintToString(host.Textos());
+      ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
+      const Lugares solo = LeerLugares(Activo(), "Viejo", Certificado("Viejo"));
+      std::cout << "[ a mano ] " << caso.id << ": bombas de ACS " << v.at("C/CONSUMOBOMBAACS") << " = (1 - " << s
+                << ") x " << solo.at("C/CONSUMOBOMBAACS") << "; gas de ACS " << v.at("M/0/4/13/2") << " = (1 - " << s
+                << ") x " << solo.at("M/0/4/13/2") << "\n";
+      ASSERT_GT(Valor(solo.at("C/CONSUMOBOMBAACS")), 0.0);
+      // Each printed to two decimals, and the product rounded again.
+      EXPECT_TRUE(MismaCifra(v.at("C/CONSUMOBOMBAACS"), Dos((1.0 - s) * Valor(solo.at("C/CONSUMOBOMBAACS"))),
+                             0.005 * (2.0 + (1.0 - s)) + 1e-6))
+          << v.at("C/CONSUMOBOMBAACS") << " / " << solo.at("C/CONSUMOBOMBAACS");
+      EXPECT_TRUE(MismaCifra(v.at("M/0/4/13/2"), Dos((1.0 - s) * Valor(solo.at("M/0/4/13/2"))), 0.05 * (1.0 - s) + 0.06))
+          << v.at("M/0/4/13/2") << " / " << solo.at("M/0/4/13/2");
+      EXPECT_EQ(Valor(solo.at("M/0/4/13/8")), 0.0);
+      EXPECT_EQ(solo.at("C/APORTESOLARDECLARADO"), "");
     }
   }
 
