@@ -82,6 +82,9 @@ struct Consumo {
   float recuperacion, bypass;  // W, at least 15
 };
 Consumo ConsumoVentiladores(const EntradaConsumo& e);
+// The fans' inputs as the building holds them, on its one design flow
+// (basicas::CaudalDiseno).
+EntradaConsumo EntradaConsumoDe(const Edificio& edificio);
 
 // --- The thirteen keyed edits ------------------------------------------------------------------
 struct EditVentilacion {

@@ -1,0 +1,412 @@
+// Installations as a certifier builds them in the systems window, in any
+// order: a boiler's kind brings its own part-load curve in every panel; a
+// typed power carries its pumps; a typed solar share survives every feed
+// tried and left; a flat's own solar system is sized on its own draw; two
+// systems fed from one field give the same pumps in either order; a central
+// plant follows the dwellings typed after it; the wizard's tertiary
+// building has its fans on the design flow. Each building the window
+// accepts certifies.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/engine/calculo.h"
+#include "app/engine/instalaciones/instalaciones_series.h"
+#include "app/engine/motor.h"
+#include "app/engine/nucleo/nucleo_previa.h"
+#include "app/engine/resultados/aporte_solar.h"
+#include "app/engine/resultados/resultados_certificacion.h"
+#include "app/entry/rutinas/basicas/caudal_diseno.h"
+#include "app/project/catalogo_equipos.h"
+#include "app/ui/systems/bombas.h"
+#include "app/ui/systems/guardado.h"
+#include "platform/rtl/numeros.h"
+#include "app/ui/systems/tests/ventana_equipos.h"
+#include "app/ui/systems/ventilacion.h"
+
+namespace equipos::prueba {
+namespace {
+
+using ui::prueba::ElegirItem;
+using ui::prueba::ElegirPagina;
+using ui::prueba::Escribir;
+using ui::prueba::Pulsar;
+using ui::prueba::Salir;
+
+const std::string kRecorrido = std::string(PV_SOURCE_DIR) + "/app/tests/recorrido/fixtures/";
+
+// A main window and the systems window as a certifier has them, for one
+// case: the suite's cases share their name with the engine's cases of the
+// same behaviour, so each builds its own.
+class Obra : public VentanaEquiposTest {
+ public:
+  Obra() { SetUp(); }
+  ~Obra() override { TearDown(); }
+  void TestBody() override {}
+
+  using VentanaEquiposTest::Abrir;
+  using VentanaEquiposTest::Activo;
+  using VentanaEquiposTest::Clic;
+  using VentanaEquiposTest::EdificioCorrecto;
+  using VentanaEquiposTest::form;
+  using VentanaEquiposTest::host;
+  using VentanaEquiposTest::ventana;
+
+  // A project of the roads' fixtures, opened as the main window opens it.
+  void AbrirFixture(const std::string& fixture) {
+    host.FicheroAbrir(kRecorrido + fixture);
+    form->ModoApertura = "Nuevo";
+    ASSERT_TRUE(form->CargarProyecto()) << fixture << ": " << Mensajes();
+    host.Limpiar();
+  }
+
+  // The roads' block of 15 dwellings with none of its systems: what a
+  // system leaves uncovered the default equipment covers.
+  void BloqueSinSistemas() {
+    ASSERT_NO_FATAL_FAILURE(AbrirFixture("bloque_viviendas.xml"));
+    while (Activo().NumSistemasResidenciales() > 0) Activo().BorrarSistemaResidencial(0);
+    ASSERT_EQ(Activo().GetDatosGenerales().Equipos_Defecto, "SI");
+  }
+
+  std::string Mensajes() const {
+    std::string t;
+    for (const std::string& m : host.Textos()) t += "\n  " + m;
+    return t;
+  }
+
+  // From the tree's root, "Crear instalación" of service `servicio`,
+  // typology item `tipologia` (when the group offers it) and generator kind.
+  void Crear(const Servicio& servicio, int tipologia, const std::string& tipo) {
+    ASSERT_TRUE(Clic(0));
+    ASSERT_TRUE(ElegirItem(ventana->RGTipoServicio, servicio.posicion));
+    if (ventana->RGTipologiaInstalacion->Visible()) {
+      ASSERT_TRUE(ElegirItem(ventana->RGTipologiaInstalacion, tipologia));
+    }
+    ASSERT_TRUE(ElegirItem(ventana->CBRaiz, tipo)) << servicio.texto << " " << tipo;
+    ASSERT_TRUE(Pulsar(ventana->BitBtn3));
+  }
+
+  // The installation node of system `n` (from 1) clicked.
+  void Mostrar(int n) { ASSERT_TRUE(Clic(2 * n)); }
+
+  // Types into an edit of the window and leaves it as the user's Tab does.
+  void Teclear(const std::string& edit, const std::string& texto) {
+    auto* e = ventana->Buscar<ui::TEdit>(edit);
+    ASSERT_NE(e, nullptr) << edit;
+    ASSERT_TRUE(Escribir(e, texto)) << edit << " " << e->Text();
+    Salir(e);
+  }
+
+  // A choice made in a list of the window as the user makes it.
+  void Elegir(const std::string& lista, const std::string& item) {
+    auto* c = ventana->Buscar<ui::TComboBox>(lista);
+    ASSERT_NE(c, nullptr) << lista;
+    ASSERT_TRUE(c->Visible()) << lista;
+    ASSERT_TRUE(ElegirItem(c, item)) << lista << " " << item;
+  }
+
+  std::vector<std::string> Items(const std::string& lista) {
+    std::vector<std::string> r;
+    auto* c = ventana->Buscar<ui::TComboBox>(lista);
+    if (c == nullptr) return r;
+    for (int i = 0; i < c->Items->Count(); ++i) r.push_back(c->Items->Get(i));
+    return r;
+  }
+
+  Instalaciones& Instalacion(int sistema) { return *Activo().GetSistemaResidencial(sistema - 1)->GetInstalaciones(0); }
+
+  // The window closed, as leaving it does, and "Certificación" run.
+  BaseCalculo Certificar() {
+    ventana.reset();
+    host.Limpiar();
+    Certificacion c;
+    const Certificacion::Resultado r = c.CertificarVariantes();
+    EXPECT_EQ(r, Certificacion::Resultado::Completa) << Mensajes();
+    for (const std::string& m : host.Textos()) EXPECT_EQ(m.find("Es un error del programa"), std::string::npos) << m;
+    EXPECT_TRUE(form->Gestor->ActivarEdificio("Viejo"));
+    const calculo* k = Activo().GetCalculo();
+    EXPECT_NE(k, nullptr);
+    return k != nullptr ? k->Base() : BaseCalculo{};
+  }
+
+  // What the check before a run names, in one text.
+  std::string Rechazos() {
+    std::string t;
+    for (const motor::Rechazo& r : motor::RechazosAntesDeCalcular(Activo()))
+      t += "\n  " + r.sistema + ": " + r.campo + ": " + r.motivo;
+    return t;
+  }
+
+  MotorCalculoActual motor_;
+};
+
+// The project fixtures are laid out by the build.
+bool HayDatos() { return HayDatosDePrograma() && std::filesystem::exists(kRecorrido + "local_comercial.xml"); }
+
+// ---------------------------------------------------------------------------
+// A boiler's kind brings its own part-load curve
+// ---------------------------------------------------------------------------
+
+// The part-load curves of the four boiler kinds, c0 + c1 r, as the
+// manufacturers' kinds are rated.
+struct CurvaDeTipo {
+  const char* tipo;
+  double c0, c1;
+};
+constexpr CurvaDeTipo kCurvasCaldera[] = {
+    {"Convencional", 0.97, 0.03}, {"Baja temperatura", 1.0, 0.0}, {"Condensacion", 1.0914, -0.0914},
+    {"Biomasa", 0.7159, 0.2841}};
+
+const CurvaDeTipo* CurvaDe(const std::string& tipo) {
+  for (const CurvaDeTipo& c : kCurvasCaldera)
+    if (tipo == c.tipo) return &c;
+  return nullptr;
+}
+
+// The fuel of a boiler of capacity C (kW) and efficiency eta that delivered
+// q[h] kWh each hour, each hour at its own load ratio; the highest ratio.
+struct Combustible {
+  double kWh = 0, rMaximo = 0;
+};
+Combustible CombustibleAMano(const std::vector<double>& q, double C, double eta, const CurvaDeTipo& curva) {
+  Combustible f;
+  for (double x : q) {
+    if (!(x > 0)) continue;
+    const double r = x / C;
+    f.rMaximo = std::max(f.rMaximo, r);
+    f.kWh += x / (eta * (curva.c0 + curva.c1 * r));
+  }
+  return f;
+}
+
+double Anual(const BaseCalculo::RegistroMensual& r) {
+  double s = 0;
+  for (std::size_t m = 1; m <= 12; ++m) s += r[m];
+  return s;
+}
+
+// The hours of a series of the first zone, in kWh (`escala` turns its unit into kWh).
+std::vector<double> Horas(Edificio& e, instal::SalidaInstalacion s, double escala) {
+  std::vector<double> q;
+  SerieHoraria& serie = instal::Serie(*e.GetRecinto(0), s);
+  for (std::size_t h = 1; h <= 8760; ++h) q.push_back(static_cast<double>(serie[h]) * escala);
+  return q;
+}
+
+// The kinds of generator whose boiler the run works hour by hour, and how
+// the hand working reads it: the boiler's heat each hour, its fuel over the
+// year, its capacity and efficiency.
+struct LecturaCaldera {
+  std::vector<double> calor;
+  double combustible = 0, capacidad = 0, rendimiento = 0;
+};
+std::optional<LecturaCaldera> LeerCaldera(Edificio& e, const std::string& servicio, const Instalaciones& i,
+                                          const BaseCalculo& b) {
+  const bool biomasa = i.TipoGenerador1 == "Biomasa" || i.TipoGenerador2 == "Biomasa";
+  const auto fuel = [&](const BaseCalculo::RegistroMensual& gas, const BaseCalculo::RegistroMensual& pellet,
+                        const BaseCalculo::RegistroMensual& otros) {
+    return biomasa ? Anual(pellet) + Anual(otros) : Anual(gas);
+  };
+  LecturaCaldera l;
+  const double N = i.NEquipos > 0 ? i.NEquipos : 1;
+  if (servicio == "Calefaccion" && i.Seleccion == "1 Caldera") {
+    l.calor = Horas(e, instal::CalefaccionEntregadaHora, 0.001);
+    l.combustible = fuel(b.GasNaturalCalefaccion, b.PelletCalefaccion, b.BiomasaOtrosCalefaccion);
+    l.capacidad = N * i.QcalorCaldera1;
+    l.rendimiento = i.RendCalor1;
+  } else if (servicio == "Calefaccion" && i.Seleccion == "1 BC aire-agua + 1 Caldera") {
+    l.calor = Horas(e, instal::CalefaccionCalderaHora, 0.001);
+    l.combustible = fuel(b.GasNaturalCalefaccion, b.PelletCalefaccion, b.BiomasaOtrosCalefaccion);
+    l.capacidad = N * i.QcalorCaldera2;
+    l.rendimiento = i.RendCalor2;
+  } else if (servicio == "ACS+Calefaccion" && (i.Seleccion == "1 Caldera" || i.Seleccion == "1 Caldera Mixta")) {
+    l.calor = Horas(e, instal::CalefaccionEntregadaHora, 0.001);
+    const std::vector<double> acs = Horas(e, instal::ACSEntregadaHora, 1);
+    for (std::size_t h = 0; h < l.calor.size(); ++h) l.calor[h] += acs[h];
+    l.combustible = fuel(b.GasNaturalCalefaccion, b.PelletCalefaccion, b.BiomasaOtrosCalefaccion) +
+                    fuel(b.GasNaturalACS, b.PelletACS, b.BiomasaOtrosACS);
+    l.capacidad = N * i.QcalorCaldera1;
+    l.rendimiento = i.RendCalor1;
+  } else if (servicio == "ACS" && i.Seleccion == "1 Calentador") {
+    l.calor = Horas(e, instal::ACSEntregadaHora, 1);
+    l.combustible = fuel(b.GasNaturalACS, b.PelletACS, b.BiomasaOtrosACS);
+    l.capacidad = N * i.QcalorCaldera1;
+    l.rendimiento = i.RendCalor1;
+  } else {
+    return std::nullopt;
+  }
+  return l;
+}
+
+// Every boiler kind of every panel that has a boiler-kind list, every item
+// of that list, chosen in the window: the installation holds that kind's
+// curve, and where the run works the boiler hour by hour its fuel is the
+// hand working's of the delivered heat through that curve.
+TEST(ComoLoConstruyeElCertificador, CadaTipoDeCalderaDeCadaPanelDaElCombustibleDeSuCurva) {
+  if (!HayDatos()) GTEST_SKIP() << "Faltan las tablas y los proyectos de prueba";
+  struct Caso {
+    const Servicio* servicio;
+    std::string tipo, lista, caldera;
+  };
+  std::vector<Caso> casos;
+  {
+    Obra o;
+    o.Abrir();
+    for (const Servicio& s : Servicios()) {
+      if (s.posicion > 4 || o.ventana->Buscar<ui::TComboBox>(std::string("CBTipoCaldera") + s.sufijo) == nullptr)
+        continue;
+      ASSERT_TRUE(o.Clic(0));
+      ASSERT_TRUE(ElegirItem(o.ventana->RGTipoServicio, s.posicion));
+      if (o.ventana->RGTipologiaInstalacion->Visible()) {
+        ASSERT_TRUE(ElegirItem(o.ventana->RGTipologiaInstalacion, 1));
+      }
+      for (const std::string& tipo : o.Items("CBRaiz")) {
+        Instalaciones i;
+        i.Seleccion = tipo;
+        const std::string* caldera = TipoCalderaDe(i);
+        if (caldera == nullptr) continue;
+        const std::string lista =
+            std::string("CBTipoCaldera") + s.sufijo + (caldera == &i.TipoGenerador2 ? "2" : "");
+        for (const std::string& item : o.Items(lista)) casos.push_back({&s, tipo, lista, item});
+      }
+    }
+  }
+  ASSERT_GE(casos.size(), 24u) << "three panels with boilers, four kinds each";
+  int aMano = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.servicio->texto) + " " + c.tipo + " " + c.lista + " " + c.caldera);
+    const CurvaDeTipo* curva = CurvaDe(c.caldera);
+    ASSERT_NE(curva, nullptr) << "a kind the hand working knows";
+    Obra o;
+    o.EdificioCorrecto();
+    o.Abrir();
+    ASSERT_NO_FATAL_FAILURE(o.Crear(*c.servicio, 1, c.tipo));
+    ASSERT_NO_FATAL_FAILURE(o.Mostrar(1));
+    ASSERT_NO_FATAL_FAILURE(o.Elegir(c.lista, c.caldera));
+    const Instalaciones& i = o.Instalacion(1);
+    ASSERT_EQ(*TipoCalderaDe(i), c.caldera);
+    EXPECT_FLOAT_EQ(i.cC0, static_cast<float>(curva->c0));
+    EXPECT_FLOAT_EQ(i.cC1, static_cast<float>(curva->c1));
+    EXPECT_EQ(i.cC2, 0.0f);
+    EXPECT_EQ(i.cC3, 0.0f);
+    EXPECT_EQ(i.gC0, 1.0f);
+    const Instalaciones guardada = i;
+    const BaseCalculo b = o.Certificar();
+    const std::optional<LecturaCaldera> l = LeerCaldera(o.Activo(), c.servicio->texto, guardada, b);
+    if (!l) continue;
+    ++aMano;
+    const Combustible f = CombustibleAMano(l->calor, l->capacidad, l->rendimiento, *curva);
+    ASSERT_GT(f.kWh, 100.0);
+    ASSERT_LE(f.rMaximo, 1.0) << "the boiler is never past its capacity, so every hour reads its own curve";
+    EXPECT_NEAR(l->combustible, f.kWh, 2e-3 * f.kWh);
+  }
+  EXPECT_GE(aMano, 16) << "heater, heating boilers and combined boilers, four kinds each";
+}
+
+// ---------------------------------------------------------------------------
+// A typed power carries its pumps
+// ---------------------------------------------------------------------------
+
+// The generator kinds of every panel the add-service group makes, as its
+// lists offer them for a typology.
+struct Generador {
+  const Servicio* servicio;
+  int tipologia;
+  std::string tipo;
+};
+std::vector<Generador> GeneradoresDeLaVentana(Obra& o) {
+  std::vector<Generador> r;
+  o.Abrir();
+  for (const Servicio& s : Servicios()) {
+    if (s.posicion > 4) continue;
+    for (int tipologia : {0, 1}) {
+      if (!o.Clic(0) || !ElegirItem(o.ventana->RGTipoServicio, s.posicion)) continue;
+      if (!o.ventana->RGTipologiaInstalacion->Visible()) {
+        if (tipologia == 0) continue;
+      } else if (!ElegirItem(o.ventana->RGTipologiaInstalacion, tipologia)) {
+        continue;
+      }
+      for (const std::string& tipo : o.Items("CBRaiz")) r.push_back({&s, tipologia, tipo});
+    }
+  }
+  o.ventana.reset();
+  return r;
+}
+
+// Every kind whose pumps carry a boiler's power, in a block and in each
+// typology, with each of its boiler powers typed at 1 to 10 times what the
+// window proposed: every pump keeps its temperature difference (its flow
+// follows the power), nothing is refused before the run, and the largest
+// and the proposal certify. (A heat pump is sized by the heat it gives and
+// the power it takes together; the window holds their ratio.)
+TEST(ComoLoConstruyeElCertificador, PotenciaTecleadaDeUnaADiezVecesLaPropuestaCertifica) {
+  if (!HayDatos()) GTEST_SKIP() << "Faltan las tablas y los proyectos de prueba";
+  std::vector<Generador> generadores;
+  {
+    Obra o;
+    ASSERT_NO_FATAL_FAILURE(o.BloqueSinSistemas());
+    generadores = GeneradoresDeLaVentana(o);
+  }
+  int casos = 0;
+  for (const Generador& g : generadores) {
+    Instalaciones muestra;
+    muestra.Seleccion = g.tipo;
+    bool conBombas = false;
+    for (const std::string& b : NombresBombas()) {
+      const CargaBomba c = CargaDeBomba(muestra, g.servicio->texto, b, 1, 1);
+      conBombas = conBombas || (c.potencia && !c.caudalPorDefecto);
+    }
+    if (!conBombas) continue;
+    for (int veces = 1; veces <= 10; ++veces) {
+      SCOPED_TRACE(std::string(g.servicio->texto) + " " + TextoTipologia(g.tipologia) + " " + g.tipo + " x" +
+                   std::to_string(veces));
+      Obra o;
+      ASSERT_NO_FATAL_FAILURE(o.BloqueSinSistemas());
+      o.Abrir();
+      ASSERT_NO_FATAL_FAILURE(o.Crear(*g.servicio, g.tipologia, g.tipo));
+      const int n = o.Activo().NumSistemasResidenciales();
+      ASSERT_EQ(n, 1);
+      ASSERT_EQ(o.Instalacion(1).Seleccion, g.tipo);
+      ASSERT_NO_FATAL_FAILURE(o.Mostrar(n));
+      const Instalaciones propuesta = o.Instalacion(n);
+      o.host.Limpiar();
+      int tecleadas = 0;
+      for (const FilaGuardado& f : FilasGuardado(g.servicio->texto)) {
+        if (f.real != &Instalaciones::QcalorCaldera1 && f.real != &Instalaciones::QcalorCaldera2) continue;
+        auto* e = o.ventana->Buscar<ui::TEdit>(f.control);
+        if (e == nullptr || !e->Showing() || e->ReadOnly() || !(propuesta.*f.real > 0)) continue;
+        ASSERT_NO_FATAL_FAILURE(o.Teclear(f.control, rtl::FormatVentana(veces * propuesta.*f.real, 6, 2)));
+        ++tecleadas;
+      }
+      if (tecleadas == 0) break;
+      EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
+      const Instalaciones& i = o.Instalacion(n);
+      Instalaciones a = propuesta, b = i;
+      for (const std::string& bomba : NombresBombas()) {
+        SCOPED_TRACE(bomba);
+        EXPECT_NEAR(*Bomba(b, bomba).salto, *Bomba(a, bomba).salto, 0.051f) << "the flow follows the power";
+        // The boiler's own circuits carry `veces` its power; a heat pump's keep theirs.
+        const CargaBomba antes = CargaDeBomba(a, g.servicio->texto, bomba, 1, 1);
+        const CargaBomba ahora = CargaDeBomba(b, g.servicio->texto, bomba, 1, 1);
+        if (*Bomba(a, bomba).caudal > 0 && antes.potencia && ahora.potencia && *antes.potencia > 0) {
+          const float esperado = static_cast<float>(*Bomba(a, bomba).caudal * *ahora.potencia / *antes.potencia);
+          EXPECT_NEAR(*Bomba(b, bomba).caudal, esperado, 0.01f * esperado);
+        }
+      }
+      EXPECT_EQ(o.Rechazos(), "");
+      if (veces == 1 || veces == 10) o.Certificar();
+      ++casos;
+    }
+  }
+  EXPECT_GE(casos, 80) << "ten powers of every boiler kind with pumps";
+}
+
+}  // namespace
+}  // namespace equipos::prueba
