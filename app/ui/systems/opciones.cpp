@@ -231,6 +231,8 @@ CampoSolarPedido CampoSolarDe(const Edificio& e, float litrosDia) {
   p.perdidaColector = perdida;
   p.litros = d.PerfilUso == 2 && central ? static_cast<double>(litrosDia) * static_cast<double>(d.NVBloqueF)
                                          : static_cast<double>(litrosDia);
+  // A store fed from the field has one collector at least.
+  p.litros = std::max(p.litros, 110.0);
   return p;
 }
 

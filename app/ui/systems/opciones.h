@@ -64,7 +64,8 @@ int EsquemaSolarDe(const std::string& servicio, const Instalaciones& i, int perf
 // dwellings, when a dwelling in a block is fed by a central plant; a
 // dwelling's own system serves its own draw) and the collector-loop head the
 // most demanding of their schemes needs (3 m.c.a. with the exchanger inside
-// the tank, else 4). Unfed, the field serves nothing.
+// the tank, else 4). A fed field has one collector at least (110 litres);
+// unfed, it serves nothing.
 struct CampoSolarPedido {
   bool alimentado = false;
   double litros = 0;

@@ -88,6 +88,8 @@ void TTEquipos::RellenarSolarTermicaDefecto() {
   }
   equipos::AplicarSolarTermicaDefecto(d, s, tipo);
   Activo().SetDatosGenerales(d);
+  // The typed share can be edited again once no collectors are proposed.
+  AjustarAporteSolar();
 }
 
 void TTEquipos::CambioOpcion(const std::string& lista) {

@@ -22,11 +22,13 @@
 #include "app/engine/motor.h"
 #include "app/engine/nucleo/nucleo_previa.h"
 #include "app/engine/resultados/aporte_solar.h"
+#include "app/engine/resultados/demanda_acs.h"
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/entry/rutinas/basicas/caudal_diseno.h"
 #include "app/project/catalogo_equipos.h"
 #include "app/ui/systems/bombas.h"
 #include "app/ui/systems/guardado.h"
+#include "app/ui/systems/opciones.h"
 #include "platform/rtl/numeros.h"
 #include "app/ui/systems/tests/ventana_equipos.h"
 #include "app/ui/systems/ventilacion.h"
@@ -406,6 +408,228 @@ TEST(ComoLoConstruyeElCertificador, PotenciaTecleadaDeUnaADiezVecesLaPropuestaCe
     }
   }
   EXPECT_GE(casos, 80) << "ten powers of every boiler kind with pumps";
+}
+
+// ---------------------------------------------------------------------------
+// A typed solar share is never dropped
+// ---------------------------------------------------------------------------
+
+bool EsSolar(const std::string& alimentacion) { return alimentacion.find("solar") != std::string::npos; }
+
+// The shop with its split and without its hot-water system; the share typed
+// on the solar-thermal tab of the systems window.
+void TiendaConAporte(Obra& o, const Servicio& servicio, const std::string& tipo) {
+  ASSERT_NO_FATAL_FAILURE(o.AbrirFixture("local_comercial.xml"));
+  ASSERT_EQ(o.Activo().NumSistemasResidenciales(), 2);
+  o.Activo().BorrarSistemaResidencial(1);
+  o.Abrir();
+  ASSERT_NO_FATAL_FAILURE(o.Crear(servicio, 1, tipo));
+  ASSERT_EQ(o.Activo().NumSistemasResidenciales(), 2);
+  ASSERT_EQ(o.Instalacion(2).Seleccion, tipo);
+  ASSERT_NO_FATAL_FAILURE(o.Mostrar(2));
+  ASSERT_FALSE(aporte_solar::TieneCaptadores(o.Activo().GetDatosGenerales()));
+  ASSERT_TRUE(o.ventana->TabSheet3->TabVisible());
+  ASSERT_TRUE(ElegirPagina(o.ventana->TabSheet3));
+  ASSERT_NO_FATAL_FAILURE(o.Teclear("Editf", "60"));
+  ASSERT_TRUE(ElegirPagina(o.ventana->TabSheet1));
+  ASSERT_EQ(o.Activo().GetDatosGenerales().Aporte_solar_tanto_por_cien, 60.0f);
+}
+
+// The share stored, shown on the tab the window offers, no collectors left.
+void ConAporte(Obra& o) {
+  const DatosGenerales d = o.Activo().GetDatosGenerales();
+  EXPECT_EQ(d.N_colec_term, 0) << "the feed left takes back the field it proposed";
+  EXPECT_EQ(d.Aporte_solar_tanto_por_cien, 60.0f);
+  EXPECT_EQ(aporte_solar::PorCienTecleado(d), 60.0f);
+  EXPECT_TRUE(o.ventana->TabSheet3->TabVisible()) << "the tab of the share is offered";
+  auto* f = o.ventana->Buscar<ui::TEdit>("Editf");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->Text(), "60,0");
+  EXPECT_FALSE(f->ReadOnly());
+}
+
+// Every hot-water kind the add-service group makes, every distribution of
+// its panel and every solar feed of every feed list it shows: the share
+// typed first, the feed tried and set back to the mains, then the run.
+TEST(ComoLoConstruyeElCertificador, UnAporteSolarTecleadoPasaPorCadaAlimentacionYVuelve) {
+  if (!HayDatos()) GTEST_SKIP() << "Faltan las tablas y los proyectos de prueba";
+  std::vector<Generador> generadores;
+  {
+    Obra o;
+    ASSERT_NO_FATAL_FAILURE(o.AbrirFixture("local_comercial.xml"));
+    generadores = GeneradoresDeLaVentana(o);
+  }
+  int idasYVueltas = 0;
+  for (const Generador& g : generadores) {
+    const std::string servicio = g.servicio->texto;
+    if (g.tipologia != 1 || (servicio != "ACS" && servicio != "ACS+Calefaccion")) continue;
+    SCOPED_TRACE(servicio + " " + g.tipo);
+    Obra o;
+    ASSERT_NO_FATAL_FAILURE(TiendaConAporte(o, *g.servicio, g.tipo));
+    std::vector<std::string> distribuciones;
+    for (const std::string& l : ListasOpcion()) {
+      OpcionPanel op;
+      if (l.rfind("RBTipoDistri", 0) == 0 && OpcionDe(servicio, l, op)) distribuciones.push_back(l);
+    }
+    for (const std::string& lista : distribuciones) {
+      auto* caja = o.ventana->Buscar<ui::TComboBox>(lista);
+      if (caja == nullptr || !caja->Showing()) continue;
+      const std::string original = caja->Text();
+      for (const std::string& distribucion : o.Items(lista)) {
+        SCOPED_TRACE(lista + " " + distribucion);
+        if (!o.ventana->Buscar<ui::TComboBox>(lista)->Showing()) continue;
+        ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, distribucion));
+        for (const std::string& feed : ListasOpcion()) {
+          OpcionPanel op;
+          auto* f = o.ventana->Buscar<ui::TComboBox>(feed);
+          if (feed.rfind("RGAlimentacion", 0) != 0 || !OpcionDe(servicio, feed, op) || f == nullptr || !f->Showing())
+            continue;
+          std::string red;
+          for (const std::string& item : o.Items(feed))
+            if (!EsSolar(item) && red.empty()) red = item;
+          for (const std::string& item : o.Items(feed)) {
+            if (!EsSolar(item)) continue;
+            SCOPED_TRACE(feed + " " + item);
+            ASSERT_NO_FATAL_FAILURE(o.Elegir(feed, item));
+            EXPECT_GT(o.Activo().GetDatosGenerales().N_colec_term, 0) << "the solar feed proposes its field";
+            EXPECT_EQ(o.Activo().GetDatosGenerales().Aporte_solar_tanto_por_cien, 60.0f) << "kept while unused";
+            if (red.empty()) continue;
+            ASSERT_NO_FATAL_FAILURE(o.Elegir(feed, red));
+            ConAporte(o);
+            ++idasYVueltas;
+          }
+        }
+      }
+      if (o.ventana->Buscar<ui::TComboBox>(lista)->Showing()) {
+        ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, original));
+      }
+      for (const std::string& feed : ListasOpcion()) {
+        OpcionPanel op;
+        auto* f = o.ventana->Buscar<ui::TComboBox>(feed);
+        if (feed.rfind("RGAlimentacion", 0) != 0 || !OpcionDe(servicio, feed, op) || f == nullptr || !f->Showing())
+          continue;
+        for (const std::string& item : o.Items(feed))
+          if (!EsSolar(item)) {
+            ASSERT_NO_FATAL_FAILURE(o.Elegir(feed, item));
+            break;
+          }
+      }
+    }
+    ConAporte(o);
+    o.Certificar();
+    double aporte = 0;
+    for (std::size_t m = 1; m <= 12; ++m) aporte += aporte_solar::EnergiaDelEdificio(o.Activo(), m);
+    EXPECT_GT(aporte, 0.0) << "the run rates the typed share";
+    EXPECT_EQ(o.Activo().GetDatosGenerales().Aporte_solar_tanto_por_cien, 60.0f);
+  }
+  EXPECT_GE(idasYVueltas, 30);
+}
+
+// ---------------------------------------------------------------------------
+// A flat's own solar system, and a block's plant, sized on their own draw
+// ---------------------------------------------------------------------------
+
+// A new building of 100 m2 as one dwelling of a block of `viviendas`,
+// with the default equipment for what its systems leave.
+void PisoSinSistemas(Obra& o, int viviendas) {
+  o.EdificioCorrecto();
+  DatosGenerales d = o.Activo().GetDatosGenerales();
+  d.Equipos_Defecto = "SI";
+  d.PerfilUso = 2;
+  d.NVBloqueF = static_cast<float>(viviendas);
+  o.Activo().SetDatosGenerales(d);
+  Ventilacion v = o.Activo().GetVentilacion();
+  v.N_viviendas = {1, 0, 0, 0, 0, 0};
+  o.Activo().SetVentilacion(v);
+}
+
+// Each way the panels feed a store from the field, as the lists offer it,
+// once per service and typology: the kind, the distribution list and item,
+// the feed list and its solar item that first offer it.
+struct EsquemaSolar {
+  Generador generador;
+  std::string distribucion, itemDistribucion, alimentacion, itemAlimentacion;
+};
+
+std::vector<EsquemaSolar> EsquemasSolares(const std::vector<Generador>& generadores) {
+  std::vector<EsquemaSolar> r;
+  for (const Generador& g : generadores) {
+    const std::string servicio = g.servicio->texto;
+    if (servicio != "ACS" && servicio != "ACS+Calefaccion") continue;
+    Obra o;
+    PisoSinSistemas(o, 1);
+    o.Abrir();
+    o.Crear(*g.servicio, g.tipologia, g.tipo);
+    if (o.Activo().NumSistemasResidenciales() != 1) continue;
+    o.Mostrar(1);
+    std::vector<std::pair<std::string, std::string>> distribuciones = {{"", ""}};
+    for (const std::string& l : ListasOpcion()) {
+      OpcionPanel op;
+      auto* c = o.ventana->Buscar<ui::TComboBox>(l);
+      if (l.rfind("RBTipoDistri", 0) == 0 && OpcionDe(servicio, l, op) && c != nullptr && c->Showing())
+        for (const std::string& item : o.Items(l)) distribuciones.emplace_back(l, item);
+    }
+    for (const auto& [lista, item] : distribuciones) {
+      if (!lista.empty()) {
+        auto* c = o.ventana->Buscar<ui::TComboBox>(lista);
+        if (c == nullptr || !c->Showing() || !ElegirItem(c, item)) continue;
+      }
+      for (const std::string& feed : ListasOpcion()) {
+        OpcionPanel op;
+        auto* f = o.ventana->Buscar<ui::TComboBox>(feed);
+        if (feed.rfind("RGAlimentacion", 0) != 0 || !OpcionDe(servicio, feed, op) || f == nullptr || !f->Showing())
+          continue;
+        // One of each feed per service and typology: the field follows those.
+        for (const std::string& solar : o.Items(feed)) {
+          bool ya = false;
+          for (const EsquemaSolar& x : r)
+            ya = ya || (x.generador.servicio == g.servicio && x.generador.tipologia == g.tipologia &&
+                        x.itemAlimentacion == solar);
+          if (EsSolar(solar) && !ya) r.push_back({g, lista, item, feed, solar});
+        }
+      }
+    }
+  }
+  return r;
+}
+
+// A dwelling of a block of 1, 25 and 100 dwellings with each solar scheme
+// of each kind and typology, as the window proposes it: the field serves a
+// dwelling's own system on its own draw and a central plant on the block's,
+// and every such building certifies.
+TEST(ComoLoConstruyeElCertificador, UnPisoDeUnBloqueConCadaEsquemaSolarPropuestoCertifica) {
+  if (!HayDatos()) GTEST_SKIP() << "Faltan las tablas y los proyectos de prueba";
+  std::vector<Generador> generadores;
+  {
+    Obra o;
+    ASSERT_NO_FATAL_FAILURE(PisoSinSistemas(o, 1));
+    generadores = GeneradoresDeLaVentana(o);
+  }
+  const std::vector<EsquemaSolar> esquemas = EsquemasSolares(generadores);
+  ASSERT_GE(esquemas.size(), 10u);
+  for (int viviendas : {1, 25, 100})
+    for (const EsquemaSolar& e : esquemas) {
+      SCOPED_TRACE(std::to_string(viviendas) + " viviendas, " + e.generador.servicio->texto + " " +
+                   TextoTipologia(e.generador.tipologia) + " " + e.generador.tipo + " " + e.itemDistribucion + " " +
+                   e.itemAlimentacion);
+      Obra o;
+      ASSERT_NO_FATAL_FAILURE(PisoSinSistemas(o, viviendas));
+      o.Abrir();
+      ASSERT_NO_FATAL_FAILURE(o.Crear(*e.generador.servicio, e.generador.tipologia, e.generador.tipo));
+      ASSERT_NO_FATAL_FAILURE(o.Mostrar(1));
+      if (!e.distribucion.empty()) {
+        ASSERT_NO_FATAL_FAILURE(o.Elegir(e.distribucion, e.itemDistribucion));
+      }
+      ASSERT_NO_FATAL_FAILURE(o.Elegir(e.alimentacion, e.itemAlimentacion));
+      const DatosGenerales d = o.Activo().GetDatosGenerales();
+      const double litros = resultados::LitrosACSDiaUsados(o.Activo());
+      const bool central = o.Instalacion(1).TipoInstalacionesG == "Centralizada/Bloque";
+      EXPECT_EQ(d.N_colec_term, std::max(1, static_cast<int>(litros * (central ? viviendas : 1) / 110)))
+          << "110 litres a day per collector of the draw the field serves, one at least";
+      EXPECT_EQ(o.Rechazos(), "");
+      o.Certificar();
+      for (const std::string& m : o.host.Textos()) EXPECT_EQ(m.find("Demasiados colectores"), std::string::npos) << m;
+    }
 }
 
 }  // namespace
