@@ -20,16 +20,6 @@ SolarTermicaDefecto CampoPropuesto(const Edificio& e) {
   return CampoSolarDefecto(p.litros, p.perdidaColector);
 }
 
-// The pumps' flows follow the power of their generator (SeguirPotencias),
-// not their own proposal.
-bool FlujoDeBomba(const void* miembro, const Instalaciones& i) {
-  for (const char* b : {"BSBZ", "BGEN1", "BGEN2", "BDEP", "BINT"}) {
-    const CamposBomba c = Bomba(const_cast<Instalaciones&>(i), b);
-    if (miembro == c.caudal || miembro == c.salto) return true;
-  }
-  return false;
-}
-
 // `actual` takes `nueva` where it held `vieja` and the two proposals differ.
 template <class T>
 bool Seguir(T& actual, const T& vieja, const T& nueva) {
@@ -46,16 +36,25 @@ bool SeguirInstalacion(const Edificio& e, const std::string& servicio, Instalaci
   const Instalaciones previa = i;
   bool cambia = false;
   for (const rangos::Campo<Instalaciones>& c : rangos::CamposInstalacion()) {
-    if (c.real != nullptr && !FlujoDeBomba(&(i.*c.real), i))
-      cambia = Seguir(i.*c.real, antes.propuesta.*c.real, nueva.*c.real) || cambia;
+    if (c.real != nullptr) cambia = Seguir(i.*c.real, antes.propuesta.*c.real, nueva.*c.real) || cambia;
     if (c.entero != nullptr) cambia = Seguir(i.*c.entero, antes.propuesta.*c.entero, nueva.*c.entero) || cambia;
   }
+  // Sized with the powers, though no window edits them.
   cambia = Seguir(i.NEquipos, antes.propuesta.NEquipos, nueva.NEquipos) || cambia;
-  if (SeguirPotencias(i, previa, servicio, PotenciaCalefaccionDefecto(e, i), PotenciaRefrigeracionDefecto(e, i))) {
-    Instalaciones guardada = i;
-    RedondearComoEnFichero(guardada);
-    for (const std::string& b : NombresBombas()) *Bomba(i, b).caudal = *Bomba(guardada, b).caudal;
-    cambia = true;
+  cambia = Seguir(i.CaudalVent, antes.propuesta.CaudalVent, nueva.CaudalVent) || cambia;
+  // A pump whose flow no longer held its proposal (a later choice or the
+  // certifier set it) keeps its difference: its flow follows its power.
+  Instalaciones conPotencias = i;
+  if (SeguirPotencias(conPotencias, previa, servicio, PotenciaCalefaccionDefecto(e, i),
+                      PotenciaRefrigeracionDefecto(e, i))) {
+    RedondearComoEnFichero(conPotencias);
+    for (const std::string& b : NombresBombas()) {
+      float& caudal = *Bomba(i, b).caudal;
+      if (caudal == *Bomba(const_cast<Instalaciones&>(previa), b).caudal && caudal != *Bomba(conPotencias, b).caudal) {
+        caudal = *Bomba(conPotencias, b).caudal;
+        cambia = true;
+      }
+    }
   }
   return cambia;
 }
@@ -82,8 +81,23 @@ bool SeguirVentilador(float& actual, float vieja, float nueva) {
 Instalaciones PropuestaDe(const Edificio& e, const std::string& servicio, const Instalaciones& i) {
   Instalaciones p = i;
   p.ServicioInstalacion = servicio;
-  CrearEquipos(p, "Crear", EntradasDeEdificio(e), PotenciaCalefaccionDefecto(e, p), PotenciaRefrigeracionDefecto(e, p),
-               i.Seleccion);
+  const EntradasEquipos entradas = EntradasDeEdificio(e);
+  CrearEquipos(p, "Crear", entradas, PotenciaCalefaccionDefecto(e, p), PotenciaRefrigeracionDefecto(e, p), i.Seleccion);
+  RedondearComoEnFichero(p);
+  // The choices made since on the panel's lists, and the refill the window
+  // made for those that decide the equipment.
+  bool rellenar = false;
+  for (const std::string& lista : ListasOpcion()) {
+    OpcionPanel o;
+    if (!OpcionDe(servicio, lista, o)) continue;
+    if (o.texto != nullptr && p.*o.texto != i.*o.texto) {
+      p.*o.texto = i.*o.texto;
+      rellenar = rellenar || o.rellena;
+    }
+    if (o.indice != nullptr) p.*o.indice = i.*o.indice;
+  }
+  if (rellenar)
+    CrearEquipos(p, "Rellenar", entradas, PotenciaCalefaccionDefecto(e, p), PotenciaRefrigeracionDefecto(e, p), "");
   RedondearComoEnFichero(p);
   return p;
 }

@@ -29,7 +29,9 @@ struct Propuestas {
 };
 
 // The equipment "Crear" gives installation `i` of a system of service
-// `servicio` in the building as it stands, as the project file keeps it.
+// `servicio` in the building as it stands, with the choices `i` holds on the
+// panel's lists and the refill those that decide the equipment bring, as
+// the project file keeps it.
 Instalaciones PropuestaDe(const Edificio& e, const std::string& servicio, const Instalaciones& i);
 
 // The proposals for the building as it stands.

@@ -26,6 +26,9 @@
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/entry/rutinas/basicas/caudal_diseno.h"
 #include "app/project/catalogo_equipos.h"
+#include "app/ui/building/uedificio.h"
+#include "app/ui/main/form1.h"
+#include "app/ui/systems/tests/instalaciones_distintas.h"
 #include "app/ui/systems/bombas.h"
 #include "app/ui/systems/guardado.h"
 #include "app/ui/systems/opciones.h"
@@ -50,7 +53,10 @@ const std::string kRecorrido = std::string(PV_SOURCE_DIR) + "/app/tests/recorrid
 class Obra : public VentanaEquiposTest {
  public:
   Obra() { SetUp(); }
-  ~Obra() override { TearDown(); }
+  ~Obra() override {
+    TearDown();
+    RegistrarVentanaRuteada(VentanaRuteada::DefEdificio, nullptr);
+  }
   void TestBody() override {}
 
   using VentanaEquiposTest::Abrir;
@@ -629,6 +635,324 @@ TEST(ComoLoConstruyeElCertificador, UnPisoDeUnBloqueConCadaEsquemaSolarPropuesto
       EXPECT_EQ(o.Rechazos(), "");
       o.Certificar();
       for (const std::string& m : o.host.Textos()) EXPECT_EQ(m.find("Demasiados colectores"), std::string::npos) << m;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Pumps never follow the order systems were made in
+// ---------------------------------------------------------------------------
+
+// A scheme made in the window as the certifier makes it.
+void HacerEsquema(Obra& o, const EsquemaSolar& e) {
+  const int antes = o.Activo().NumSistemasResidenciales();
+  ASSERT_NO_FATAL_FAILURE(o.Crear(*e.generador.servicio, e.generador.tipologia, e.generador.tipo));
+  const int n = o.Activo().NumSistemasResidenciales();
+  if (n == antes) return;  // the window does not let the two stand together
+  ASSERT_NO_FATAL_FAILURE(o.Mostrar(n));
+  if (!e.distribucion.empty()) {
+    ASSERT_NO_FATAL_FAILURE(o.Elegir(e.distribucion, e.itemDistribucion));
+  }
+  ASSERT_NO_FATAL_FAILURE(o.Elegir(e.alimentacion, e.itemAlimentacion));
+}
+
+// The pumps of every installation (by its service, whatever its place in
+// the list) and of the collector field, as a text.
+std::string Bombas(Edificio& e) {
+  std::vector<std::string> filas;
+  for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
+    SistemaResidencial& sistema = *e.GetSistemaResidencial(s);
+    Instalaciones& i = *sistema.GetInstalaciones(0);
+    std::string f = sistema.GetTipoSistema() + " " + i.Seleccion + ":";
+    for (const std::string& b : NombresBombas()) {
+      const CamposBomba c = Bomba(i, b);
+      f += " " + b + " " + rtl::FormatVentana(*c.caudal, 7, 1) + " " + rtl::FormatVentana(*c.salto, 5, 2) + " " +
+           rtl::FormatVentana(*c.altura, 5, 2) + " " + rtl::FormatVentana(*c.rendimiento, 5, 2) + " " + *c.control;
+    }
+    filas.push_back(f);
+  }
+  std::sort(filas.begin(), filas.end());
+  const DatosGenerales& d = e.ConsultarDatosGenerales();
+  std::string t = "campo " + std::to_string(d.N_colec_term) + " " + rtl::FormatVentana(d.Caudal_Col_ST, 7, 1) + " " +
+                  rtl::FormatVentana(d.PerdP_Col_ST, 5, 2) + " " + rtl::FormatVentana(d.Caudal_Dep_ST, 7, 1) + " " +
+                  rtl::FormatVentana(d.PerdP_Dep_ST, 5, 2) + " " + rtl::FormatVentana(d.Caudal_Rec_ST, 7, 1) + " " +
+                  rtl::FormatVentana(d.PerdP_Rec_ST, 5, 2);
+  for (const std::string& f : filas) t += "\n" + f;
+  return t;
+}
+
+// Every pair of solar-fed schemes the window lets stand together in a
+// house, made in both orders: the same pumps are stored and the run books
+// the same pump energy to each service.
+TEST(ComoLoConstruyeElCertificador, DosSistemasSolaresEnCualquierOrdenTienenLasMismasBombas) {
+  if (!HayDatos()) GTEST_SKIP() << "Faltan las tablas y los proyectos de prueba";
+  std::vector<Generador> generadores;
+  {
+    Obra o;
+    o.EdificioCorrecto();
+    generadores = GeneradoresDeLaVentana(o);
+  }
+  const std::vector<EsquemaSolar> esquemas = EsquemasSolares(generadores);
+  int pares = 0;
+  for (std::size_t a = 0; a < esquemas.size(); ++a)
+    for (std::size_t b = a + 1; b < esquemas.size(); ++b) {
+      const EsquemaSolar& x = esquemas[a];
+      const EsquemaSolar& y = esquemas[b];
+      SCOPED_TRACE(std::string(x.generador.servicio->texto) + " " + x.generador.tipo + " " + x.itemAlimentacion +
+                   " / " + y.generador.servicio->texto + " " + y.generador.tipo + " " + y.itemAlimentacion);
+      struct Orden {
+        std::string bombas;
+        double acs = 0, calefaccion = 0;
+        int sistemas = 0;
+      };
+      const auto hacer = [&](const EsquemaSolar& primero, const EsquemaSolar& segundo) {
+        Orden r;
+        Obra o;
+        o.EdificioCorrecto();
+        DatosGenerales d = o.Activo().GetDatosGenerales();
+        d.Equipos_Defecto = "SI";
+        o.Activo().SetDatosGenerales(d);
+        o.Abrir();
+        HacerEsquema(o, primero);
+        HacerEsquema(o, segundo);
+        r.sistemas = o.Activo().NumSistemasResidenciales();
+        if (r.sistemas < 2) return r;
+        r.bombas = Bombas(o.Activo());
+        EXPECT_EQ(o.Rechazos(), "");
+        const BaseCalculo k = o.Certificar();
+        r.acs = Anual(k.ElecBombasACS);
+        r.calefaccion = Anual(k.ElecBombasCalefaccion);
+        return r;
+      };
+      const Orden uno = hacer(x, y);
+      const Orden otro = hacer(y, x);
+      ASSERT_EQ(uno.sistemas, otro.sistemas);
+      if (uno.sistemas < 2) continue;
+      ++pares;
+      EXPECT_EQ(uno.bombas, otro.bombas);
+      EXPECT_NEAR(uno.acs, otro.acs, 1e-4 * std::max(1.0, uno.acs));
+      EXPECT_NEAR(uno.calefaccion, otro.calefaccion, 1e-4 * std::max(1.0, uno.calefaccion));
+    }
+  EXPECT_GE(pares, 30) << "every two of the house's solar schemes";
+}
+
+// ---------------------------------------------------------------------------
+// The wizard's tertiary building has its fans on the design flow
+// ---------------------------------------------------------------------------
+
+// Types into an edit of the main window and leaves it.
+void TeclearPrincipal(ui::TEdit* e, const std::string& texto) {
+  ASSERT_NE(e, nullptr);
+  ASSERT_TRUE(Escribir(e, texto)) << e->Name() << " " << e->Text();
+  Salir(e);
+}
+
+// "Nuevo", a new building of use `uso` in Valencia, and the quick building
+// generator's box filled for a shop of 400 m2 and 1 400 m3 and accepted.
+void TerciarioDelAsistente(Obra& o, const std::string& uso) {
+  TForm1& f = *o.form;
+  f.Show();
+  ASSERT_TRUE(Pulsar(f.SBNuevo));
+  f.PageControl1->SetActivePage(f.TSTituloAutor);
+  if (f.PageControl3->ActivePage() != f.TabSheet5) {
+    ASSERT_TRUE(ElegirPagina(f.TabSheet5));
+  }
+  ASSERT_TRUE(ElegirItem(f.CBTipo_certificado, "ObraNuevaConstruccion"));
+  o.host.Responder(rtl::Respuesta::Yes);
+  ASSERT_TRUE(ElegirItem(f.CBUso, uso));
+  ASSERT_TRUE(ElegirPagina(f.TabSheet2));
+  ASSERT_TRUE(ElegirItem(f.CBProvinciaxml, "Valencia/València"));
+  ASSERT_TRUE(ElegirItem(f.CBCiudadxml, "Valencia"));
+  ASSERT_TRUE(ElegirPagina(f.TabSheet5));
+  ASSERT_TRUE(Pulsar(f.SpeedButton16));
+  ASSERT_TRUE(f.GBMagico->Visible());
+  for (auto [campo, texto] : std::vector<std::pair<ui::TEdit*, const char*>>{{f.EVAcond_2, "1400"},
+                                                                             {f.ESAcond_2, "400"},
+                                                                             {f.AMURO[0], "80"},
+                                                                             {f.AMURO[1], "60"},
+                                                                             {f.AMURO[3], "80"},
+                                                                             {f.AMURO[5], "60"},
+                                                                             {f.ENHUECO[0][3], "4"},
+                                                                             {f.ACUBIERTAH1_2, "400"},
+                                                                             {f.ASUELOTE1_2, "400"}})
+    ASSERT_NO_FATAL_FAILURE(TeclearPrincipal(campo, texto));
+  o.host.Limpiar();
+  o.host.Responder(rtl::Respuesta::Yes);
+  ASSERT_TRUE(Pulsar(f.BitBtnBaseDatos));
+  ASSERT_FALSE(f.GBMagico->Visible()) << o.Mensajes();
+  o.host.Limpiar();
+  ASSERT_GE(o.Activo().GetDatosGenerales().PerfilUso, 3);
+}
+
+// The fan curves of the two controls, by the percentage of the flow moved
+// (below 30 % as at 30 %).
+double CurvaVentilador(double porcentaje, const std::string& control) {
+  if (porcentaje == 0) return 0;
+  const double x = porcentaje >= 30 ? porcentaje * 0.01 : 0.3;
+  if (control == "Variador de frecuencia") return 3.5417 * x * x * x - 5.125 * x * x + 3.0333 * x - 0.45;
+  if (control == "Control por compuertas") return 0.8333 * x * x * x - 2.5 * x * x + 2.5667 * x + 0.1;
+  return 0;
+}
+
+// Each tertiary use, the wizard's building, each unit kind of the
+// ventilation panel. The air-handling units that treat the outdoor air have
+// their fans sized on the building's design flow (its volume times its air
+// changes; 1 300 W per m3/s feeding the terminal units, 1 650 W ventilating
+// on their own, without recovery), and the run's hourly fan load is that
+// power at the share of the design flow the hour moves; fans at each
+// terminal unit move the hour's outdoor air against their pressure drop;
+// a supply unit's fans (2 000 W per m3/s) move its own supply flow.
+TEST(ComoLoConstruyeElCertificador, ElTerciarioDelAsistenteTieneLosVentiladoresEnElCaudalDeDiseno) {
+  if (!HayDatos()) GTEST_SKIP() << "Faltan las tablas y los proyectos de prueba";
+  std::vector<std::string> usos;
+  {
+    Obra o;
+    // One of each schedule length: the fans' sizing does not follow the loads.
+    for (int i = 3; i < o.form->CBUso->Items->Count(); ++i)
+      if (o.form->CBUso->Items->Get(i).find("Media") != std::string::npos) usos.push_back(o.form->CBUso->Items->Get(i));
+  }
+  ASSERT_GE(usos.size(), 4u);
+  struct Clase {
+    int caudalMovido, primario;
+    const char* manejo;
+    float porM3s;  // W per m3/s of the flow the fans move, without recovery
+  };
+  const Clase kClases[] = {{0, -1, "TomaUT", 0},
+                           {1, 0, "UTAprimario_a_unid_terminales", 1300},
+                           {1, 1, "UTAprimario_Ventilacion_indep.", 1650},
+                           {2, -1, "UTA", 2000}};
+  int horas = 0, deDiseno = 0;
+  for (const std::string& uso : usos) {
+    for (const Clase& k : kClases) {
+      SCOPED_TRACE(uso + " " + k.manejo);
+      Obra o;
+      ASSERT_NO_FATAL_FAILURE(TerciarioDelAsistente(o, uso));
+      TTEquipos& v = o.Abrir();
+      if (v.RGCaudalMovido->ItemIndex() != k.caudalMovido) {
+        ASSERT_TRUE(ElegirItem(v.RGCaudalMovido, k.caudalMovido));
+      }
+      if (k.primario >= 0) {
+        ASSERT_TRUE(v.GBUTAPrimario->Visible());
+        ASSERT_TRUE(ElegirItem(v.GBUTAPrimario, k.primario));
+      }
+      const DatosGenerales d = o.Activo().GetDatosGenerales();
+      ASSERT_EQ(d.ManejoVentilacion, k.manejo);
+      ASSERT_EQ(d.Recuperador, "No");
+      const double diseno = static_cast<double>(o.Activo().GetRecinto(0)->Volumen_total_m3) *
+                            o.Activo().GetVentilacion().nrenovventilacion;
+      ASSERT_GT(diseno, 100.0);
+      ASSERT_GT(std::fabs(d.Ventilacion - diseno), 0.1 * diseno) << "the flow the building held before differs";
+      EXPECT_EQ(v.EditVexterior->Text(), rtl::FormatVentana(static_cast<float>(diseno), 5, 1));
+      const bool uta = std::string(k.manejo) == "UTA";
+      const double movido = uta ? d.CaudalUTA : diseno;
+      const double potencia = movido * k.porM3s / 3600;
+      if (k.porM3s > 0) {
+        EXPECT_NEAR(d.WRecuperador, potencia, 0.01) << "the fans on the flow of " << movido << " m3/h";
+      }
+      o.Certificar();
+      Recinto& z = *o.Activo().GetRecinto(0);
+      double aMano = 0, motor = 0;
+      for (std::size_t h = 1; h <= 8760; ++h) {
+        const double cae = z.CaudalAireExterior[h];
+        if (k.porM3s == 0)
+          aMano += cae / 3600 * d.PerdPresionToma / d.RendVentToma;
+        else if (uta)
+          aMano += potencia * CurvaVentilador(z.CaudalAireUTA[h] * 100 / movido, d.ControlVent);
+        else
+          aMano += potencia * CurvaVentilador(cae * 100 / diseno, d.ControlVent);
+        motor += z.ConsumoVentilacion[h];
+        horas += cae > 0;
+      }
+      ASSERT_GT(aMano, 100.0);
+      EXPECT_NEAR(motor, aMano, 1e-3 * aMano) << "the fans' load at the share of the flow they are sized on";
+      deDiseno += !uta;
+    }
+  }
+  EXPECT_GT(horas, 1000);
+  EXPECT_GE(deDiseno, 12);
+}
+
+// ---------------------------------------------------------------------------
+// A central plant follows the dwellings typed after it
+// ---------------------------------------------------------------------------
+
+// The central plant of kind `g` made in the systems window of a dwelling of
+// a block of `antes` dwellings, its boiler power typed at twice the proposal
+// when `tecleada`; then the block's dwellings typed as `despues` on the
+// "Global" page, every window opened from the main window's tabs.
+void CentralAntesDeLasViviendas(Obra& o, const EsquemaSolar& e, int antes, int despues, bool tecleada) {
+  ASSERT_NO_FATAL_FAILURE(PisoSinSistemas(o, antes));
+  RegistrarVentanaRuteada(VentanaRuteada::DefEdificio, [] { return std::make_unique<TDefEdificio>(); });
+  RegistrarVentanaRuteada(VentanaRuteada::TEquipos, [] { return std::make_unique<TTEquipos>(); });
+  o.form->Show();
+  ui::prueba::AlMostrarModal modal;
+  modal.Luego("TEquipos", [&](ui::TForm& f) {
+    o.ventana.reset(dynamic_cast<TTEquipos*>(&f));
+    HacerEsquema(o, e);
+    if (tecleada)
+      for (const FilaGuardado& fila : FilasGuardado(e.generador.servicio->texto))
+        if (fila.real == &Instalaciones::QcalorCaldera1)
+          if (auto* x = o.ventana->Buscar<ui::TEdit>(fila.control); x != nullptr && x->Showing())
+            o.Teclear(fila.control, rtl::FormatVentana(2 * o.Instalacion(1).QcalorCaldera1, 6, 2));
+    (void)o.ventana.release();
+    ASSERT_TRUE(ElegirPagina(dynamic_cast<TTEquipos&>(f).TSGlobales));
+  });
+  modal.Luego("DefEdificio", [&](ui::TForm& f) {
+    auto& g = dynamic_cast<TDefEdificio&>(f);
+    ASSERT_TRUE(g.ENVBloque->Visible());
+    ASSERT_NO_FATAL_FAILURE(TeclearPrincipal(g.ENVBloque, std::to_string(despues)));
+    ASSERT_TRUE(ElegirPagina(g.TSTituloAutor));
+  });
+  ASSERT_TRUE(ElegirPagina(o.form->TSEquipos));
+  EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"TEquipos", "DefEdificio"}));
+  ASSERT_EQ(o.Activo().GetDatosGenerales().NVBloqueF, static_cast<float>(despues));
+}
+
+// Each central plant the panels make for a dwelling of a block, each solar
+// feed, proposed for one dwelling and followed by 25 and 100 dwellings typed
+// on "Global": the plant, its pumps and its field are those the window
+// proposes with the dwellings typed first, and it certifies. A boiler power
+// typed before stays as typed; what hangs on it (its pumps) follows it.
+TEST(ComoLoConstruyeElCertificador, UnaCentralPropuestaAntesDeLasViviendasSigueASuDemanda) {
+  if (!HayDatos()) GTEST_SKIP() << "Faltan las tablas y los proyectos de prueba";
+  std::vector<Generador> generadores;
+  {
+    Obra o;
+    ASSERT_NO_FATAL_FAILURE(PisoSinSistemas(o, 1));
+    generadores = GeneradoresDeLaVentana(o);
+  }
+  std::vector<EsquemaSolar> centrales;
+  for (const EsquemaSolar& e : EsquemasSolares(generadores))
+    if (e.generador.tipologia == 0) centrales.push_back(e);
+  ASSERT_GE(centrales.size(), 4u);
+  for (int viviendas : {25, 100})
+    for (const EsquemaSolar& e : centrales) {
+      SCOPED_TRACE(std::to_string(viviendas) + " viviendas, " + e.generador.servicio->texto + " " +
+                   e.generador.tipo + " " + e.itemDistribucion + " " + e.itemAlimentacion);
+      Obra primero;
+      ASSERT_NO_FATAL_FAILURE(PisoSinSistemas(primero, viviendas));
+      primero.Abrir();
+      ASSERT_NO_FATAL_FAILURE(HacerEsquema(primero, e));
+      ASSERT_EQ(primero.Activo().NumSistemasResidenciales(), 1);
+      const Instalaciones propuesta = primero.Instalacion(1);
+      const DatosGenerales campo = primero.Activo().GetDatosGenerales();
+
+      Obra despues;
+      ASSERT_NO_FATAL_FAILURE(CentralAntesDeLasViviendas(despues, e, 1, viviendas, false));
+      EXPECT_EQ(CamposDistintos(despues.Instalacion(1), propuesta), std::vector<std::string>{});
+      const DatosGenerales d = despues.Activo().GetDatosGenerales();
+      EXPECT_EQ(d.N_colec_term, campo.N_colec_term);
+      EXPECT_EQ(d.Volumen_Dep_ST, campo.Volumen_Dep_ST);
+      EXPECT_EQ(d.Caudal_Col_ST, campo.Caudal_Col_ST);
+      EXPECT_EQ(d.UA_Dep_ST, campo.UA_Dep_ST);
+      EXPECT_EQ(despues.Rechazos(), "");
+      despues.Certificar();
+
+      Obra tecleada;
+      ASSERT_NO_FATAL_FAILURE(CentralAntesDeLasViviendas(tecleada, e, 1, viviendas, true));
+      const Instalaciones& t = tecleada.Instalacion(1);
+      EXPECT_EQ(t.Volumen, propuesta.Volumen) << "the store follows the dwellings";
+      EXPECT_NE(t.QcalorCaldera1, propuesta.QcalorCaldera1) << "the typed power stays";
+      EXPECT_EQ(tecleada.Rechazos(), "");
     }
 }
 
