@@ -480,9 +480,10 @@ void TTEquipos::MostrarVentilacionTerciario(const DatosGenerales& d) {
   EscribirEdit(EditRendVent, equipos::TextoVentilacion(d.RendVentToma, 2));
   EscribirEdit(ENEquiposVent, equipos::TextoVentilacion(d.NEquiposVent, 0));
   // The building's one design flow, which the fans are sized on.
-  EscribirEdit(EditVexterior, equipos::TextoVentilacion(basicas::CaudalDiseno(Activo()), 1));
+  const float diseno = basicas::CaudalDiseno(Activo());
+  EscribirEdit(EditVexterior, equipos::TextoVentilacion(diseno, 1));
   EscribirEdit(ECaudalUTA, equipos::TextoVentilacion(d.CaudalUTA, 0));
-  EscribirEdit(Edit6, equipos::TextoCaudalUnidad(d.Ventilacion, d.NEquiposVent, 0));
+  EscribirEdit(Edit6, equipos::TextoCaudalUnidad(diseno, d.NEquiposVent, 0));
   MostrarListaSistemas();
   GBVentilacion->Show();
 }
