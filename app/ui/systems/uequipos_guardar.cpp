@@ -14,7 +14,6 @@
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/campos.h"
 #include "app/model/edificio.h"
-#include "app/project/escritor/escritor.h"
 #include "app/ui/main/rotulos.h"
 #include "app/ui/systems/bombas.h"
 #include "app/ui/systems/guardado.h"
@@ -157,15 +156,10 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
   }
   if (!filas.empty()) ins->SeleccionLeida = ins->Seleccion;
   // A generator typed larger or smaller carries its pumps along: their
-  // flows follow the power, as the project file keeps them.
-  const std::string servicio = SistemaNumero(Destino().sistema)->GetTipoSistema();
-  if (equipos::SeguirPotencias(*ins, antes, servicio, PotenciaCalefaccionDefecto(*ins),
-                               PotenciaRefrigeracionDefecto(*ins))) {
-    Instalaciones guardada = *ins;
-    RedondearComoEnFichero(guardada);
-    for (const std::string& nombre : equipos::NombresBombas())
-      *equipos::Bomba(*ins, nombre).caudal = *equipos::Bomba(guardada, nombre).caudal;
-  }
+  // flows follow the power, every digit kept, so that the old power typed
+  // back gives back the old flows.
+  equipos::SeguirPotencias(*ins, antes, SistemaNumero(Destino().sistema)->GetTipoSistema(),
+                           PotenciaCalefaccionDefecto(*ins), PotenciaRefrigeracionDefecto(*ins));
   if (ambito == "Todo") GuardarTablaBombas(*ins, false);
   if (!(*ins == antes) && !campos::SoloDescriptivos(antes, *ins)) Activo().InvalidarResultados();
 }

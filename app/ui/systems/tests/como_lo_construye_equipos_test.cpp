@@ -222,34 +222,25 @@ std::optional<LecturaCaldera> LeerCaldera(Edificio& e, const std::string& servic
                         const BaseCalculo::RegistroMensual& otros) {
     return biomasa ? Anual(pellet) + Anual(otros) : Anual(gas);
   };
+  const std::string& k = i.Seleccion;
+  const bool hibrido = k == "1 BC aire-agua + 1 Caldera";
   LecturaCaldera l;
-  const double N = i.NEquipos > 0 ? i.NEquipos : 1;
-  if (servicio == "Calefaccion" && i.Seleccion == "1 Caldera") {
-    l.calor = Horas(e, instal::CalefaccionEntregadaHora, 0.001);
-    l.combustible = fuel(b.GasNaturalCalefaccion, b.PelletCalefaccion, b.BiomasaOtrosCalefaccion);
-    l.capacidad = N * i.QcalorCaldera1;
-    l.rendimiento = i.RendCalor1;
-  } else if (servicio == "Calefaccion" && i.Seleccion == "1 BC aire-agua + 1 Caldera") {
-    l.calor = Horas(e, instal::CalefaccionCalderaHora, 0.001);
-    l.combustible = fuel(b.GasNaturalCalefaccion, b.PelletCalefaccion, b.BiomasaOtrosCalefaccion);
-    l.capacidad = N * i.QcalorCaldera2;
-    l.rendimiento = i.RendCalor2;
-  } else if (servicio == "ACS+Calefaccion" && (i.Seleccion == "1 Caldera" || i.Seleccion == "1 Caldera Mixta")) {
+  if (servicio == "Calefaccion" && (k == "1 Caldera" || hibrido)) {
+    // A hybrid books its boiler's heat apart.
+    l.calor = Horas(e, hibrido ? instal::CalefaccionCalderaHora : instal::CalefaccionEntregadaHora, 0.001);
+  } else if (servicio == "ACS+Calefaccion" && (k == "1 Caldera" || k == "1 Caldera Mixta")) {
     l.calor = Horas(e, instal::CalefaccionEntregadaHora, 0.001);
     const std::vector<double> acs = Horas(e, instal::ACSEntregadaHora, 1);
     for (std::size_t h = 0; h < l.calor.size(); ++h) l.calor[h] += acs[h];
-    l.combustible = fuel(b.GasNaturalCalefaccion, b.PelletCalefaccion, b.BiomasaOtrosCalefaccion) +
-                    fuel(b.GasNaturalACS, b.PelletACS, b.BiomasaOtrosACS);
-    l.capacidad = N * i.QcalorCaldera1;
-    l.rendimiento = i.RendCalor1;
-  } else if (servicio == "ACS" && i.Seleccion == "1 Calentador") {
+  } else if (servicio == "ACS" && k == "1 Calentador") {
     l.calor = Horas(e, instal::ACSEntregadaHora, 1);
-    l.combustible = fuel(b.GasNaturalACS, b.PelletACS, b.BiomasaOtrosACS);
-    l.capacidad = N * i.QcalorCaldera1;
-    l.rendimiento = i.RendCalor1;
   } else {
     return std::nullopt;
   }
+  l.combustible = (servicio == "ACS" ? 0 : fuel(b.GasNaturalCalefaccion, b.PelletCalefaccion, b.BiomasaOtrosCalefaccion)) +
+                  (servicio == "Calefaccion" ? 0 : fuel(b.GasNaturalACS, b.PelletACS, b.BiomasaOtrosACS));
+  l.capacidad = (i.NEquipos > 0 ? i.NEquipos : 1) * (hibrido ? i.QcalorCaldera2 : i.QcalorCaldera1);
+  l.rendimiento = hibrido ? i.RendCalor2 : i.RendCalor1;
   return l;
 }
 
