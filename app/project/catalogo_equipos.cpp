@@ -131,6 +131,11 @@ const std::string* TipoCalderaDe(const Instalaciones& r) {
   return nullptr;
 }
 
+bool CargarCurvaCaldera(Instalaciones& r) {
+  const std::string* tipo = TipoCalderaDe(r);
+  return tipo != nullptr && CurvaCaldera(r, *tipo);
+}
+
 void ClaveCatalogoEquipo(Instalaciones& r) {
   r.Fabricante = "Defecto";
   r.Modelo.clear();

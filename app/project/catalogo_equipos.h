@@ -39,6 +39,11 @@ std::vector<std::string> TextosTiposCaldera();
 // "1 BC aire-agua + 1 Caldera", TipoGenerador1 for the other boiler kinds);
 // null when its generator has no boiler.
 const std::string* TipoCalderaDe(const Instalaciones& instalacion);
+// The part-load and temperature curves of the installation's boiler set to
+// those of its stored kind (TipoCalderaDe); every other field stays. False,
+// and nothing changed, without a boiler or for a kind the program does not
+// write.
+bool CargarCurvaCaldera(Instalaciones& instalacion);
 
 // ---- The catalogue file -----------------------------------------------------
 //

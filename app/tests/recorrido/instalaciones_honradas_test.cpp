@@ -443,6 +443,21 @@ TEST_P(SueloAumentadoEnLaPaginaGlobal, LaCalderaLoSigueYCalientaElACSUnaVez) {
   }
   ASSERT_EQ(Activo().GetSistemaResidencial(1)->GetSupACS(), 420.0f);
   {
+    // The shop's own store typed beside its own 24 kW boiler, so that both
+    // stay when the floor grows (the store the window proposed would follow
+    // the new floor's draw).
+    AlMostrarModal modal;
+    modal.Luego("TEquipos", [&](ui::TForm& f) {
+      auto& v = dynamic_cast<TTEquipos&>(f);
+      ASSERT_TRUE(Clic(v, 4));
+      ASSERT_EQ(Activo().GetSistemaResidencial(1)->GetInstalaciones(0)->QcalorCaldera1, 24.0f);
+      Teclear(v, "EditVolAcumACS", "2300");
+      ASSERT_EQ(Activo().GetSistemaResidencial(1)->GetInstalaciones(0)->Volumen, 2300.0f);
+      ASSERT_TRUE(ElegirPagina(v.TSTituloAutor));
+    });
+    ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+  }
+  {
     AlMostrarModal modal;
     modal.Luego("DefEdificio", [&](ui::TForm& f) {
       auto& ed = dynamic_cast<TDefEdificio&>(f);

@@ -14,6 +14,7 @@
 #include "app/project/catalogo_equipos.h"
 #include "app/project/escritor/escritor.h"
 #include "app/project/valores_defecto_u.h"
+#include "app/ui/systems/propuestas.h"
 #include "common/xml/xml.h"
 #include "platform/rtl/host.h"
 #include "platform/rtl/host_reenvio.h"
@@ -271,6 +272,8 @@ bool ConstruirEdificioAsistente(Edificio& e, const EntradasAsistente& in, const 
   EstadoAsistente s;
   if (!LeerValoresU(ficheroU, in.periodo, clase, s.u)) return false;
 
+  // Fans sized before follow the design flow the new building has.
+  const equipos::Consumo ventiladores = equipos::ConsumoVentiladores(equipos::EntradaConsumoDe(e));
   PrepararEdificioAsistente(e, s);
   LeerDatosGeneralesAsistente(e, in, s);
   PrepararGruposHuecos(e);
@@ -279,6 +282,7 @@ bool ConstruirEdificioAsistente(Edificio& e, const EntradasAsistente& in, const 
   CubiertasYSuelosAsistente(e, in, s);
   CrearInstalacionesAsistente(e, in);
   CompletarDatosAsistente(e, in);
+  equipos::SeguirVentiladores(e, ventiladores);
   e.InvalidarResultados();
   return true;
 }

@@ -3,9 +3,11 @@
 #include <array>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 #include "app/ui/main/form1.h"
 #include "app/ui/main/reglas.h"
+#include "app/ui/systems/propuestas.h"
 #include "app/entry/funbas.h"
 #include "app/project/abrir.h"
 #include "app/engine/calculo.h"
@@ -138,8 +140,19 @@ void TForm1::IrAPagina(std::string pagina) {
       FabricaVentana& f = Fabricas()[d->ventana];
       std::unique_ptr<TForm> ventana = f ? f() : nullptr;
       if (ventana) {
+        // What the window changes that proposals are sized on (the
+        // dwellings, the daily hot water, the floor, the design flow) takes
+        // every proposal still held along.
+        static constexpr const char* kEdificios[] = {"Viejo",    "Mejora_1", "Mejora_2",
+                                                     "Mejora_3", "Mejora_4", "Mejora_5"};
+        std::vector<equipos::Propuestas> propuestas;
+        for (const char* nombre : kEdificios)
+          if (const Edificio* e = Gestor->GetEdificio(nombre)) propuestas.push_back(equipos::PropuestasDe(*e));
         ventana->ShowModal();
         ventana.reset();
+        for (const char* nombre : kEdificios)
+          if (Edificio* e = Gestor->GetEdificio(nombre))
+            for (const equipos::Propuestas& p : propuestas) equipos::SeguirPropuestas(*e, p);
       } else {
         MostrarVentanaNoDisponible(pagina);
       }

@@ -58,61 +58,80 @@ double Mayor(double a, double b) { return a > b ? a : b; }
 
 }  // namespace
 
-void DimensionarBombas(Instalaciones& i, const std::string& servicio, float potenciaCalefaccionDefecto,
-                       float potenciaRefrigeracionDefecto) {
+CargaBomba CargaDeBomba(const Instalaciones& i, const std::string& servicio, std::string_view bomba,
+                        float potenciaCalefaccionDefecto, float potenciaRefrigeracionDefecto) {
   const std::string& k = i.Seleccion;
   const double caldera1 = i.QcalorCaldera1, caldera2 = i.QcalorCaldera2, bc1 = i.QcalorBC1, frio1 = i.QFrioTot1;
   const double calorDefecto = potenciaCalefaccionDefecto;
   const double frioDefecto = static_cast<double>(potenciaRefrigeracionDefecto) / 0.7;
-  const auto cuatro = [&](double p) {
-    for (const char* b : {"BSBZ", "BGEN1", "BINT", "BDEP"}) SaltoPorCaudal(i, b, p);
-  };
-  const auto cuatroConCaldera = [&] {
-    SaltoPorCaudal(i, "BSBZ", bc1);
-    SaltoPorCaudal(i, "BGEN1", bc1);
-    SaltoPorCaudal(i, "BGEN2", caldera2);
-    SaltoPorCaudal(i, "BINT", bc1);
-    SaltoPorCaudal(i, "BDEP", bc1);
-  };
-  const auto dos = [&](double p) {
-    SaltoPorCaudal(i, "BSBZ", p);
-    SaltoPorCaudal(i, "BGEN1", p);
-  };
-  const auto dosPorDefecto = [&](double p) {
-    CaudalPorDefecto(i, "BSBZ", p);
-    CaudalPorDefecto(i, "BGEN1", p);
-  };
-
+  const bool zonaOGenerador = bomba == "BSBZ" || bomba == "BGEN1";
+  const auto de = [](double p) { return CargaBomba{p, false}; };
+  const auto porDefecto = [](double p) { return CargaBomba{p, true}; };
   if (servicio == "ACS" || servicio == "ACS+Calefaccion") {
-    if (k == "1 Caldera" || (servicio == "ACS+Calefaccion" && k == "1 Caldera Mixta"))
-      cuatro(caldera1);
-    else if (k == "1 BC aire-agua")
-      cuatro(bc1);
-    else if (k == "1 BC aire-agua + 1 Caldera")
-      cuatroConCaldera();
-    SaltoRetorno(i);
+    const bool cuatro = zonaOGenerador || bomba == "BINT" || bomba == "BDEP";
+    if (k == "1 Caldera" || (servicio == "ACS+Calefaccion" && k == "1 Caldera Mixta")) {
+      if (cuatro) return de(caldera1);
+    } else if (k == "1 BC aire-agua") {
+      if (cuatro) return de(bc1);
+    } else if (k == "1 BC aire-agua + 1 Caldera") {
+      if (cuatro) return de(bc1);
+      if (bomba == "BGEN2") return de(caldera2);
+    }
   } else if (servicio == "Calefaccion") {
-    if (k == "1 Caldera")
-      dos(caldera1);
-    else if (k == "1 BC aire-agua")
-      dos(bc1);
-    else if (k == "1 BC aire-agua + 1 Caldera") {
-      dos(bc1);
-      SaltoPorCaudal(i, "BGEN2", caldera2);
+    if (k == "1 Caldera") {
+      if (zonaOGenerador) return de(caldera1);
+    } else if (k == "1 BC aire-agua") {
+      if (zonaOGenerador) return de(bc1);
+    } else if (k == "1 BC aire-agua + 1 Caldera") {
+      if (zonaOGenerador) return de(bc1);
+      if (bomba == "BGEN2") return de(caldera2);
     } else if (k == "Rend. estacional (agua)") {
-      dosPorDefecto(calorDefecto);
+      if (zonaOGenerador) return porDefecto(calorDefecto);
     }
   } else if (servicio == "Refrigeracion") {
-    if (k == "1 BC aire-agua" || k == "Enfriadora agua cond.aire")
-      dos(frio1);
-    else if (k == "Rend. estacional (agua)")
-      dosPorDefecto(frioDefecto);
+    if (k == "1 BC aire-agua" || k == "Enfriadora agua cond.aire") {
+      if (zonaOGenerador) return de(frio1);
+    } else if (k == "Rend. estacional (agua)") {
+      if (zonaOGenerador) return porDefecto(frioDefecto);
+    }
   } else if (servicio == "Calefaccion+Refrigeracion") {
-    if (k == "1 BC aire-agua")
-      dos(Mayor(frio1, bc1));
-    else if (k == "Rend. estacional (agua)")
-      dosPorDefecto(Mayor(frioDefecto, calorDefecto));
+    if (k == "1 BC aire-agua") {
+      if (zonaOGenerador) return de(Mayor(frio1, bc1));
+    } else if (k == "Rend. estacional (agua)") {
+      if (zonaOGenerador) return porDefecto(Mayor(frioDefecto, calorDefecto));
+    }
   }
+  return {};
+}
+
+void DimensionarBombas(Instalaciones& i, const std::string& servicio, float potenciaCalefaccionDefecto,
+                       float potenciaRefrigeracionDefecto) {
+  for (const std::string& nombre : NombresBombas()) {
+    const CargaBomba c = CargaDeBomba(i, servicio, nombre, potenciaCalefaccionDefecto, potenciaRefrigeracionDefecto);
+    if (!c.potencia) continue;
+    if (c.caudalPorDefecto)
+      CaudalPorDefecto(i, nombre.c_str(), *c.potencia);
+    else
+      SaltoPorCaudal(i, nombre.c_str(), *c.potencia);
+  }
+  if (servicio == "ACS" || servicio == "ACS+Calefaccion") SaltoRetorno(i);
+}
+
+bool SeguirPotencias(Instalaciones& i, const Instalaciones& antes, const std::string& servicio,
+                     float potenciaCalefaccionDefecto, float potenciaRefrigeracionDefecto) {
+  bool cambia = false;
+  for (const std::string& nombre : NombresBombas()) {
+    const CargaBomba a =
+        CargaDeBomba(antes, servicio, nombre, potenciaCalefaccionDefecto, potenciaRefrigeracionDefecto);
+    const CargaBomba n = CargaDeBomba(i, servicio, nombre, potenciaCalefaccionDefecto, potenciaRefrigeracionDefecto);
+    if (!a.potencia || !n.potencia || !(*a.potencia > 0) || !(*n.potencia > 0) || *a.potencia == *n.potencia)
+      continue;
+    CamposBomba b = Bomba(i, nombre);
+    if (!(static_cast<double>(*b.caudal) > kCaudalMinimo)) continue;
+    *b.caudal = static_cast<float>(static_cast<double>(*b.caudal) * *n.potencia / *a.potencia);
+    cambia = true;
+  }
+  return cambia;
 }
 
 TextosBomba TextosFilaBomba(float caudal, float altura, float rendimiento, float salto) {

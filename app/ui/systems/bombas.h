@@ -4,6 +4,7 @@
 // seasonal efficiency, a missing flow) from the heat its circuit carries,
 // and the texts of a row of the pump table.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,11 +31,30 @@ const std::vector<std::string>& NombresBombas();
 // The control laws a pump's box offers.
 const std::vector<std::string>& LeyesControl();
 
+// The heat (kW) the pump of circuit `bomba` carries for the sizing pass, by
+// the service and the generator kind; none for a pump the pass leaves
+// alone. A pump of a generator known only by a seasonal efficiency carries
+// the building's default power and takes a flow for a 5 ºC difference when it
+// has none.
+struct CargaBomba {
+  std::optional<double> potencia;
+  bool caudalPorDefecto = false;
+};
+CargaBomba CargaDeBomba(const Instalaciones& instalacion, const std::string& servicio, std::string_view bomba,
+                        float potenciaCalefaccionDefecto, float potenciaRefrigeracionDefecto);
+
 // The sizing pass for the service of the system that shows the installation,
 // with the building's default heating and cooling powers (kW). Computed in
 // double precision and stored as floats.
 void DimensionarBombas(Instalaciones& instalacion, const std::string& servicio, float potenciaCalefaccionDefecto,
                        float potenciaRefrigeracionDefecto);
+
+// After a store changed the powers of `antes`: each pump whose circuit
+// carries a changed power moves a flow in proportion, so that its
+// temperature difference stays what it was. A stopped pump stays stopped.
+// True when a flow changed.
+bool SeguirPotencias(Instalaciones& instalacion, const Instalaciones& antes, const std::string& servicio,
+                     float potenciaCalefaccionDefecto, float potenciaRefrigeracionDefecto);
 
 // The texts of a pump's row: flow (0 decimals, 6 significant digits), head
 // (0 decimals), efficiency (2 decimals), temperature difference (1 decimal).

@@ -1,7 +1,10 @@
 #include "app/ui/systems/opciones.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "app/model/edificio.h"
+#include "app/ui/systems/disposicion.h"
 #include "app/ui/systems/solar_termica.h"
 #include "platform/rtl/numeros.h"
 
@@ -164,10 +167,15 @@ std::string RechazoRaiz(std::string_view lista, const std::vector<std::string>& 
 }
 
 SolarTermicaDefecto CalcularSolarTermicaDefecto(const DatosGenerales& d, float litrosDia, int tipoInstalacion) {
-  SolarTermicaDefecto s;
   const long double demanda = d.PerfilUso == 2 ? static_cast<long double>(litrosDia) * d.NVBloqueF
                                                : static_cast<long double>(litrosDia);
-  s.colectores = static_cast<int>(demanda / 110);
+  // The head of the collector loop is lower with the exchanger inside the tank.
+  return CampoSolarDefecto(static_cast<double>(demanda), tipoInstalacion == 1 || tipoInstalacion == 3 ? 3.0f : 4.0f);
+}
+
+SolarTermicaDefecto CampoSolarDefecto(double litros, float perdidaColector) {
+  SolarTermicaDefecto s;
+  s.colectores = litros > 0 ? static_cast<int>(static_cast<long double>(litros) / 110) : 0;
   const auto texto = [](float v, int decimales) { return rtl::FormatVentana(v, 5, decimales); };
   using D = DatosGenerales;
   s.valores = {
@@ -178,13 +186,54 @@ SolarTermicaDefecto CalcularSolarTermicaDefecto(const DatosGenerales& d, float l
       {"EditBBColector", &D::BB_colec_term, texto(5.503f, 4)},
       {"EditCCColector", &D::CC_colec_term, texto(0.027f, 4)},
   };
-  // The installation data of a field of 2 m2 collectors; the head of the
-  // collector loop is lower with the exchanger inside the tank.
-  const DimensionadoSolar dim = DimensionarSolarTermico(static_cast<float>(2 * s.colectores),
-                                                        tipoInstalacion == 1 || tipoInstalacion == 3 ? 3.0f : 4.0f);
+  // The installation data of a field of 2 m2 collectors.
+  const DimensionadoSolar dim = DimensionarSolarTermico(static_cast<float>(2 * s.colectores), perdidaColector);
   for (const ValorSolar& v : dim.valores) s.valores.push_back({v.edit, v.campo, v.texto});
   s.rotuloIntercambiador = dim.rotuloIntercambiador;
   return s;
+}
+
+int EsquemaSolarDe(const std::string& servicio, const Instalaciones& i, int perfilUso) {
+  const LectorCajas leer = [&](std::string_view caja) -> std::string {
+    OpcionPanel o;
+    return OpcionDe(servicio, caja, o) && o.texto != nullptr ? i.*o.texto : std::string();
+  };
+  const ContextoDisposicion c{true, perfilUso};
+  Disposicion d;
+  if (servicio == "ACS")
+    d = DisponerACS(leer, c);
+  else if (servicio == "ACS+Calefaccion")
+    d = DisponerMixto(leer, c);
+  else if (servicio == "ACS+Calefaccion+Refrigeracion")
+    d = DisponerT(leer, c);
+  else
+    return -1;
+  return d.pestanaSolar && d.esquemaSolar >= 0 ? d.esquemaSolar : -1;
+}
+
+CampoSolarPedido CampoSolarDe(const Edificio& e, float litrosDia) {
+  CampoSolarPedido p;
+  const DatosGenerales& d = e.ConsultarDatosGenerales();
+  bool central = false;
+  float perdida = 0;
+  for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
+    const SistemaResidencial& sistema = *e.GetSistemaResidencial(s);
+    for (int k = 0; k < sistema.NumInstalaciones(); ++k) {
+      const Instalaciones& i = *sistema.GetInstalaciones(k);
+      const int esquema = EsquemaSolarDe(sistema.GetTipoSistema(), i, d.PerfilUso);
+      if (esquema < 0) continue;
+      p.alimentado = true;
+      central = central || i.TipoInstalacionesG == "Centralizada/Bloque";
+      perdida = std::max(perdida, esquema == 1 || esquema == 3 ? 3.0f : 4.0f);
+    }
+  }
+  if (!p.alimentado) return p;
+  p.perdidaColector = perdida;
+  p.litros = d.PerfilUso == 2 && central ? static_cast<double>(litrosDia) * static_cast<double>(d.NVBloqueF)
+                                         : static_cast<double>(litrosDia);
+  // A store fed from the field has one collector at least.
+  p.litros = std::max(p.litros, 110.0);
+  return p;
 }
 
 void AplicarSolarTermicaDefecto(DatosGenerales& d, const SolarTermicaDefecto& s, int tipoInstalacion) {

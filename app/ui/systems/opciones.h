@@ -11,6 +11,8 @@
 #include "app/model/registros.h"
 #include "app/model/sistema_residencial.h"
 
+class Edificio;
+
 namespace equipos {
 
 struct OpcionPanel {
@@ -47,6 +49,30 @@ struct SolarTermicaDefecto {
 // (PerfilUso 2, times NVBloqueF dwellings). `tipoInstalacion` is the item of
 // the scheme selector (1 and 3: exchanger in the tank).
 SolarTermicaDefecto CalcularSolarTermicaDefecto(const DatosGenerales& d, float litrosDia, int tipoInstalacion);
+// The default field sized on `litros` a day (110 litres per 2 m2
+// collector), its collector loop with head `perdidaColector` (m.c.a.).
+SolarTermicaDefecto CampoSolarDefecto(double litros, float perdidaColector);
+
+// The scheme item of the solar-thermal tab that installation `i` of a
+// system of service `servicio` lays out (0 to 4; -1 when the field feeds no
+// store of it), from its stored choices as its panel would show them.
+int EsquemaSolarDe(const std::string& servicio, const Instalaciones& i, int perfilUso);
+
+// What the building's hot-water installations ask of its collector field,
+// whatever order they were made in: whether any is fed from it, the draw the
+// field serves (`litrosDia`, the building's; a block's, `litrosDia` times its
+// dwellings, when a dwelling in a block is fed by a central plant; a
+// dwelling's own system serves its own draw) and the collector-loop head the
+// most demanding of their schemes needs (3 m.c.a. with the exchanger inside
+// the tank, else 4). A fed field has one collector at least (110 litres);
+// unfed, it serves nothing.
+struct CampoSolarPedido {
+  bool alimentado = false;
+  double litros = 0;
+  float perdidaColector = 4;
+};
+CampoSolarPedido CampoSolarDe(const Edificio& e, float litrosDia);
+
 // Writes the defaults into the record, as the edits' texts read.
 void AplicarSolarTermicaDefecto(DatosGenerales& d, const SolarTermicaDefecto& s, int tipoInstalacion);
 

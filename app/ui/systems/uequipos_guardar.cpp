@@ -155,6 +155,11 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
     }
   }
   if (!filas.empty()) ins->SeleccionLeida = ins->Seleccion;
+  // A generator typed larger or smaller carries its pumps along: their
+  // flows follow the power, every digit kept, so that the old power typed
+  // back gives back the old flows.
+  equipos::SeguirPotencias(*ins, antes, SistemaNumero(Destino().sistema)->GetTipoSistema(),
+                           PotenciaCalefaccionDefecto(*ins), PotenciaRefrigeracionDefecto(*ins));
   if (ambito == "Todo") GuardarTablaBombas(*ins, false);
   if (!(*ins == antes) && !campos::SoloDescriptivos(antes, *ins)) Activo().InvalidarResultados();
 }

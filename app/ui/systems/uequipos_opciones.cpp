@@ -6,11 +6,11 @@
 #include "app/engine/resultados/demanda_acs.h"
 #include "app/model/campos.h"
 #include "app/model/edificio.h"
+#include "app/project/catalogo_equipos.h"
 #include "app/ui/systems/opciones.h"
 #include "app/ui/systems/reglas.h"
 #include "app/ui/systems/uequipos.h"
 #include "platform/rtl/host.h"
-#include "platform/rtl/numeros.h"
 
 using namespace ui;
 
@@ -41,6 +41,10 @@ void TTEquipos::GuardarOpcionSistema(const std::string& nombre) {
           ins->*opcion.indice = caja->ItemIndex();
         }
         rellenar = opcion.rellena;
+        // A boiler's kind brings its own part-load curve, in every panel; a
+        // refill loads it with the rest of the equipment.
+        if (!rellenar && opcion.texto != nullptr && TipoCalderaDe(*ins) == &(ins->*opcion.texto))
+          CargarCurvaCaldera(*ins);
       }
     }
     {
@@ -67,16 +71,12 @@ void TTEquipos::RellenarEquiposSistema() {
 void TTEquipos::RellenarSolarTermicaDefecto() {
   DatosGenerales d = Activo().GetDatosGenerales();
   const int tipo = RBTipoInstalacionST->ItemIndex();
-  equipos::SolarTermicaDefecto s =
-      equipos::CalcularSolarTermicaDefecto(d, resultados::LitrosACSDiaUsados(Activo()), tipo);
-  // The field serves every system fed from it: its collector loop keeps the
-  // higher head a system already made on it needs, so that the order the
-  // systems were made in does not change it.
-  if (d.N_colec_term > 0)
-    for (auto& v : s.valores)
-      if (v.campo == &DatosGenerales::PerdP_Col_ST &&
-          d.PerdP_Col_ST > static_cast<float>(rtl::ParseNumber(v.texto).value_or(0)))
-        v.texto = rtl::FormatVentana(d.PerdP_Col_ST, 5, 2);
+  // The field the installations fed from it ask for, all of them, in any
+  // order they were made; none when no installation is fed from it, so that
+  // a feed tried and left takes back the field it proposed.
+  equipos::CampoSolarPedido pedido = equipos::CampoSolarDe(Activo(), resultados::LitrosACSDiaUsados(Activo()));
+  if (!pedido.alimentado) pedido.perdidaColector = tipo == 1 || tipo == 3 ? 3.0f : 4.0f;
+  const equipos::SolarTermicaDefecto s = equipos::CampoSolarDefecto(pedido.litros, pedido.perdidaColector);
   {
     // The tab shows the defaults it stores.
     Relleno relleno(*this);
@@ -88,6 +88,8 @@ void TTEquipos::RellenarSolarTermicaDefecto() {
   }
   equipos::AplicarSolarTermicaDefecto(d, s, tipo);
   Activo().SetDatosGenerales(d);
+  // The typed share can be edited again once no collectors are proposed.
+  AjustarAporteSolar();
 }
 
 void TTEquipos::CambioOpcion(const std::string& lista) {

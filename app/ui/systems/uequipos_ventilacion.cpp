@@ -13,6 +13,7 @@
 
 #include "app/model/creible.h"
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/caudal_diseno.h"
 #include "app/entry/rutinas/basicas/entrada.h"
 #include "app/entry/rutinas/basicas/textos_mostrados.h"
 #include "app/entry/rutinas/basicas/validacion_claves.h"
@@ -478,9 +479,11 @@ void TTEquipos::MostrarVentilacionTerciario(const DatosGenerales& d) {
   EscribirEdit(EPerdPresionVent, equipos::TextoVentilacion(d.PerdPresionToma, 0));
   EscribirEdit(EditRendVent, equipos::TextoVentilacion(d.RendVentToma, 2));
   EscribirEdit(ENEquiposVent, equipos::TextoVentilacion(d.NEquiposVent, 0));
-  EscribirEdit(EditVexterior, equipos::TextoVentilacion(d.Ventilacion, 1));
+  // The building's one design flow, which the fans are sized on.
+  const float diseno = basicas::CaudalDiseno(Activo());
+  EscribirEdit(EditVexterior, equipos::TextoVentilacion(diseno, 1));
   EscribirEdit(ECaudalUTA, equipos::TextoVentilacion(d.CaudalUTA, 0));
-  EscribirEdit(Edit6, equipos::TextoCaudalUnidad(d.Ventilacion, d.NEquiposVent, 0));
+  EscribirEdit(Edit6, equipos::TextoCaudalUnidad(diseno, d.NEquiposVent, 0));
   MostrarListaSistemas();
   GBVentilacion->Show();
 }
@@ -749,7 +752,7 @@ void TTEquipos::CalcularConsumoVentiladores() {
   entrada.perfil = d.PerfilUso;
   entrada.recuperador = d.Recuperador;
   entrada.manejo = d.ManejoVentilacion;
-  entrada.exterior = FunBas->ValidarDato(EditVexterior->Text(), "Cualquiera");
+  entrada.exterior = basicas::CaudalDiseno(Activo());
   entrada.unidades = FunBas->ValidarDato(ENEquiposVent->Text(), "Cualquiera");
   entrada.eficiencia = FunBas->ValidarDato(EEfiRecupe->Text(), "Cualquiera");
   if (d.PerfilUso >= 3 && d.ManejoVentilacion == "UTA")

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/entry/rutinas/basicas/caudal_diseno.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/edificio.h"
 #include "app/ui/systems/reglas.h"
@@ -137,9 +138,21 @@ int UnidadesResidenciales(const Edificio& edificio, const DatosGenerales& d) {
   return n;
 }
 
-float CaudalResidencial(const Edificio& edificio) {
-  const float volumen = edificio.NumRecintos() > 0 ? edificio.GetRecinto(0)->Volumen_total_m3 : 0.0f;
-  return volumen * edificio.GetVentilacion().nrenovventilacion;
+float CaudalResidencial(const Edificio& edificio) { return basicas::CaudalDiseno(edificio); }
+
+EntradaConsumo EntradaConsumoDe(const Edificio& edificio) {
+  const DatosGenerales& d = edificio.ConsultarDatosGenerales();
+  EntradaConsumo e;
+  e.perfil = d.PerfilUso;
+  e.recuperador = d.Recuperador;
+  e.manejo = d.ManejoVentilacion;
+  e.exterior = basicas::CaudalDiseno(edificio);
+  e.unidades = d.NEquiposVent;
+  e.eficiencia = d.Eficiencia_recuperador;
+  if (d.PerfilUso >= 3 && d.ManejoVentilacion == "UTA") e.caudalUTA = d.CaudalUTA;
+  e.recuperacion = d.WRecuperador;
+  e.bypass = d.WRecuperadorr;
+  return e;
 }
 
 std::string TextoCaudalUnidad(float caudal, float unidades, int decimales) {

@@ -73,6 +73,9 @@ std::string TextoVentilacion(float valor, int decimales);
 using EntradaConsumo = basicas::EntradaConsumo;
 using Consumo = basicas::Consumo;
 Consumo ConsumoVentiladores(const EntradaConsumo& e);
+// The fans' inputs as the building holds them, on its one design flow
+// (basicas::CaudalDiseno).
+EntradaConsumo EntradaConsumoDe(const Edificio& edificio);
 
 // --- The thirteen keyed edits ------------------------------------------------------------------
 struct EditVentilacion {

@@ -61,9 +61,19 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoOpcion{"Calefaccion", "CBCombRDCale2", nullptr, nullptr, false, false},
                       CasoOpcion{"Otro", "CBRaizCale", nullptr, nullptr, false, false}));
 
+// A central hot-water boiler whose tank is fed from the collector field: a
+// refill proposes the field it asks for.
+Instalaciones CalderaSolar() {
+  Instalaciones i = InstalacionValida("1 Caldera", "Centralizada/Bloque");
+  i.Distribucion = "Intercamb+Depósito";
+  i.Alimentacion4 = "Directo solar intercambiador";
+  return i;
+}
+
 class CambioDeOpciones : public VentanaEquiposTest {
  protected:
-  TTEquipos& Mostrar(const char* servicio, const Instalaciones& ins) {
+  // With `conSolar`, a hot-water system fed from the field follows the one shown.
+  TTEquipos& Mostrar(const char* servicio, const Instalaciones& ins, bool conSolar = false) {
     EdificioCorrecto();
     Perfil(1);
     Modo("Completo");
@@ -73,6 +83,7 @@ class CambioDeOpciones : public VentanaEquiposTest {
     d.Sup_colec_term = 1.5f;
     Activo().SetDatosGenerales(d);
     AnadirSistema(Activo(), servicio, ins);
+    if (conSolar) AnadirSistema(Activo(), "ACS", CalderaSolar());
     TTEquipos& v = Abrir();
     EXPECT_TRUE(Clic(2));
     return v;
@@ -101,7 +112,7 @@ TEST_F(CambioDeOpciones, ElEmisorRellenaYReponeLaSolarTermica) {
   Instalaciones ins = InstalacionValida("1 Caldera");
   ins.Emisor = "Radiadores";
   ins.TimpCalor = 70;
-  TTEquipos& v = Mostrar("Calefaccion", ins);
+  TTEquipos& v = Mostrar("Calefaccion", ins, true);
   ASSERT_TRUE(Cambiar(Caja("RGEmisorCale"), std::string("Fancoil")));
   EXPECT_EQ(Guardada().Emisor, "Fancoil");
   EXPECT_EQ(Guardada().TimpCalor, 50) << "refilled for the emitter";
@@ -150,6 +161,7 @@ TEST_F(CambioDeOpciones, RaizRechazadaNoCambiaNada) {
   Perfil(1);
   AnadirSistema(Activo(), "Calefaccion", InstalacionValida("1 Caldera"));
   AnadirSistema(Activo(), "Calefaccion+Refrigeracion", InstalacionValida("1 BC aire-agua"));
+  AnadirSistema(Activo(), "ACS", CalderaSolar());
   DatosGenerales d = Activo().GetDatosGenerales();
   d.DemandaDiariaAcs = 1000;
   d.N_colec_term = 3;

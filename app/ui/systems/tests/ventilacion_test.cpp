@@ -528,6 +528,11 @@ void UTA(Edificio& e, const std::string& manejo, const std::string& recuperador 
     d.NEquiposVent = 1;
     d.Ventilacion = 3600;
   });
+  // The design flow the fans are sized on, the same 3 600 m3/h.
+  ::Ventilacion v = e.GetVentilacion();
+  if (e.NumRecintos() > 0 && e.GetRecinto(0)->Volumen_total_m3 > 0)
+    v.nrenovventilacion = 3600 / e.GetRecinto(0)->Volumen_total_m3;
+  e.SetVentilacion(v);
 }
 
 void SistemaServido(Edificio& e, const std::string& servicio, const std::string& emisor) {

@@ -1,0 +1,152 @@
+#include "app/ui/systems/propuestas.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "app/engine/resultados/demanda_acs.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/project/escritor/escritor.h"
+#include "app/ui/systems/bombas.h"
+#include "app/ui/systems/equipamiento.h"
+#include "app/ui/systems/reglas.h"
+#include "platform/rtl/numeros.h"
+
+namespace equipos {
+
+namespace {
+
+SolarTermicaDefecto CampoPropuesto(const Edificio& e) {
+  const CampoSolarPedido p = CampoSolarDe(e, resultados::LitrosACSDiaUsados(e));
+  return CampoSolarDefecto(p.litros, p.perdidaColector);
+}
+
+// `actual` takes `nueva` where it held `vieja` and the two proposals differ.
+template <class T>
+bool Seguir(T& actual, const T& vieja, const T& nueva) {
+  if (!(actual == vieja) || vieja == nueva) return false;
+  actual = nueva;
+  return true;
+}
+
+bool SeguirInstalacion(const Edificio& e, const std::string& servicio, Instalaciones& i,
+                       const Propuestas::DeInstalacion& antes) {
+  const Instalaciones& g = antes.guardada;
+  if (i.Seleccion != g.Seleccion || i.TipoInstalacionesG != g.TipoInstalacionesG) return false;
+  const Instalaciones nueva = PropuestaDe(e, servicio, i);
+  const Instalaciones previa = i;
+  bool cambia = false;
+  for (const rangos::Campo<Instalaciones>& c : rangos::CamposInstalacion()) {
+    if (c.real != nullptr) cambia = Seguir(i.*c.real, antes.propuesta.*c.real, nueva.*c.real) || cambia;
+    if (c.entero != nullptr) cambia = Seguir(i.*c.entero, antes.propuesta.*c.entero, nueva.*c.entero) || cambia;
+  }
+  // Sized with the powers, though no window edits them.
+  cambia = Seguir(i.NEquipos, antes.propuesta.NEquipos, nueva.NEquipos) || cambia;
+  cambia = Seguir(i.CaudalVent, antes.propuesta.CaudalVent, nueva.CaudalVent) || cambia;
+  // A pump whose flow no longer held its proposal (a later choice or the
+  // certifier set it) keeps its difference: its flow follows its power.
+  Instalaciones conPotencias = i;
+  if (SeguirPotencias(conPotencias, previa, servicio, PotenciaCalefaccionDefecto(e, i),
+                      PotenciaRefrigeracionDefecto(e, i))) {
+    RedondearComoEnFichero(conPotencias);
+    for (const std::string& b : NombresBombas()) {
+      float& caudal = *Bomba(i, b).caudal;
+      if (caudal == *Bomba(const_cast<Instalaciones&>(previa), b).caudal && caudal != *Bomba(conPotencias, b).caudal) {
+        caudal = *Bomba(conPotencias, b).caudal;
+        cambia = true;
+      }
+    }
+  }
+  return cambia;
+}
+
+float Leido(const std::string& texto) { return static_cast<float>(rtl::ParseNumber(texto).value_or(0)); }
+
+bool SeguirCampo(DatosGenerales& d, const SolarTermicaDefecto& viejo, const SolarTermicaDefecto& nuevo) {
+  bool cambia = Seguir(d.N_colec_term, viejo.colectores, nuevo.colectores);
+  for (const SolarTermicaDefecto::Valor& v : viejo.valores)
+    for (const SolarTermicaDefecto::Valor& n : nuevo.valores)
+      if (v.campo == n.campo) cambia = Seguir(d.*v.campo, Leido(v.texto), Leido(n.texto)) || cambia;
+  return cambia;
+}
+
+// A fan power shown in whole watts holds its proposal within half a watt.
+bool SeguirVentilador(float& actual, float vieja, float nueva) {
+  if (!(std::fabs(actual - vieja) < 0.5f) || !(std::fabs(nueva - vieja) >= 0.5f)) return false;
+  actual = nueva;
+  return true;
+}
+
+}  // namespace
+
+Instalaciones PropuestaDe(const Edificio& e, const std::string& servicio, const Instalaciones& i) {
+  Instalaciones p = i;
+  p.ServicioInstalacion = servicio;
+  const EntradasEquipos entradas = EntradasDeEdificio(e);
+  CrearEquipos(p, "Crear", entradas, PotenciaCalefaccionDefecto(e, p), PotenciaRefrigeracionDefecto(e, p), i.Seleccion);
+  RedondearComoEnFichero(p);
+  // The choices made since on the panel's lists, and the refill the window
+  // made for those that decide the equipment.
+  bool rellenar = false;
+  for (const std::string& lista : ListasOpcion()) {
+    OpcionPanel o;
+    if (!OpcionDe(servicio, lista, o)) continue;
+    if (o.texto != nullptr && p.*o.texto != i.*o.texto) {
+      p.*o.texto = i.*o.texto;
+      rellenar = rellenar || o.rellena;
+    }
+    if (o.indice != nullptr) p.*o.indice = i.*o.indice;
+  }
+  if (rellenar)
+    CrearEquipos(p, "Rellenar", entradas, PotenciaCalefaccionDefecto(e, p), PotenciaRefrigeracionDefecto(e, p), "");
+  RedondearComoEnFichero(p);
+  return p;
+}
+
+Propuestas PropuestasDe(const Edificio& e) {
+  Propuestas p;
+  p.edificio = &e;
+  for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
+    const SistemaResidencial& sistema = *e.GetSistemaResidencial(s);
+    for (int k = 0; k < sistema.NumInstalaciones(); ++k) {
+      const Instalaciones& i = *sistema.GetInstalaciones(k);
+      p.instalaciones.push_back({&i, i, PropuestaDe(e, sistema.GetTipoSistema(), i)});
+    }
+  }
+  p.campo = CampoPropuesto(e);
+  p.ventiladores = ConsumoVentiladores(EntradaConsumoDe(e));
+  return p;
+}
+
+bool SeguirPropuestas(Edificio& e, const Propuestas& antes) {
+  if (antes.edificio != &e) return false;
+  bool cambia = false;
+  for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
+    SistemaResidencial& sistema = *e.GetSistemaResidencial(s);
+    for (int k = 0; k < sistema.NumInstalaciones(); ++k) {
+      Instalaciones& i = *sistema.GetInstalaciones(k);
+      for (const Propuestas::DeInstalacion& a : antes.instalaciones)
+        if (a.instalacion == &i) cambia = SeguirInstalacion(e, sistema.GetTipoSistema(), i, a) || cambia;
+    }
+  }
+  DatosGenerales d = e.GetDatosGenerales();
+  if (SeguirCampo(d, antes.campo, CampoPropuesto(e))) {
+    e.SetDatosGenerales(d);
+    cambia = true;
+  }
+  cambia = SeguirVentiladores(e, antes.ventiladores) || cambia;
+  if (cambia) e.InvalidarResultados();
+  return cambia;
+}
+
+bool SeguirVentiladores(Edificio& e, const Consumo& antes) {
+  DatosGenerales d = e.GetDatosGenerales();
+  const Consumo ahora = ConsumoVentiladores(EntradaConsumoDe(e));
+  bool cambia = SeguirVentilador(d.WRecuperador, antes.recuperacion, ahora.recuperacion);
+  cambia = SeguirVentilador(d.WRecuperadorr, antes.bypass, ahora.bypass) || cambia;
+  if (!cambia) return false;
+  e.SetDatosGenerales(d);
+  e.InvalidarResultados();
+  return true;
+}
+
+}  // namespace equipos
