@@ -382,6 +382,7 @@ int PresionLeida(int escrita, int cota) {
 }
 
 void AnotarValoresFueraDeRango(Edificio& e) {
+  AjustarTipologiasLeidas(e);
   if (e.NumRecintos() > 0 && e.GetRecinto(0)->Suelo_habitable_m2 == 0.0f)
     Anotar("Suelo_habitable_m2",
            "la superficie habitable es 0 m²; el edificio no se podrá certificar hasta darla en la ventana del "

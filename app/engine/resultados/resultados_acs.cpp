@@ -11,6 +11,7 @@
 #include "app/engine/resultados/demanda_acs.h"
 #include "app/engine/resultados/resultados_comun.h"
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/tipologias_uso.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ float FactorCentralizacion(const Ventilacion& v) {
 float calculo::OcupantesPorDormitorios(int dormitorios) const { return resultados::OcupantesPorDormitorios(dormitorios); }
 
 float calculo::OcupantesPorTipo(const std::string& tipo) const {
-  const Ventilacion v = resultados::Activo(*edificio).GetVentilacion();
+  const Ventilacion v = basicas::TipologiasDelUso(resultados::Activo(*edificio));
   if (tipo == "Total") return OcupantesTotales(v);
   static const char* const kTipos[Ventilacion::NumTipologias] = {"TipoA", "TipoB", "TipoC",
                                                                  "TipoD", "TipoE", "TipoF"};
@@ -108,7 +109,7 @@ float calculo::OcupantesPorTipo(const std::string& tipo) const {
 }
 
 float calculo::FactorCentralizacion() const {
-  return ::FactorCentralizacion(resultados::Activo(*edificio).GetVentilacion());
+  return ::FactorCentralizacion(basicas::TipologiasDelUso(resultados::Activo(*edificio)));
 }
 
 float calculo::DemandaACSDiaria() const { return resultados::DemandaACSDiaria(resultados::Activo(*edificio)); }
@@ -120,7 +121,8 @@ namespace resultados {
 float DemandaACSDiaria(const Edificio& e) {
   const DatosGenerales dg = e.GetDatosGenerales();
   if (dg.PerfilUso < 3) {
-    const Ventilacion v = e.GetVentilacion();
+    // The dwellings the use holds, whatever the record still keeps.
+    const Ventilacion v = basicas::TipologiasDelUso(e);
     const float litros = OcupantesTotales(v) * 28.0f;
     return litros * FactorCentralizacion(v);
   }

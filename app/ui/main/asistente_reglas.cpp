@@ -7,6 +7,7 @@
 #include "app/engine/calculo.h"
 #include "app/engine/resultados/demanda_acs.h"
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/tipologias_uso.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
 #include "app/model/inicio.h"
@@ -511,6 +512,7 @@ void CubiertasYSuelosAsistente(Edificio& e, const EntradasAsistente& in, EstadoA
 
   e.SetDatosGenerales(s.datos);
   e.SetVentilacion(s.ventilacion);
+  basicas::AjustarTipologiasAlUso(e);  // the types the building's use holds
   e.SetConstruccion(s.construccion);
   // The thermal-bridge values of the climate zone (not in batch mode).
   if (Form1 == nullptr || !Form1->ModoBateria) {
