@@ -160,6 +160,29 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
     return eta > 0.0f ? 1.0f / eta : 0.0f;
   };
 
+  // The most a generator the tank thermostat runs can give the simulated
+  // tank in a minute (J), hot water first: its capacity (a combined heat
+  // pump's with its back-up heater, and a hybrid's boiler behind it); below 0
+  // for the schemes whose generator has a step of its own, or none.
+  const bool termostato = esquema == Esquema::DepositoAC || esquema == Esquema::DepositoA ||
+                          esquema == Esquema::InteracumuladorAC || esquema == Esquema::LadoSolar;
+  auto capacidadMinuto = [&](int h) -> float {
+    if (!termostato) return -1.0f;
+    const float unidades = perfil == 2 ? n : 1.0f;  // the tank simulated serves them all
+    const bool bomba = eq == E::BCAireAgua || (hibrido && inst.EControlTe < TSE[h]);
+    float kW;
+    if (bomba) {
+      kW = CurvaCapacidadCalorAW(inst.TaltaD + 5.0f, THE[h], inst) * inst.QcalorBC1;
+      if (inst.TipoBC1 == "Partida") kW -= inst.Distanciaext_int * inst.Perdida_m_tub_ext_int * kW * 0.01f;
+      if (acsCal) kW += inst.QApoyoTermo + (hibrido ? inst.QcalorCaldera2 : 0.0f);
+    } else if (eq == E::Caldera || hibrido) {
+      kW = hibrido ? inst.QcalorCaldera2 : inst.QcalorCaldera1;
+    } else {
+      return -1.0f;
+    }
+    return std::max(kW, 0.0f) * unidades * 1000.0f * 60.0f;
+  };
+
   float valorRetorno = 0.0f;
   DepositoEntrada ed;
   DepositoSalida sd;
@@ -532,6 +555,30 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
         }
         ed.g = caudalDraw;
         DepositoACSMinuto(ed, sd);
+        // The tank takes no more heat than its generator has: the water
+        // it cannot heat stays cold, and is uncovered when drawn.
+        if (const float maximo = capacidadMinuto(hs); maximo >= 0.0f) {
+          const bool serpentin = esquema == Esquema::InteracumuladorAC;
+          float& caudalCalor = serpentin ? ed.D : ed.C;
+          for (int k = 0; k < 4 && caudalCalor > 0.0f; ++k) {
+            const float dado = serpentin ? sd.QD : sd.QC;
+            if (!(dado > maximo * 1.0005f)) break;
+            caudalCalor *= maximo > 0.0f ? maximo / dado : 0.0f;
+            DepositoACSMinuto(ed, sd);
+          }
+        }
+        // The draw takes the heat it was worked out for: where the top of the
+        // tank warmed within the minute (a small store, a strong generator),
+        // the mixing valve draws less of it.
+        if (ed.g > 0.0f && sd.Qg < 0.0f && Tusada > ed.h) {
+          const float quiere = ed.g * kCp * (Tusada - ed.h) * 60.0f;
+          const float da = -sd.Qg;
+          if (da > quiere * 1.01f) {
+            ed.g *= quiere / da;
+            caudalDraw = ed.g;
+            DepositoACSMinuto(ed, sd);
+          }
+        }
         Tp[m] = sd.T;
         salidaSerpPrincipal = sd.salidaSerpentin2;
         // The collector loop that feeds the tank's own coil brings the
@@ -578,10 +625,14 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
           r.calorSuministrado += calorHora;
           r.consumoGenerador += calorHora * factor;
         }
-        // Water delivered below its use temperature (which its draw was
-        // worked out for) is not covered, whatever heats the store.
-        const float uso = TemperaturaUsoDeposito(inst);
-        if (Tp[m][0] < uso) r.noCubierta += (uso - Tp[m][0]) * caudalDraw * kCp * 0.001f / 60.0f;
+        // Water delivered below the temperature its draw was worked out for
+        // (the store's, at least the use temperature) is not covered,
+        // whatever heats the store: the heat the draw wanted and the store
+        // did not give it.
+        if (ed.g > 0.0f && Tusada > ed.h) {
+          const float falta = ed.g * kCp * (Tusada - ed.h) * 60.0f + sd.Qg;
+          if (falta > 0.0f) r.noCubierta += falta / 3.6e6f;
+        }
         if (elec && Tp[m - 1][0] + 2.0f < inst.TbajaD)
           AvisoInstalaciones(3, "En algún momento no se consigue la temperatura mínima del ACS. Aumentar potencia "
                                 "resistencia eléctrica.");
