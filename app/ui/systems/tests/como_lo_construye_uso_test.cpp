@@ -304,6 +304,46 @@ TEST(ComoLoConstruyeElCertificador, UnaViviendaDelBloqueGuardadaSeReabreIgual) {
   EXPECT_NEAR(c.Activo().GetCalculo()->Base().DemandaAnualACS, antes.demandaACS, 1e-4 * antes.demandaACS);
 }
 
+// A file whose dwelling types its use does not hold (a save of an earlier
+// release, where the main window's use left the block's fifteen dwellings
+// in a single dwelling): named in the open's one message, taken as the use
+// holds them, and rated as the main window's road rates it.
+TEST(ComoLoConstruyeElCertificador, UnFicheroConViviendasQueSuUsoNoTieneSeNombraYSeCalificaComoSuUso) {
+  Certificador c;
+  const Calificado camino = Certificar(c, 2, Orden::SoloPrincipal);
+  ASSERT_FALSE(HasFatalFailure());
+  // The same building saved with the block's types, as an earlier release
+  // saved it.
+  const fs::path guardado = recorrido::CarpetaDelPrograma() / "proyectos" / "como_uso_anterior.xml";
+  c.host.FicheroGuardar(guardado.string());
+  ASSERT_TRUE(Pulsar(c.form->SBGuardar));
+  std::string texto = rtl::LeerFichero(guardado).value_or("");
+  const std::string una = "<Tipologias>" + recorrido::Bloques(texto, "Tipologias").at(0) + "</Tipologias>";
+  const std::string bloque = rtl::LeerFichero(fs::path(PV_SOURCE_DIR) / "app/tests/recorrido/fixtures/bloque_viviendas.xml")
+                                 .value_or("");
+  const std::string quince = "<Tipologias>" + recorrido::Bloques(bloque, "Tipologias").at(0) + "</Tipologias>";
+  ASSERT_NE(texto.find(una), std::string::npos);
+  texto.replace(texto.find(una), una.size(), quince);
+  ASSERT_TRUE(rtl::EscribirFicheroSeguro(guardado, texto));
+  c.AbrirFichero(guardado);
+  ASSERT_FALSE(HasFatalFailure());
+  const std::vector<std::string> cajas = c.Cajas("«Nº de viviendas»");
+  ASSERT_EQ(cajas.size(), 1u) << c.Mensajes();
+  EXPECT_NE(cajas[0].find("«Nº de viviendas»: el fichero da 15 viviendas de 2 tipos y el uso «Vivienda dentro de un "
+                          "Bloque» es una sola vivienda; se toma una vivienda del tipo A, como la página «Global»"),
+            std::string::npos)
+      << cajas[0];
+  EXPECT_EQ(c.Activo().GetVentilacion().NumeroViviendas(), 1);
+  EXPECT_EQ(c.Activo().GetVentilacion().UltimaTipologia, 0);
+  Figuras leidas;
+  {
+    AlMostrarModal modal;
+    modal.Luego("ResultadosT", c.Resultados([&](TResultadosT& r) { leidas = recorrido::Leer(r); }));
+    ASSERT_TRUE(ElegirPagina(c.form->TSResultados));
+  }
+  EXPECT_EQ(leidas, camino.figuras);
+}
+
 // --- An undersized plant certifies ------------------------------------------------------
 
 // A central hot-water plant of the block as the window makes it: its service
