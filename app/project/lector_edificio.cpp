@@ -255,6 +255,9 @@ void TerminarLectura(Lectura& l) {
   e.SetObstaculosRemotos(l.obs);
   e.SetVentilacion(l.vent);
   e.SetConstruccion(l.cons);
+  // A file that states its use takes the dwelling types that use holds.
+  if (TieneValor(l.datosGenerales, "PerfilUso") || TieneValor(l.datosGenerales, "Tipologia_edificio"))
+    AjustarTipologiasLeidas(e);
 
   FunBas->EstimarPuentesTermicos(e);
   if (!TieneValor(l.vorda.getChildNode("Datos_Uso"), "Tipo")) l.abrir.Operaciones().AplicarPerfilUso(e, "Residencial");
@@ -382,7 +385,6 @@ int PresionLeida(int escrita, int cota) {
 }
 
 void AnotarValoresFueraDeRango(Edificio& e) {
-  AjustarTipologiasLeidas(e);
   if (e.NumRecintos() > 0 && e.GetRecinto(0)->Suelo_habitable_m2 == 0.0f)
     Anotar("Suelo_habitable_m2",
            "la superficie habitable es 0 m²; el edificio no se podrá certificar hasta darla en la ventana del "

@@ -35,10 +35,11 @@ void ComprobarSeccionesDelFichero(XMLNode edificio);
 // the building's altitude.
 void AnotarValoresFueraDeRango(Edificio& leido);
 
-// The dwelling types of a building read, as its use holds them (one
-// dwelling of one type for a single dwelling and a dwelling inside a
-// block): types the use does not hold are named in the open's one message
-// and taken as the use has them, so the windows, the run and a save agree.
+// The dwelling types of a building read from a file that states its use,
+// as that use holds them (one dwelling of one type for a single dwelling and
+// a dwelling inside a block): dwellings the use does not hold are named in
+// the open's one message and taken as the use has them, so the windows, the
+// run and a save agree.
 void AjustarTipologiasLeidas(Edificio& leido);
 
 // The pressure a file writes for a building at `cota` m: one no altitude

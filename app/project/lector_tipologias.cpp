@@ -1,6 +1,7 @@
 // The dwelling types of a building read from a file, brought in line with
 // its use.
 
+#include <cstddef>
 #include <string>
 
 #include "app/entry/rutinas/basicas/tipologias_uso.h"
@@ -10,10 +11,28 @@
 
 namespace lectura {
 
+namespace {
+
+// Whether the record gives dwellings the use does not hold: more than one,
+// or any beyond the first type, for a single dwelling or one inside a block;
+// any beyond the last type in use for a block. Nothing else of the record
+// changes what the run rates, and is left as read.
+bool ViviendasQueElUsoNoTiene(const Ventilacion& v, int uso) {
+  if (uso < 0 || uso > 2) return false;
+  const int ultima = uso == 1 ? v.UltimaTipologia : 0;
+  if (uso != 1 && v.N_viviendas[0] > 1) return true;
+  for (int t = 1; t < Ventilacion::NumTipologias; ++t)
+    if (t > ultima && v.N_viviendas[static_cast<std::size_t>(t)] != 0) return true;
+  return false;
+}
+
+}  // namespace
+
 void AjustarTipologiasLeidas(Edificio& e) {
   const Ventilacion leida = e.GetVentilacion();
-  if (!basicas::AjustarTipologiasAlUso(e)) return;
   const int uso = e.ConsultarDatosGenerales().PerfilUso;
+  if (!ViviendasQueElUsoNoTiene(leida, uso)) return;
+  e.SetVentilacion(basicas::TipologiasSegunUso(leida, uso));
   if (uso == 1) {
     Anotar("N_viviendas", "«Nº de viviendas»: el fichero da viviendas a tipos que no están en uso; se toman sólo "
                           "las de los tipos en uso, como la página «Global»");

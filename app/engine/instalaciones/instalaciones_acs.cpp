@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/engine/calculo.h"
+#include "app/engine/instalaciones/instalaciones_balance.h"
 #include "app/engine/instalaciones/instalaciones_rendimiento.h"
 #include "app/engine/instalaciones/instalaciones_reparto.h"
 #include "app/engine/instalaciones/instalaciones_series.h"
@@ -226,6 +227,7 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
     }
 
     float sumaGEN1 = 0, sumaGEN2 = 0, sumaDEP = 0, sumaINT = 0, sumaRET = 0;
+    double pedidoHora = 0.0, dadoHora = 0.0;  // J, the main tank's draw
     float sumaCap = 0, sumaDepST = 0, sumaRec = 0;
     float energiaCaptadores = 0;
     r.energiaCaptadores = 0;
@@ -567,18 +569,6 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
             DepositoACSMinuto(ed, sd);
           }
         }
-        // The draw takes the heat it was worked out for: where the top of the
-        // tank warmed within the minute (a small store, a strong generator),
-        // the mixing valve draws less of it.
-        if (ed.g > 0.0f && sd.Qg < 0.0f && Tusada > ed.h) {
-          const float quiere = ed.g * kCp * (Tusada - ed.h) * 60.0f;
-          const float da = -sd.Qg;
-          if (da > quiere * 1.01f) {
-            ed.g *= quiere / da;
-            caudalDraw = ed.g;
-            DepositoACSMinuto(ed, sd);
-          }
-        }
         Tp[m] = sd.T;
         salidaSerpPrincipal = sd.salidaSerpentin2;
         // The collector loop that feeds the tank's own coil brings the
@@ -625,13 +615,14 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
           r.calorSuministrado += calorHora;
           r.consumoGenerador += calorHora * factor;
         }
-        // Water delivered below the temperature its draw was worked out for
-        // (the store's, at least the use temperature) is not covered,
-        // whatever heats the store: the heat the draw wanted and the store
-        // did not give it.
-        if (ed.g > 0.0f && Tusada > ed.h) {
-          const float falta = ed.g * kCp * (Tusada - ed.h) * 60.0f + sd.Qg;
-          if (falta > 0.0f) r.noCubierta += falta / 3.6e6f;
+        // Water delivered below its use temperature (which its draw was
+        // worked out for) is not covered, whatever heats the store.
+        const float uso = TemperaturaUsoDeposito(inst);
+        if (Tp[m][0] < uso) r.noCubierta += (uso - Tp[m][0]) * caudalDraw * kCp * 0.001f / 60.0f;
+        // The heat the draw was worked out for and the heat the tank gave it.
+        if (ordinario && caudalDraw > 0.0f && Tusada > ed.h) {
+          pedidoHora += caudalDraw * kCp * (Tusada - ed.h) * 60.0f;
+          dadoHora -= sd.Qg;
         }
         if (elec && Tp[m - 1][0] + 2.0f < inst.TbajaD)
           AvisoInstalaciones(3, "En algún momento no se consigue la temperatura mínima del ACS. Aumentar potencia "
@@ -663,6 +654,17 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
     }
 
     if (ordinario) {
+      // Where the minute steps give the draw more or less heat in the hour
+      // than it was worked out for (a store small for its draw or its
+      // generator), beyond what the use temperature leaves uncovered and
+      // beyond the balance's own tolerance: what it lacks is uncovered, what
+      // it has above it is lost at the taps.
+      if (pedidoHora > 0.0) {
+        const double falta = pedidoHora - dadoHora - static_cast<double>(r.noCubierta) * 3.6e6;
+        if (falta > instal::kToleranciaBalance * pedidoHora) r.noCubierta += static_cast<float>(falta / 3.6e6);
+        if (-falta > instal::kToleranciaBalance * pedidoHora)
+          r.perdidaDeposito += static_cast<float>(falta) * (perfil == 2 ? 1.0f : static_cast<float>(inst.NEquipos));
+      }
       // The heat the stores gave up over the hour (kWh; below 0 when they
       // gained): the main tank's units as the delivered heat counts them,
       // the solar tank as the field's figures.

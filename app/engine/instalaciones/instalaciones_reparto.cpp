@@ -7,7 +7,6 @@
 
 #include "app/engine/instalaciones/instalaciones_clases.h"
 #include "app/engine/resultados/demanda_acs.h"
-#include "app/entry/rutinas/basicas/tipologias_uso.h"
 #include "app/model/creible.h"
 #include "app/model/edificio.h"
 #include "app/model/sistema_residencial.h"
@@ -28,7 +27,7 @@ float Area(float a) { return a > 0.0f && std::isfinite(a) ? a : 0.0f; }
 // occupants (a daily figure set by hand); nothing for a type outside A to F.
 float ParteTipo(const Edificio& e, int tipo) {
   if (tipo < 0 || tipo > 5) return 0.0f;
-  const Ventilacion v = basicas::TipologiasDelUso(e);
+  const Ventilacion v = e.GetVentilacion();
   const int viviendas = v.NumeroViviendas();
   const auto t = static_cast<std::size_t>(tipo);
   const float deTipo = static_cast<float>(v.N_viviendas[t]);

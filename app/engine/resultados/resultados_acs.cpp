@@ -11,7 +11,6 @@
 #include "app/engine/resultados/demanda_acs.h"
 #include "app/engine/resultados/resultados_comun.h"
 #include "app/entry/funbas.h"
-#include "app/entry/rutinas/basicas/tipologias_uso.h"
 
 namespace {
 
@@ -99,7 +98,7 @@ float FactorCentralizacion(const Ventilacion& v) {
 float calculo::OcupantesPorDormitorios(int dormitorios) const { return resultados::OcupantesPorDormitorios(dormitorios); }
 
 float calculo::OcupantesPorTipo(const std::string& tipo) const {
-  const Ventilacion v = basicas::TipologiasDelUso(resultados::Activo(*edificio));
+  const Ventilacion v = resultados::Activo(*edificio).GetVentilacion();
   if (tipo == "Total") return OcupantesTotales(v);
   static const char* const kTipos[Ventilacion::NumTipologias] = {"TipoA", "TipoB", "TipoC",
                                                                  "TipoD", "TipoE", "TipoF"};
@@ -109,7 +108,7 @@ float calculo::OcupantesPorTipo(const std::string& tipo) const {
 }
 
 float calculo::FactorCentralizacion() const {
-  return ::FactorCentralizacion(basicas::TipologiasDelUso(resultados::Activo(*edificio)));
+  return ::FactorCentralizacion(resultados::Activo(*edificio).GetVentilacion());
 }
 
 float calculo::DemandaACSDiaria() const { return resultados::DemandaACSDiaria(resultados::Activo(*edificio)); }
@@ -121,8 +120,7 @@ namespace resultados {
 float DemandaACSDiaria(const Edificio& e) {
   const DatosGenerales dg = e.GetDatosGenerales();
   if (dg.PerfilUso < 3) {
-    // The dwellings the use holds, whatever the record still keeps.
-    const Ventilacion v = basicas::TipologiasDelUso(e);
+    const Ventilacion v = e.GetVentilacion();
     const float litros = OcupantesTotales(v) * 28.0f;
     return litros * FactorCentralizacion(v);
   }

@@ -316,6 +316,7 @@ void LeerDatosGeneralesAsistente(Edificio& e, const EntradasAsistente& in, Estad
   v.nrenovventilacion = Guardado(in.renovaciones, "Renov", kDecimalesRenovaciones);
   v.N_salas_estar_comedor[0] = 1;
   v.Calcular_Renov_h_segun_HS3 = "No";
+  v = basicas::TipologiasSegunUso(v, in.usoIndice);  // the types the use holds
 
   // Walls: gross façade areas (the windows come off later), party walls and
   // the unconditioned space, which gets as much wall to the outside as it
@@ -512,7 +513,6 @@ void CubiertasYSuelosAsistente(Edificio& e, const EntradasAsistente& in, EstadoA
 
   e.SetDatosGenerales(s.datos);
   e.SetVentilacion(s.ventilacion);
-  basicas::AjustarTipologiasAlUso(e);  // the types the building's use holds
   e.SetConstruccion(s.construccion);
   // The thermal-bridge values of the climate zone (not in batch mode).
   if (Form1 == nullptr || !Form1->ModoBateria) {

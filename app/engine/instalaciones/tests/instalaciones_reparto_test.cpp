@@ -87,7 +87,6 @@ TEST_P(Reparto, CadaInstalacionSuParteYLaSumaEsUno) {
     v.N_dormitorios_dobles[0] = 3;
     v.N_viviendas[1] = 5;
     v.N_dormitorios_dobles[1] = 2;
-    v.UltimaTipologia = 1;  // both types in use, as "Global" keeps them
   }
   e.edificio->SetVentilacion(v);
   for (const Sistema& s : c.sistemas) {

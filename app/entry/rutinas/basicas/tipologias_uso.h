@@ -1,8 +1,8 @@
 #pragma once
-// The dwelling types a building's use holds: the use chosen decides them, on
-// every road that changes the use (the main window, the building window, the
-// quick building generator, a file read), and the run, the sizing and every
-// page read them through this one rule.
+// The dwelling types a building's use holds: the use chosen decides them.
+// Every road that changes the use (the main window, the building window, the
+// quick building generator, a file that states its use) stores the types
+// this one rule gives, so that the run, the sizing and every page read them.
 
 class Edificio;
 struct Ventilacion;
