@@ -267,6 +267,9 @@ void TerminarLectura(Lectura& l) {
   e.SetObstaculosRemotos(l.obs);
   e.SetVentilacion(l.vent);
   e.SetConstruccion(l.cons);
+  // A file that states its use takes the dwelling types that use holds.
+  if (TieneValor(l.datosGenerales, "PerfilUso") || TieneValor(l.datosGenerales, "Tipologia_edificio"))
+    AjustarTipologiasLeidas(e);
 
   FunBas->EstimarPuentesTermicos(e);
   if (!TieneValor(l.vorda.getChildNode("Datos_Uso"), "Tipo")) l.abrir.Operaciones().AplicarPerfilUso(e, "Residencial");

@@ -35,6 +35,13 @@ void ComprobarSeccionesDelFichero(XMLNode edificio);
 // the building's altitude.
 void AnotarValoresFueraDeRango(Edificio& leido);
 
+// The dwelling types of a building read from a file that states its use,
+// as that use holds them (one dwelling of one type for a single dwelling and
+// a dwelling inside a block): dwellings the use does not hold are named in
+// the open's one message and taken as the use has them, so the windows, the
+// run and a save agree.
+void AjustarTipologiasLeidas(Edificio& leido);
+
 // The pressure a file writes for a building at `cota` m: one no altitude
 // gives, 0 among them, is named and the altitude's taken instead.
 int PresionLeida(int escrita, int cota);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/engine/calculo.h"
+#include "app/engine/instalaciones/instalaciones_balance.h"
 #include "app/engine/instalaciones/instalaciones_rendimiento.h"
 #include "app/engine/instalaciones/instalaciones_reparto.h"
 #include "app/engine/instalaciones/instalaciones_series.h"
@@ -160,6 +161,29 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
     return eta > 0.0f ? 1.0f / eta : 0.0f;
   };
 
+  // The most a generator the tank thermostat runs can give the simulated
+  // tank in a minute (J), hot water first: its capacity (a combined heat
+  // pump's with its back-up heater, and a hybrid's boiler behind it); below 0
+  // for the schemes whose generator has a step of its own, or none.
+  const bool termostato = esquema == Esquema::DepositoAC || esquema == Esquema::DepositoA ||
+                          esquema == Esquema::InteracumuladorAC || esquema == Esquema::LadoSolar;
+  auto capacidadMinuto = [&](int h) -> float {
+    if (!termostato) return -1.0f;
+    const float unidades = perfil == 2 ? n : 1.0f;  // the tank simulated serves them all
+    const bool bomba = eq == E::BCAireAgua || (hibrido && inst.EControlTe < TSE[h]);
+    float kW;
+    if (bomba) {
+      kW = CurvaCapacidadCalorAW(inst.TaltaD + 5.0f, THE[h], inst) * inst.QcalorBC1;
+      if (inst.TipoBC1 == "Partida") kW -= inst.Distanciaext_int * inst.Perdida_m_tub_ext_int * kW * 0.01f;
+      if (acsCal) kW += inst.QApoyoTermo + (hibrido ? inst.QcalorCaldera2 : 0.0f);
+    } else if (eq == E::Caldera || hibrido) {
+      kW = hibrido ? inst.QcalorCaldera2 : inst.QcalorCaldera1;
+    } else {
+      return -1.0f;
+    }
+    return std::max(kW, 0.0f) * unidades * 1000.0f * 60.0f;
+  };
+
   float valorRetorno = 0.0f;
   DepositoEntrada ed;
   DepositoSalida sd;
@@ -203,6 +227,7 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
     }
 
     float sumaGEN1 = 0, sumaGEN2 = 0, sumaDEP = 0, sumaINT = 0, sumaRET = 0;
+    double pedidoHora = 0.0, dadoHora = 0.0;  // J, the main tank's draw
     float sumaCap = 0, sumaDepST = 0, sumaRec = 0;
     float energiaCaptadores = 0;
     r.energiaCaptadores = 0;
@@ -532,6 +557,18 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
         }
         ed.g = caudalDraw;
         DepositoACSMinuto(ed, sd);
+        // The tank takes no more heat than its generator has: the water
+        // it cannot heat stays cold, and is uncovered when drawn.
+        if (const float maximo = capacidadMinuto(hs); maximo >= 0.0f) {
+          const bool serpentin = esquema == Esquema::InteracumuladorAC;
+          float& caudalCalor = serpentin ? ed.D : ed.C;
+          for (int k = 0; k < 4 && caudalCalor > 0.0f; ++k) {
+            const float dado = serpentin ? sd.QD : sd.QC;
+            if (!(dado > maximo * 1.0005f)) break;
+            caudalCalor *= maximo > 0.0f ? maximo / dado : 0.0f;
+            DepositoACSMinuto(ed, sd);
+          }
+        }
         Tp[m] = sd.T;
         salidaSerpPrincipal = sd.salidaSerpentin2;
         // The collector loop that feeds the tank's own coil brings the
@@ -582,6 +619,11 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
         // worked out for) is not covered, whatever heats the store.
         const float uso = TemperaturaUsoDeposito(inst);
         if (Tp[m][0] < uso) r.noCubierta += (uso - Tp[m][0]) * caudalDraw * kCp * 0.001f / 60.0f;
+        // The heat the draw was worked out for and the heat the tank gave it.
+        if (ordinario && caudalDraw > 0.0f && Tusada > ed.h) {
+          pedidoHora += caudalDraw * kCp * (Tusada - ed.h) * 60.0f;
+          dadoHora -= sd.Qg;
+        }
         if (elec && Tp[m - 1][0] + 2.0f < inst.TbajaD)
           AvisoInstalaciones(3, "En algún momento no se consigue la temperatura mínima del ACS. Aumentar potencia "
                                 "resistencia eléctrica.");
@@ -612,6 +654,17 @@ float calculo::ACSHora(int hora, Instalaciones& inst, const ClaseInstalacion& cl
     }
 
     if (ordinario) {
+      // Where the minute steps give the draw more or less heat in the hour
+      // than it was worked out for (a store small for its draw or its
+      // generator), beyond what the use temperature leaves uncovered and
+      // beyond the balance's own tolerance: what it lacks is uncovered, what
+      // it has above it is lost at the taps.
+      if (pedidoHora > 0.0) {
+        const double falta = pedidoHora - dadoHora - static_cast<double>(r.noCubierta) * 3.6e6;
+        if (falta > instal::kToleranciaBalance * pedidoHora) r.noCubierta += static_cast<float>(falta / 3.6e6);
+        if (-falta > instal::kToleranciaBalance * pedidoHora)
+          r.perdidaDeposito += static_cast<float>(falta) * (perfil == 2 ? 1.0f : static_cast<float>(inst.NEquipos));
+      }
       // The heat the stores gave up over the hour (kWh; below 0 when they
       // gained): the main tank's units as the delivered heat counts them,
       // the solar tank as the field's figures.

@@ -25,9 +25,14 @@ float CubicaL1(float x, float d0, float d1, float d2, float d3) {
 // ºC to ºF as the default curves take it: 9·T·0.2 + 32, stored single.
 float Fahrenheit(float t) { return static_cast<float>(9.0L * t * 0.2L + 32.0L); }
 
-// Run fraction R(x) = x / (0.088065 + 1.137742·x − 0.225806·x²); 0 when the
-// denominator is 0.
+// No generator works above its capacity: a part-load curve is read at a
+// load ratio of at most 1 (the load above it stays uncovered).
+float HastaPlenaCarga(float x) { return x > 1.0f ? 1.0f : x; }
+
+// Run fraction R(x) = x / (0.088065 + 1.137742·x − 0.225806·x²), x at most
+// 1; 0 when the denominator is 0.
 float FraccionFuncionamiento(float x) {
+  x = HastaPlenaCarga(x);
   const double d = 0.088065 + 1.137742 * x - 0.225806 * double(x) * x;
   if (d == 0.0) return 0.0f;
   return static_cast<float>(x / d);
@@ -79,7 +84,7 @@ float calculo::FactorCargaParcialCaldera(const std::string& tipo, float fcp) con
 }
 
 float calculo::CurvaCargaParcialCaldera(float fcp, const Instalaciones& i) const {
-  return static_cast<float>(Cubica(fcp, i.cC0, i.cC1, i.cC2, i.cC3));
+  return static_cast<float>(Cubica(HastaPlenaCarga(fcp), i.cC0, i.cC1, i.cC2, i.cC3));
 }
 
 float calculo::CurvaTemperaturaCaldera(float Timp, const Instalaciones& i) const {
@@ -116,8 +121,8 @@ float calculo::CurvaConsumoFrioAW(float Tws, float Tse, const Instalaciones& i) 
 }
 
 float calculo::CurvaCargaParcialFrioAW(float fcp, const Instalaciones& i) const {
-  if (fcp <= 0.0f) return 0.0f;  // rule L2: no upper limit
-  return static_cast<float>(Cubica(fcp, i.cR0, i.cR1, i.cR2, i.cR3));
+  if (fcp <= 0.0f) return 0.0f;
+  return static_cast<float>(Cubica(HastaPlenaCarga(fcp), i.cR0, i.cR1, i.cR2, i.cR3));
 }
 
 float calculo::RelacionCapacidadConsumoFrioAW(float Tws, float Tse, const Instalaciones& i) const {
@@ -127,6 +132,7 @@ float calculo::RelacionCapacidadConsumoFrioAW(float Tws, float Tse, const Instal
 }
 
 float calculo::FraccionFuncionamientoFrioAW(float fcp, const Instalaciones& i) const {
+  fcp = HastaPlenaCarga(fcp);
   const float c = CurvaCargaParcialFrioAW(fcp, i);
   if (c == 0.0f) return 0.0f;
   return fcp / c;

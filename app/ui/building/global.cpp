@@ -13,6 +13,7 @@
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/caudal_diseno.h"
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/entry/rutinas/basicas/tipologias_uso.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/project/escritor/escritor.h"
 #include "app/ui/building/controles_pagina.h"
@@ -447,6 +448,7 @@ void TDefEdificio::CBUsoChange(TObject*) {
   DatosGenerales d = e.GetDatosGenerales();
   d.PerfilUso = uso;
   e.SetDatosGenerales(d);
+  basicas::AjustarTipologiasAlUso(e);
   RefrescarGlobal();
   principal_.RecargarClima();
 }

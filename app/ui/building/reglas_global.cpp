@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/entry/rutinas/basicas/tipologias_uso.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
 #include "app/model/registros.h"
@@ -112,26 +113,9 @@ float RenovacionesHS3(const Ventilacion& v, int uso, float volumen) {
 
 // --- Typologies -------------------------------------------------------------------------
 
-Ventilacion TipologiasSegunUso(Ventilacion v, int uso) {
-  if (uso < 0 || uso > 2) return v;
-  if (uso == 0 || uso == 2) {
-    v.UltimaTipologia = 0;
-    v.N_viviendas[0] = 1;
-  }
-  for (int t = 1; t < Ventilacion::NumTipologias; ++t)
-    if (v.UltimaTipologia < t) PonerTipologiaFueraDeUso(v, t);
-  return v;
-}
+Ventilacion TipologiasSegunUso(Ventilacion v, int uso) { return basicas::TipologiasSegunUso(std::move(v), uso); }
 
-void PonerTipologiaFueraDeUso(Ventilacion& v, int tipologia) {
-  // Room counts of a typology out of use: B, D two wet rooms, the others one.
-  static constexpr int kBanos[Ventilacion::NumTipologias] = {0, 2, 1, 2, 1, 1};
-  const auto k = static_cast<std::size_t>(tipologia);
-  v.N_viviendas[k] = 0;
-  v.N_dormitorios_dobles[k] = 1;
-  v.N_salas_estar_comedor[k] = 0;
-  v.N_cuartos_de_banyo[k] = kBanos[k];
-}
+void PonerTipologiaFueraDeUso(Ventilacion& v, int tipologia) { basicas::PonerTipologiaFueraDeUso(v, tipologia); }
 
 Ventilacion CambiarNumeroTipologias(Ventilacion v, int indice) {
   v.UltimaTipologia = indice;
@@ -145,16 +129,7 @@ Ventilacion CambiarNumeroTipologias(Ventilacion v, int indice) {
 }
 
 bool TipologiasDifierenEnCalculo(const Ventilacion& a, const Ventilacion& b) {
-  Ventilacion x = a;
-  for (int t = 1; t < Ventilacion::NumTipologias; ++t) {
-    const auto k = static_cast<std::size_t>(t);
-    const bool fuera = t > a.UltimaTipologia && t > b.UltimaTipologia;
-    if (!fuera || a.N_viviendas[k] != 0 || b.N_viviendas[k] != 0) continue;
-    x.N_dormitorios_dobles[k] = b.N_dormitorios_dobles[k];
-    x.N_salas_estar_comedor[k] = b.N_salas_estar_comedor[k];
-    x.N_cuartos_de_banyo[k] = b.N_cuartos_de_banyo[k];
-  }
-  return !(x == b);
+  return basicas::TipologiasDifierenEnCalculo(a, b);
 }
 
 // --- Design air changes -----------------------------------------------------------------

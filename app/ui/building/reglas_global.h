@@ -55,7 +55,9 @@ float RenovacionesHS3(const Ventilacion& v, int uso, float volumen);
 // The typologies as the page shows them for a use: a single dwelling and a
 // dwelling inside a block keep one typology of one dwelling; every typology
 // beyond the last one in use holds no dwellings and its reset room counts.
-// A tertiary use keeps the record as it is.
+// A tertiary use keeps the record as it is. The entry routines' rule
+// (basicas::TipologiasSegunUso), which every change of the use applies and
+// the run reads.
 Ventilacion TipologiasSegunUso(Ventilacion v, int uso);
 // A typology out of use: no dwellings and its reset room counts.
 void PonerTipologiaFueraDeUso(Ventilacion& v, int tipologia);

@@ -7,6 +7,7 @@
 #include "app/engine/calculo.h"
 #include "app/engine/resultados/demanda_acs.h"
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/tipologias_uso.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
 #include "app/model/inicio.h"
@@ -319,6 +320,7 @@ void LeerDatosGeneralesAsistente(Edificio& e, const EntradasAsistente& in, Estad
   v.nrenovventilacion = Guardado(in.renovaciones, "Renov", kDecimalesRenovaciones);
   v.N_salas_estar_comedor[0] = 1;
   v.Calcular_Renov_h_segun_HS3 = "No";
+  v = basicas::TipologiasSegunUso(v, in.usoIndice);  // the types the use holds
 
   // Walls: gross façade areas (the windows come off later), party walls and
   // the unconditioned space, which gets as much wall to the outside as it

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/engine/cumplimiento/aplicabilidad.h"
+#include "app/entry/rutinas/basicas/tipologias_uso.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
 #include "app/ui/main/form1.h"
@@ -520,6 +521,7 @@ void TForm1::CBUsoChange(TObject*) {
     d.ManejoVentanas2 = "Cerradas";
   }
   e.SetDatosGenerales(d);
+  basicas::AjustarTipologiasAlUso(e);
   d = e.GetDatosGenerales();
   d.ManejoVentanas2 = "Cerradas";
   const std::string codigo = principal::CodigoPerfilDeUso(d.PerfilUso);

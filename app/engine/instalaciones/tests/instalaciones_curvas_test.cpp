@@ -46,7 +46,7 @@ TEST(InstalacionesCurvas, LimitesDeLasCubicasDeCargaParcial) {
   struct Caso {
     float x, L1, L2;
   } casos[] = {
-      {1.5f, 0.1f + 0.9f, 0.2f + 0.8f * 1.5f},  // L1 takes 1, L2 the cubic at 1.5
+      {1.5f, 0.1f + 0.9f, 0.2f + 0.8f},  // above full load both read at 1
       {0.5f, 0.1f + 0.45f, 0.2f + 0.4f},
       {0.0f, 0.0f, 0.0f},
       {-0.3f, 0.0f, 0.0f},
@@ -55,9 +55,11 @@ TEST(InstalacionesCurvas, LimitesDeLasCubicasDeCargaParcial) {
     EXPECT_NEAR(e.c->CurvaCargaParcialCalorAW(k.x, i), k.L1, 1e-6f) << k.x;
     EXPECT_NEAR(e.c->CurvaCargaParcialFrioAW(k.x, i), k.L2, 1e-6f) << k.x;
   }
-  // The boiler cubic has no limits.
+  // The boiler cubic: its constant at no load, its value at full load above it.
   EXPECT_FLOAT_EQ(e.c->CurvaCargaParcialCaldera(0.0f, i), 0.9f);
-  EXPECT_NEAR(e.c->CurvaCargaParcialCaldera(2.0f, i), 1.1f, 1e-6f);
+  EXPECT_NEAR(e.c->CurvaCargaParcialCaldera(0.5f, i), 0.95f, 1e-6f);
+  EXPECT_NEAR(e.c->CurvaCargaParcialCaldera(2.0f, i), 1.0f, 1e-6f);
+  EXPECT_NEAR(e.c->FraccionFuncionamientoFrioAW(1.5f, i), 1.0f / 1.0f, 1e-6f);
   EXPECT_FLOAT_EQ(e.c->FraccionFuncionamientoFrioAW(0.0f, i), 0.0f);
   EXPECT_NEAR(e.c->FraccionFuncionamientoFrioAW(0.5f, i), 0.5f / 0.6f, 1e-6f);
 }

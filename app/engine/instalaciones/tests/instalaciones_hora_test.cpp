@@ -81,7 +81,8 @@ TEST(InstalacionesHora, CalentadorSobrecargado) {
   Instalaciones& inst = e.Sistema("ACS", i);
   CargaACS(e, 2, 12.0f);
   const Resultado r = Hora(e, inst, "ACS", 12.0f, 0, 0);
-  const float eta = 0.9f * (0.8f + 0.1f * 1.2f);
+  // r = 12 / 10 = 1,2; the curve is read at full load: 0,9 × (0,8 + 0,1 × 1).
+  const float eta = 0.9f * (0.8f + 0.1f * 1.0f);
   EXPECT_NEAR(r.noACS, 2.0f, 1e-3f);
   EXPECT_NEAR(ProduccionACS(inst), 10.0f, 1e-3f);
   EXPECT_NEAR(ConsumoACS(inst), 10.0f / eta, 1e-3f);

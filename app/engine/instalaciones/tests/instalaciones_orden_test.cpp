@@ -417,4 +417,60 @@ TEST_F(ACSEnCualquierOrden, CalderaCombinadaYTermoSolaresEnAmbosOrdenes) {
   }
 }
 
+// A solar field shared by two installations books its pumps once: two
+// systems of one unit each (half of the draw each) book what one system of
+// the same two units books, the field's pumps split by the shares of the
+// draw, for every solar-fed scheme of the panel.
+TEST_F(ACSEnCualquierOrden, UnCampoSolarCompartidoCargaSusBombasUnaVez) {
+  ASSERT_NO_FATAL_FAILURE(Preparar(kLocal));
+  const std::vector<EsquemaPanelACS> todos = Esquemas(Viejo().GetDatosGenerales().PerfilUso);
+  auto bombasSolares = [&] {
+    const DatosGenerales& d = Viejo().GetDatosGenerales();
+    return static_cast<double>(d.WBombRECST) + d.WBombCAPST + d.WBombDEPST;
+  };
+  auto bombasACS = [&] {
+    double suma = 0;
+    for (std::size_t m = 1; m <= 12; ++m) suma += Viejo().GetCalculo()->Base().ElecBombasACS[m];
+    return suma;
+  };
+  int solares = 0;
+  for (std::size_t k = 0; k < todos.size(); ++k) {
+    if (!Solar(todos[k])) continue;
+    ++solares;
+    SCOPED_TRACE(Nombre(k, todos[k]));
+    Edificio& ed = Viejo();
+    const float area = ed.GetRecinto(0)->Suelo_habitable_m2;
+    const Instalaciones una = Instalacion({"A", &todos[k]}, ed);
+    auto correr = [&](const std::vector<int>& unidades) {
+      QuitarACS(ed);
+      for (std::size_t s = 0; s < unidades.size(); ++s) {
+        Instalaciones i = una;
+        i.NEquipos = unidades[s];
+        auto* sis = new SistemaResidencial("ACS " + std::to_string(s + 1), area, 0, 0, "ACS");
+        sis->AnadirInstalaciones(i);
+        ed.AnadirSistemaResidencial(sis);
+      }
+      calculo& c = *ed.GetCalculo();
+      c.SimularInstalaciones();
+      return std::pair{bombasSolares(), bombasACS()};
+    };
+    const auto [campoUno, acsUno] = correr({2});
+    ASSERT_GT(campoUno, 0.0) << "the field's pumps run";
+    const auto [campoDos, acsDos] = correr({1, 1});
+    EXPECT_NEAR(campoDos, campoUno, 1e-4 * campoUno);
+    EXPECT_NEAR(acsDos, acsUno, 1e-4 * acsUno);
+    // Each of the two heats half of the draw.
+    int dos = 0;
+    const double demanda = Viejo().GetCalculo()->Base().DemandaAnualACS;
+    for (int s = 0; s < ed.NumSistemasResidenciales(); ++s) {
+      if (ed.GetSistemaResidencial(s)->GetNombre().rfind("ACS ", 0) != 0) continue;
+      ++dos;
+      EXPECT_NEAR(Viejo().GetCalculo()->CoberturaSistemas().at(static_cast<std::size_t>(s)).carga[0], 0.5 * demanda,
+                  1e-3 * demanda);
+    }
+    EXPECT_EQ(dos, 2);
+  }
+  EXPECT_EQ(solares, 7);
+}
+
 }  // namespace

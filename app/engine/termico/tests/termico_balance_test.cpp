@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
 
 #include "app/engine/termico/tests/termico_prueba.h"
 #include "common/xml/xml.h"
@@ -82,6 +83,43 @@ TEST_F(Balance, SinFrioEnVeranoDeZonaUno) {
   C().BalanceZonaHora(&registro, 0, h, 0.0f, 50.0f, 100.0f, cal, ref, 0.0f, 0.0f);
   EXPECT_GT(Zona().CargaRefrigeracion[static_cast<std::size_t>(h)], 0.0f);
   EXPECT_GT(ref, 0.0f);
+}
+
+// The free simulation rates nothing and cools where the set-points say: a
+// summer-zone-1 building of every profile the rule covers, with
+// «Simulación Energética Libre» chosen, is cooled as any other; the same
+// building certified is not.
+TEST_F(Balance, LaSimulacionLibreEnfriaElVeranoDeZonaUno) {
+  for (const char* zona : {"C1", "D1", "E1"}) {
+    for (int perfil = 0; perfil <= 3; ++perfil) {
+      for (const char* objetivo : {"Simulacion", "Certificacion", "CertificacionSolo"}) {
+        SCOPED_TRACE(std::string(zona) + " " + std::to_string(perfil) + " " + objetivo);
+        Localizacion l = E().GetLocalizacion();
+        l.ZonaClimatica = zona;
+        E().SetLocalizacion(l);
+        DatosGenerales d = Datos();
+        d.Tiposimulacion = objetivo;
+        E().SetDatosGenerales(d);
+        Perfil(perfil);
+        const int h = 4400;  // July
+        C().TSE[static_cast<std::size_t>(h)] = 35.0f;
+        C().TRR[static_cast<std::size_t>(h)] = 25.0f;
+        C().TCR[static_cast<std::size_t>(h)] = 0.0f;
+        Zona().TempSecaLocal[static_cast<std::size_t>(h - 1)] = 35.0f;
+        Zona().FactorHuecosVerano[static_cast<std::size_t>((h - 1) % 24 + 1)] = 50.0f;
+        Zona().CargaRefrigeracion[static_cast<std::size_t>(h)] = 0.0f;
+        float cal = 0.0f, ref = 0.0f;
+        C().BalanceZonaHora(&registro, 0, h, 0.0f, 50.0f, 100.0f, cal, ref, 0.0f, 0.0f);
+        if (std::string(objetivo) == "Simulacion") {
+          EXPECT_GT(Zona().CargaRefrigeracion[static_cast<std::size_t>(h)], 0.0f);
+          EXPECT_NEAR(Zona().TempSecaLocal[static_cast<std::size_t>(h)], 25.0f, 1e-4f);
+        } else {
+          EXPECT_EQ(Zona().CargaRefrigeracion[static_cast<std::size_t>(h)], 0.0f);
+          EXPECT_GT(Zona().TempSecaLocal[static_cast<std::size_t>(h)], 25.0f);
+        }
+      }
+    }
+  }
 }
 
 TEST_F(Balance, CargaNoCubiertaSoloMueveLaTemperatura) {
