@@ -212,8 +212,7 @@ void EscribirTablas(PaseEscritura& p) {
         auto caldera = [&](float c, float a, float potencia) {
           EscribirSistemaTermico(termica,
                                  {"Caldera Biomasa", "Biomasa", TextoFijo(N * potencia, 5, 0),
-                                  Reparto(cal.bio, std::max(c, 0.0f), bioCal), Reparto(acs.bio, std::max(a, 0.0f), bioACS),
-                                  std::nullopt},
+                                  Reparto(cal.bio, std::max(c, 0.0f), bioCal), Reparto(acs.bio, std::max(a, 0.0f), bioACS)},
                                  cal, acs, demandaACS);
         };
         if (e->cal1 > 0.0f || e->acs1 > 0.0f) caldera(e->cal1, e->acs1, r.QcalorCaldera1);
@@ -229,7 +228,7 @@ void EscribirTablas(PaseEscritura& p) {
         EscribirSistemaTermico(termica,
                                {"Bomba calor. Medio ambiente", "Eambiente", TextoFijo((r.QcalorBC1 + r.WeCalor1) * N, 5, 0),
                                 Reparto(cal.ambiente, -std::min(e->cal1, 0.0f), ambCal),
-                                Reparto(acs.ambiente, -std::min(e->acs1, 0.0f), ambACS), std::nullopt},
+                                Reparto(acs.ambiente, -std::min(e->acs1, 0.0f), ambACS)},
                                cal, acs, demandaACS);
       }
   }

@@ -40,11 +40,6 @@ using ui::prueba::Salir;
 // and part) and why.
 using Hallazgos = std::map<std::string, std::string>;
 
-// Figures a run refuses that another rule of the windows works out afresh:
-// the pump's temperature drop, which the pump sizing derives from the
-// generator's power.
-bool DeOtraRegla(const std::string& campo) { return campo.ends_with(" · DT (ºC)"); }
-
 class LoQueLaVentanaTomaElCalculoToma : public PruebaRecorrido {
  protected:
   void SetUp() override {
@@ -73,7 +68,7 @@ class LoQueLaVentanaTomaElCalculoToma : public PruebaRecorrido {
   static std::vector<std::string> Nuevos(const Hallazgos& antes, const Hallazgos& ahora) {
     std::vector<std::string> v;
     for (const auto& [campo, motivo] : ahora)
-      if (!antes.count(campo) && !DeOtraRegla(campo)) v.push_back(campo + ": " + motivo);
+      if (!antes.count(campo)) v.push_back(campo + ": " + motivo);
     return v;
   }
   std::vector<std::string> Nuevos(const Hallazgos& antes) { return Nuevos(antes, Rechazos()); }

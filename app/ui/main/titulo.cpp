@@ -11,6 +11,7 @@
 #include "app/model/creible.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/main/reglas.h"
+#include "app/ui/systems/propuestas.h"
 #include "common/xml/aviso_fichero.h"
 #include "common/xml/xml.h"
 #include "platform/rtl/fechas.h"
@@ -498,6 +499,9 @@ void TForm1::CBUsoChange(TObject*) {
   const int nuevo = CBUso->ItemIndex();
   const bool cambiaDeClase = (d.PerfilUso < 3 && nuevo >= 3) || (d.PerfilUso >= 3 && nuevo < 3);
   Edificio& e = *Gestor->activo;
+  // The use sets the dwellings and the daily hot water: what the systems
+  // window proposed on them and still holds follows.
+  const equipos::Propuestas propuestas = equipos::PropuestasDe(e);
   if (cambiaDeClase && e.NumSistemasResidenciales() > 0) {
     const rtl::Respuesta r = rtl::host().Mensaje(
         "Al cambiar entre uso residencial y terciario se borran todas las instalaciones definidas del edificio. "
@@ -528,6 +532,7 @@ void TForm1::CBUsoChange(TObject*) {
   d.Alcance = CBAlcance->ItemIndex() == 0 ? "Completo" : "Parte";
   e.SetDatosGenerales(d);
   AplicarPerfilUso(codigo);
+  equipos::SeguirPropuestas(e, propuestas);
   MostrarDatosGenerales();
 }
 

@@ -113,7 +113,7 @@ Propuestas PropuestasDe(const Edificio& e) {
     }
   }
   p.campo = CampoPropuesto(e);
-  p.ventiladores = ConsumoVentiladores(EntradaConsumoDe(e));
+  p.ventiladores = basicas::ConsumoVentiladores(EntradaConsumoDe(e));
   return p;
 }
 
@@ -140,7 +140,7 @@ bool SeguirPropuestas(Edificio& e, const Propuestas& antes) {
 
 bool SeguirVentiladores(Edificio& e, const Consumo& antes) {
   DatosGenerales d = e.GetDatosGenerales();
-  const Consumo ahora = ConsumoVentiladores(EntradaConsumoDe(e));
+  const Consumo ahora = basicas::ConsumoVentiladores(EntradaConsumoDe(e));
   bool cambia = SeguirVentilador(d.WRecuperador, antes.recuperacion, ahora.recuperacion);
   cambia = SeguirVentilador(d.WRecuperadorr, antes.bypass, ahora.bypass) || cambia;
   if (!cambia) return false;

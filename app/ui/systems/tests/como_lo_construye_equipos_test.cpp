@@ -514,8 +514,11 @@ TEST(ComoLoConstruyeElCertificador, UnAporteSolarTecleadoPasaPorCadaAlimentacion
     }
     ConAporte(o);
     o.Certificar();
+    // Without collectors, the heat the run books as the field's is the share's.
+    const calculo* c = o.Activo().GetCalculo();
+    ASSERT_NE(c, nullptr);
     double aporte = 0;
-    for (std::size_t m = 1; m <= 12; ++m) aporte += aporte_solar::EnergiaDelEdificio(o.Activo(), m);
+    for (std::size_t m = 1; m <= 12; ++m) aporte += c->Base().EnergiaCaptadaSolar[m];
     EXPECT_GT(aporte, 0.0) << "the run rates the typed share";
     EXPECT_EQ(o.Activo().GetDatosGenerales().Aporte_solar_tanto_por_cien, 60.0f);
   }
