@@ -101,7 +101,15 @@ void Edificio::AnadirComposicion(composicion* c) {
   composiciones_.emplace_back(c);
 }
 
+void Edificio::MarcarAnadido(bool anadido) {
+  if (anadido == anadido_) return;
+  anadido_ = anadido;
+  // Its reference, so its rating, is another.
+  InvalidarResultados();
+}
+
 void Edificio::CopiarDe(const Edificio& o) {
+  anadido_ = o.anadido_;
   localizacion_ = o.GetLocalizacion();
   condiciones_ = o.GetCondicionesLocalidad();
   obstaculos_ = o.GetObstaculosRemotos();

@@ -131,6 +131,12 @@ class Edificio {
   // The embedded installation record (read only; NEquipos 1, the rest 0).
   Instalaciones GetInstalaciones() const { return instalacion_; }
 
+  // A building brought into the project with "Añadir" is no variant of the
+  // base: it is rated against a reference made from itself. A copy keeps
+  // the mark (the holder's duplicate clears it).
+  bool Anadido() const { return anadido_; }
+  void MarcarAnadido(bool anadido);
+
   // --- Zones -----------------------------------------------------------------
   int NumRecintos() const { return static_cast<int>(recintos_.size()); }
   // Positions 0..NumRecintos()-1; another position throws std::out_of_range.
@@ -268,6 +274,7 @@ class Edificio {
   Instalaciones instalacion_;
   EstudioModificaciones estudio_;
   bool conResultados_ = false;
+  bool anadido_ = false;
   int escriturasCalculo_ = 0;
   unsigned long long version_ = 1;
   // Data version each study case was computed at (0: never).

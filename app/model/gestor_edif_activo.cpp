@@ -90,14 +90,22 @@ bool GestorEdifActivo::DuplicarActivo() {
     if (slots_[static_cast<std::size_t>(s)]) continue;
     slots_[static_cast<std::size_t>(s)] = ClonarEdificio(*activo_);
     activo_ = slots_[static_cast<std::size_t>(s)].get();
+    activo_->MarcarAnadido(false);
     return true;
   }
   return false;
 }
 
+const Edificio* GestorEdifActivo::OrigenReferencia(const Edificio* e) const {
+  const int s = SlotDe(e);
+  if (s >= kMejora1 && e->Anadido()) return e;
+  return slots_[kViejo].get();
+}
+
 bool GestorEdifActivo::CrearReferencia() {
   if (!slots_[kViejo]) return false;
-  auto copia = ClonarEdificio(*slots_[kViejo]);
+  auto copia = ClonarEdificio(*OrigenReferencia(activo_));
+  copia->MarcarAnadido(false);
   const bool eraActiva = slots_[kReferencia] && activo_ == slots_[kReferencia].get();
   slots_[kReferencia] = std::move(copia);
   if (eraActiva) activo_ = slots_[kReferencia].get();

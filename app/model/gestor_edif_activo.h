@@ -53,13 +53,18 @@ class GestorEdifActivo {
   // For "Mejora_1" .. "Mejora_5": a new default building in that slot
   // (replacing any), active. Another name: false, nothing changes.
   bool CrearMejora(const std::string& nombre);
-  // A copy of the active building into the first free variant slot, active.
+  // A copy of the active building into the first free variant slot, active:
+  // a variant of the base, whatever the building copied.
   // False (nothing changes) when the five are in use or none is active.
   bool DuplicarActivo();
-  // A fresh copy of "Viejo" as the reference building (replacing any). The
+  // A fresh copy, as the reference building (replacing any), of the building
+  // the active one is rated against: "Viejo" for the base and its variants,
+  // the active building itself when it was brought in with "Añadir". The
   // active building stays; when it was the old reference, the new one is.
   // False when there is no "Viejo".
   bool CrearReferencia();
+  // The building whose copy CrearReferencia makes for `e`.
+  const Edificio* OrigenReferencia(const Edificio* e) const;
   // Destroys the named building; later variants move down one slot (the
   // buildings themselves move, with all their data and calculation
   // objects, and the engine's files of each slot move with them: a building

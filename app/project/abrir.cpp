@@ -178,6 +178,8 @@ class TAbrir::Transaccion {
     // project is replaced.
     if (g.GetEdificio(nombre)) throw ErrorLectura("El hueco de edificio " + nombre + " ya está ocupado.");
     g.CrearMejora(nombre);
+    // What an add brings is rated against its own reference.
+    if (!nuevo_) g.activo->MarcarAnadido(true);
     creados_.push_back(nombre);
   }
 
@@ -571,6 +573,9 @@ int TAbrir::LeerEdificiosActuales(XMLNode raiz, const std::string& fichero, cons
       CrearYActivarMejora(nuevo ? k : a + k);
     const lectura::EdificioLeido leido(n > 1 ? g.NombreActivo() : std::string());
     LeerXMLEdificio(*this, datos.getChildNode(k), raiz);
+    // Added now, every building of the file is; opened, those the file
+    // marks (never its base).
+    Activo().MarcarAnadido(!nuevo || (k > 0 && lectura::EdificioAnadido(datos.getChildNode(k))));
     lectura::ComprobarSeccionesDelFichero(datos.getChildNode(k));
     lectura::AnotarValoresFueraDeRango(Activo());
     Activo().AsegurarCalculo();

@@ -135,6 +135,8 @@ void LeerCertificador(XMLNode d, DatosGenerales& dg) {
 
 }  // namespace
 
+bool EdificioAnadido(XMLNode vorda) { return Casilla(vorda, "EdificioAnadido", "SI", "NO"); }
+
 void LeerDatosGeneralesActuales(Lectura& l) {
   XMLNode d = l.datosGenerales;
   DatosGenerales& dg = l.dg;

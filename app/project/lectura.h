@@ -168,6 +168,9 @@ void AnotarUDeLasCapas(const Edificio& e);
 
 // --- Sections, in reading order --------------------------------------------------
 void LeerDatosGeneralesActuales(Lectura& l);  // Datos_Generales of the current versions
+// A current file's mark of a building brought in with "Añadir"; a file
+// without it holds the base and its variants.
+bool EdificioAnadido(XMLNode vorda);
 void LeerDefinicion(Lectura& l);              // Definicion
 void LeerDatosGenerales61(Lectura& l);        // Datos_Generales of version 6.1 files
 void LeerDatosUso(Lectura& l);                // Datos_Uso, schedules, calendar, pictures

@@ -91,6 +91,9 @@ std::string FechaCertificado() {
 
 void EscribirVersionYDatosGenerales(PaseEscritura& p) {
   Hoja(p.vorda, "Version", std::string(version::kTexto));
+  // Whether the building came in with "Añadir" (rated against its own
+  // reference) or is a variant of the base.
+  Hoja(p.vorda, "EdificioAnadido", p.indice > 1 && p.edificio.Anadido() ? "SI" : "NO");
   const DatosGenerales& dg = p.dg;
   const Localizacion& loc = p.loc;
   XMLNode d = p.datosGenerales = Hijo(p.vorda, "Datos_Generales");

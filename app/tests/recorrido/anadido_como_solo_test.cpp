@@ -1,0 +1,233 @@
+// A building brought into a project with "Añadir edificios al proyecto
+// actual" is rated as it is alone: every road project and the quick
+// generator's house, each added to another through the main window, shows
+// in "Certificación" and prints in its certificate the letters, scales and
+// figures it shows and prints alone, and a save and reopen gives every
+// building of the project those figures again. A variant made with
+// "Duplicar" is rated as its base.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/engine/nucleo/nucleo_previa.h"
+#include "app/tests/recorrido/recorrido_prueba.h"
+
+namespace recorrido {
+namespace {
+
+using ui::prueba::AlMostrarModal;
+using ui::prueba::ElegirItem;
+using ui::prueba::ElegirPagina;
+using ui::prueba::Pulsar;
+
+// What a building showed and printed.
+struct Calificado {
+  Figuras figuras;
+  std::vector<std::string> impreso;  // the certificate's figures with decimals, in order
+  bool operator==(const Calificado&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Calificado& c) {
+  os << c.figuras << "| impreso:";
+  for (const std::string& s : c.impreso) os << " " << s;
+  return os;
+}
+
+// Every figure with decimals a printed text holds ("1.234,56", "0,00"), in
+// order: the dates, names and references around them are the project's.
+std::vector<std::string> CifrasImpresas(const std::string& texto) {
+  std::vector<std::string> v;
+  static const std::regex r("(^|[^0-9,.])([0-9]{1,3}(\\.[0-9]{3})*,[0-9]+)");
+  for (auto i = std::sregex_iterator(texto.begin(), texto.end(), r); i != std::sregex_iterator(); ++i)
+    v.push_back((*i)[2].str());
+  return v;
+}
+
+// The first place where two rated buildings differ, for the message.
+std::string Diferencia(const Calificado& a, const Calificado& b) {
+  if (a.figuras != b.figuras) return ::testing::PrintToString(a.figuras) + "\n  frente a\n" +
+                                     ::testing::PrintToString(b.figuras);
+  for (std::size_t i = 0; i < std::max(a.impreso.size(), b.impreso.size()); ++i) {
+    const std::string x = i < a.impreso.size() ? a.impreso[i] : "(nada)";
+    const std::string y = i < b.impreso.size() ? b.impreso[i] : "(nada)";
+    if (x != y) return "cifra impresa nº " + std::to_string(i + 1) + ": " + x + " frente a " + y;
+  }
+  return "";
+}
+
+class AnadidoComoSolo : public PruebaRecorrido {
+ protected:
+  // The projects: every file of the road's fixtures, then the quick
+  // generator's house saved as a project.
+  std::vector<fs::path> Proyectos() {
+    std::vector<fs::path> v;
+    for (const auto& e : fs::directory_iterator(fs::path(PV_SOURCE_DIR) / "app/tests/recorrido/fixtures"))
+      if (e.path().extension() == ".xml") v.push_back(CopiarFixture(e.path().filename().string(),
+                                                                    "solo_" + e.path().filename().string()));
+    std::sort(v.begin(), v.end());
+    // A file that lacks the certifier's mandatory data gets them, and one
+    // whose systems leave a service uncovered "Con equipos por defecto", as
+    // the refusal asks, typed and saved: every building of the road
+    // certifies and prints.
+    for (const fs::path& p : v) {
+      Abrir(p);
+      if (!motor::RechazosAntesDeCalcular(*form->Gestor).empty()) {
+        form->PageControl1->SetActivePage(form->TSTituloAutor);
+        if (form->PageControl3->ActivePage() != form->TabSheet5) {
+          EXPECT_TRUE(ElegirPagina(form->TabSheet5));
+        }
+        if (form->CBModoCalculoInstDefecto->Checked()) {
+          EXPECT_TRUE(Pulsar(form->CBModoCalculoInstDefecto));
+        }
+        EXPECT_TRUE(Pulsar(form->CBModoCalculoInstDefecto));
+        EXPECT_EQ(Activo().GetDatosGenerales().Equipos_Defecto, "SI");
+        EXPECT_TRUE(motor::RechazosAntesDeCalcular(*form->Gestor).empty()) << p;
+      }
+      if (form->ProyectoModificado()) {
+        host.FicheroGuardar(p.string());
+        EXPECT_TRUE(Pulsar(form->SBGuardar));
+      }
+    }
+    const fs::path casa = carpeta / "proyectos" / "solo_casa_asistente.xml";
+    fs::remove(casa);
+    GenerarCasa(casa);
+    if (fs::is_regular_file(casa)) v.push_back(casa);
+    return v;
+  }
+
+  // "Nuevo", the generator's house, "Guardar".
+  void GenerarCasa(const fs::path& fichero) {
+    ASSERT_NO_FATAL_FAILURE(DatosDeLaCasaDelAsistente());
+    ASSERT_NO_FATAL_FAILURE(RellenarAsistenteDeLaCasa());
+    host.Limpiar();
+    host.Responder(rtl::Respuesta::Yes);
+    ASSERT_TRUE(Pulsar(form->BitBtnBaseDatos));
+    ASSERT_FALSE(form->GBMagico->Visible());
+    host.Limpiar();
+    host.FicheroGuardar(fichero.string());
+    ASSERT_TRUE(Pulsar(form->SBGuardar));
+    ASSERT_TRUE(fs::is_regular_file(fichero)) << Mensajes();
+  }
+
+  void Abrir(const fs::path& fichero) {
+    host.Limpiar();
+    // The results of the last certification are not saved: "No".
+    if (form->ProyectoModificado()) host.Responder(rtl::Respuesta::No);
+    const bool pregunta = form->ProyectoModificado();
+    ASSERT_NO_FATAL_FAILURE(AbrirConBoton(fichero));
+    // Only the question answered.
+    EXPECT_EQ(host.mensajes.size(), pregunta ? 1u : 0u) << Mensajes();
+    if (!form->DatosAdministrativosCompletos()) {
+      form->PageControl1->SetActivePage(form->TSTituloAutor);
+      form->PageControl3->SetActivePage(form->TabSheet2);
+      ASSERT_NO_FATAL_FAILURE(CompletarCertificador());
+    }
+    host.Limpiar();
+  }
+
+  // "Añadir" on the main window's tool bar, the file dialog answered.
+  void Anadir(const fs::path& fichero) {
+    const int antes = form->Gestor->NumEdificios();
+    host.Limpiar();
+    host.FicheroAbrir(fichero.string());
+    ASSERT_TRUE(Pulsar(form->SpeedButton4));
+    EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+    ASSERT_EQ(form->Gestor->NumEdificios(), antes + 1) << Mensajes();
+  }
+
+  // "Certificación" from the main window: each building of the selector
+  // read and its certificate printed; then "Guardar" into `guardar` when
+  // given.
+  std::vector<Calificado> Certificar(const fs::path& guardar = {}) {
+    std::vector<Calificado> v;
+    const bool imprimir = HayConversores();
+    AlMostrarModal modal;
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      EXPECT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
+      const int n = form->Gestor->NumEdificios();
+      for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE("edificio " + std::to_string(i));
+        if (n > 1) {
+          ASSERT_TRUE(ElegirItem(r.RGEdificio, i));
+        }
+        Calificado c;
+        c.figuras = Leer(r);
+        if (imprimir) {
+          fs::path pdf;
+          const bool existente = Activo().GetDatosGenerales().ModoTrabajo == "Existente";
+          modal.Luego("Impresor", ImprimirEn(existente ? "PExistente" : "Pnuevo1", &pdf));
+          ASSERT_TRUE(Pulsar(r.SBImpresor));
+          ASSERT_TRUE(fs::is_regular_file(pdf)) << Mensajes();
+          c.impreso = CifrasImpresas(TextoPdf(pdf));
+          EXPECT_FALSE(c.impreso.empty());
+          fs::remove(pdf);
+        }
+        v.push_back(std::move(c));
+      }
+      if (!guardar.empty()) {
+        host.FicheroGuardar(guardar.string());
+        ASSERT_TRUE(Pulsar(r.SBGuardar));
+        ASSERT_TRUE(fs::is_regular_file(guardar)) << Mensajes();
+      }
+      ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+    });
+    EXPECT_TRUE(ElegirPagina(form->TSResultados));
+    EXPECT_EQ(static_cast<int>(v.size()), form->Gestor->NumEdificios()) << Mensajes();
+    return v;
+  }
+
+  // Each project alone, once.
+  const Calificado& Solo(const fs::path& p) {
+    if (auto i = solos_.find(p); i != solos_.end()) return i->second;
+    Abrir(p);
+    const std::vector<Calificado> c = Certificar();
+    EXPECT_EQ(c.size(), 1u) << p;
+    return solos_[p] = c.empty() ? Calificado{} : c.front();
+  }
+
+  std::map<fs::path, Calificado> solos_;
+};
+
+TEST_F(AnadidoComoSolo, CadaProyectoAnadidoAOtroSeCalificaComoSolo) {
+  const std::vector<fs::path> proyectos = Proyectos();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_GE(proyectos.size(), 4u);
+  for (const fs::path& p : proyectos) {
+    SCOPED_TRACE(p.filename().string());
+    Solo(p);
+  }
+  // Each project added to the one before it in the list (the first to the
+  // last): a tertiary building into a block, a house into a shop, and so on.
+  for (std::size_t k = 0; k < proyectos.size(); ++k) {
+    const fs::path& base = proyectos[(k + proyectos.size() - 1) % proyectos.size()];
+    const fs::path& anadido = proyectos[k];
+    SCOPED_TRACE(anadido.filename().string() + " añadido a " + base.filename().string());
+    ASSERT_NO_FATAL_FAILURE(Abrir(base));
+    ASSERT_NO_FATAL_FAILURE(Anadir(anadido));
+    const fs::path guardado = carpeta / "proyectos" / ("anadido_" + std::to_string(k) + ".xml");
+    fs::remove(guardado);
+    const std::vector<Calificado> juntos = Certificar(guardado);
+    ASSERT_EQ(juntos.size(), 2u);
+    EXPECT_EQ(Diferencia(juntos[0], Solo(base)), "") << "la base";
+    EXPECT_EQ(Diferencia(juntos[1], Solo(anadido)), "") << "el añadido";
+
+    // Saved and opened again: the same figures for both.
+    ASSERT_NO_FATAL_FAILURE(Abrir(guardado));
+    ASSERT_EQ(form->Gestor->NumEdificios(), 2);
+    const std::vector<Calificado> reabiertos = Certificar();
+    ASSERT_EQ(reabiertos.size(), 2u);
+    EXPECT_EQ(Diferencia(reabiertos[0], juntos[0]), "") << "la base reabierta";
+    EXPECT_EQ(Diferencia(reabiertos[1], juntos[1]), "") << "el añadido reabierto";
+    fs::remove(guardado);
+  }
+}
+
+}  // namespace
+}  // namespace recorrido
+
