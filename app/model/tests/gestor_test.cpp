@@ -169,6 +169,42 @@ TEST(GestorEdifActivo, ReferenceIsAFreshCopyOfViejoAndIsNotCounted) {
   EXPECT_EQ(g.NumEdificios(), 2);
 }
 
+// Each building of a project with the base, two variants and one building
+// brought in with "Añadir" (Mejora_2): the reference is a copy of the base
+// for the base and the variants, of itself for the added one, and none of
+// them is marked added. A duplicate of the added building is a variant.
+TEST(GestorEdifActivo, EachBuildingIsRatedAgainstAReferenceOfItsOrigin) {
+  MotorDePrueba motor;
+  GestorEdifActivo g;
+  Proyecto(g, 3);
+  g.GetEdificio("Mejora_2")->MarcarAnadido(true);
+  for (auto [activo, origen] : {std::pair{"Viejo", "Viejo"}, std::pair{"Mejora_1", "Viejo"},
+                                std::pair{"Mejora_2", "Mejora_2"}, std::pair{"Mejora_3", "Viejo"}}) {
+    SCOPED_TRACE(activo);
+    ASSERT_TRUE(g.ActivarEdificio(activo));
+    EXPECT_EQ(g.OrigenReferencia(g.activo), g.GetEdificio(origen));
+    ASSERT_TRUE(g.CrearReferencia());
+    EXPECT_EQ(Marca(g, "Referencia"), origen);
+    EXPECT_FALSE(g.GetEdificio("Referencia")->Anadido());
+    EXPECT_TRUE(g.EsActivo(activo));
+  }
+  // Marking clears the results; a copy keeps the mark; "Duplicar" makes a
+  // variant of it.
+  SimularResultados(*g.GetEdificio("Mejora_1"));
+  g.GetEdificio("Mejora_1")->MarcarAnadido(true);
+  EXPECT_FALSE(g.GetEdificio("Mejora_1")->TieneResultados());
+  EXPECT_TRUE(GestorEdifActivo::ClonarEdificio(*g.GetEdificio("Mejora_2"))->Anadido());
+  ASSERT_TRUE(g.ActivarEdificio("Mejora_2"));
+  ASSERT_TRUE(g.DuplicarActivo());
+  EXPECT_TRUE(g.EsActivo("Mejora_4"));
+  EXPECT_FALSE(g.activo->Anadido());
+  EXPECT_EQ(g.OrigenReferencia(g.activo), g.GetEdificio("Viejo"));
+  // Deleting the base makes Mejora_1 the base: a base is its own origin.
+  ASSERT_TRUE(g.EliminarEdificio("Viejo"));
+  ASSERT_TRUE(g.ActivarEdificio("Viejo"));
+  EXPECT_EQ(g.OrigenReferencia(g.activo), g.GetEdificio("Viejo"));
+}
+
 TEST(GestorEdifActivo, ReplacingOrDeletingTheActiveReferenceLeavesNoDanglingActiveBuilding) {
   GestorEdifActivo g;
   Proyecto(g, 0);

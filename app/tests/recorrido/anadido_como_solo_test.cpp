@@ -28,12 +28,15 @@ using ui::prueba::Pulsar;
 // What a building showed and printed.
 struct Calificado {
   Figuras figuras;
+  std::vector<std::string> escalas;  // each scale shown: its bands' captions
   std::vector<std::string> impreso;  // the certificate's figures with decimals, in order
   bool operator==(const Calificado&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& os, const Calificado& c) {
-  os << c.figuras << "| impreso:";
+  os << c.figuras << "| escalas:";
+  for (const std::string& s : c.escalas) os << " " << s;
+  os << " | impreso:";
   for (const std::string& s : c.impreso) os << " " << s;
   return os;
 }
@@ -50,8 +53,8 @@ std::vector<std::string> CifrasImpresas(const std::string& texto) {
 
 // The first place where two rated buildings differ, for the message.
 std::string Diferencia(const Calificado& a, const Calificado& b) {
-  if (a.figuras != b.figuras) return ::testing::PrintToString(a.figuras) + "\n  frente a\n" +
-                                     ::testing::PrintToString(b.figuras);
+  if (a.figuras != b.figuras || a.escalas != b.escalas)
+    return ::testing::PrintToString(a) + "\n  frente a\n" + ::testing::PrintToString(b);
   for (std::size_t i = 0; i < std::max(a.impreso.size(), b.impreso.size()); ++i) {
     const std::string x = i < a.impreso.size() ? a.impreso[i] : "(nada)";
     const std::string y = i < b.impreso.size() ? b.impreso[i] : "(nada)";
@@ -140,6 +143,24 @@ class AnadidoComoSolo : public PruebaRecorrido {
     ASSERT_EQ(form->Gestor->NumEdificios(), antes + 1) << Mensajes();
   }
 
+  // The bands of every scale shown, in both units.
+  static std::vector<std::string> Escalas(TResultadosT& r) {
+    std::vector<std::string> v;
+    for (int unidad : {0, 1}) {
+      EXPECT_TRUE(ElegirItem(r.RGCalificacion, unidad));
+      for (TResultadosT::Escala* e :
+           {&r.DemCalef, &r.DemRefrig, &r.COCalef, &r.CORefrig, &r.COACS, &r.COILU, &r.COTotal}) {
+        if (!e->Panel->Visible()) continue;
+        std::string t = e->Panel->Name() + ":";
+        for (ui::TLabel* b : e->Bandas)
+          if (b != nullptr && b->Visible()) t += " [" + b->Caption() + "]";
+        v.push_back(t);
+      }
+    }
+    EXPECT_TRUE(ElegirItem(r.RGCalificacion, 0));
+    return v;
+  }
+
   // "Certificación" from the main window: each building of the selector
   // read and its certificate printed; then "Guardar" into `guardar` when
   // given.
@@ -158,6 +179,7 @@ class AnadidoComoSolo : public PruebaRecorrido {
         }
         Calificado c;
         c.figuras = Leer(r);
+        c.escalas = Escalas(r);
         if (imprimir) {
           fs::path pdf;
           const bool existente = Activo().GetDatosGenerales().ModoTrabajo == "Existente";
@@ -202,32 +224,63 @@ TEST_F(AnadidoComoSolo, CadaProyectoAnadidoAOtroSeCalificaComoSolo) {
     SCOPED_TRACE(p.filename().string());
     Solo(p);
   }
-  // Each project added to the one before it in the list (the first to the
-  // last): a tertiary building into a block, a house into a shop, and so on.
-  for (std::size_t k = 0; k < proyectos.size(); ++k) {
-    const fs::path& base = proyectos[(k + proyectos.size() - 1) % proyectos.size()];
-    const fs::path& anadido = proyectos[k];
-    SCOPED_TRACE(anadido.filename().string() + " añadido a " + base.filename().string());
-    ASSERT_NO_FATAL_FAILURE(Abrir(base));
-    ASSERT_NO_FATAL_FAILURE(Anadir(anadido));
-    const fs::path guardado = carpeta / "proyectos" / ("anadido_" + std::to_string(k) + ".xml");
-    fs::remove(guardado);
-    const std::vector<Calificado> juntos = Certificar(guardado);
-    ASSERT_EQ(juntos.size(), 2u);
-    EXPECT_EQ(Diferencia(juntos[0], Solo(base)), "") << "la base";
-    EXPECT_EQ(Diferencia(juntos[1], Solo(anadido)), "") << "el añadido";
+  // Each project added to the one before it and to the one after it in the
+  // list (the first and the last are neighbours): a shop into a block of
+  // dwellings, a house into a shop, a shop into a house...
+  for (std::size_t k = 0; k < proyectos.size(); ++k)
+    for (std::size_t paso : {proyectos.size() - 1, std::size_t{1}}) {
+      const fs::path& base = proyectos[(k + paso) % proyectos.size()];
+      const fs::path& anadido = proyectos[k];
+      SCOPED_TRACE(anadido.filename().string() + " añadido a " + base.filename().string());
+      ASSERT_NO_FATAL_FAILURE(Abrir(base));
+      ASSERT_NO_FATAL_FAILURE(Anadir(anadido));
+      EXPECT_TRUE(form->Gestor->GetEdificio("Mejora_1")->Anadido());
+      const fs::path guardado = carpeta / "proyectos" / ("anadido_" + std::to_string(k) + ".xml");
+      fs::remove(guardado);
+      const std::vector<Calificado> juntos = Certificar(guardado);
+      ASSERT_EQ(juntos.size(), 2u);
+      EXPECT_EQ(Diferencia(juntos[0], Solo(base)), "") << "la base";
+      EXPECT_EQ(Diferencia(juntos[1], Solo(anadido)), "") << "el añadido";
 
-    // Saved and opened again: the same figures for both.
-    ASSERT_NO_FATAL_FAILURE(Abrir(guardado));
-    ASSERT_EQ(form->Gestor->NumEdificios(), 2);
-    const std::vector<Calificado> reabiertos = Certificar();
-    ASSERT_EQ(reabiertos.size(), 2u);
-    EXPECT_EQ(Diferencia(reabiertos[0], juntos[0]), "") << "la base reabierta";
-    EXPECT_EQ(Diferencia(reabiertos[1], juntos[1]), "") << "el añadido reabierto";
-    fs::remove(guardado);
-  }
+      // Saved and opened again: the same figures for both, the added
+      // building still one.
+      ASSERT_NO_FATAL_FAILURE(Abrir(guardado));
+      ASSERT_EQ(form->Gestor->NumEdificios(), 2);
+      EXPECT_FALSE(form->Gestor->GetEdificio("Viejo")->Anadido());
+      EXPECT_TRUE(form->Gestor->GetEdificio("Mejora_1")->Anadido());
+      const std::vector<Calificado> reabiertos = Certificar();
+      ASSERT_EQ(reabiertos.size(), 2u);
+      EXPECT_EQ(Diferencia(reabiertos[0], juntos[0]), "") << "la base reabierta";
+      EXPECT_EQ(Diferencia(reabiertos[1], juntos[1]), "") << "el añadido reabierto";
+      fs::remove(guardado);
+    }
 }
 
 }  // namespace
 }  // namespace recorrido
 
+
+namespace recorrido {
+namespace {
+
+// "Duplicar" on each project: the variant, a copy of the base, is rated as
+// the base alone, against the base's reference.
+TEST_F(AnadidoComoSolo, CadaVarianteDuplicadaSeCalificaComoSuBase) {
+  const std::vector<fs::path> proyectos = Proyectos();
+  ASSERT_FALSE(HasFatalFailure());
+  for (const fs::path& p : proyectos) {
+    SCOPED_TRACE(p.filename().string());
+    const Calificado solo = Solo(p);
+    ASSERT_NO_FATAL_FAILURE(Abrir(p));
+    ASSERT_TRUE(Pulsar(form->SBDuplicar));
+    ASSERT_EQ(form->Gestor->NumEdificios(), 2);
+    EXPECT_FALSE(form->Gestor->GetEdificio("Mejora_1")->Anadido());
+    const std::vector<Calificado> c = Certificar();
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(Diferencia(c[0], solo), "") << "la base";
+    EXPECT_EQ(Diferencia(c[1], solo), "") << "la variante";
+  }
+}
+
+}  // namespace
+}  // namespace recorrido
