@@ -626,8 +626,17 @@ void TAbrir::LeerXMLAnterior(const std::string& fichero, const std::string& modo
     lectura::AnotarValoresFueraDeRango(e);
     Edificio* leido = &e;
     const Localizacion L = e.GetLocalizacion();
-    Pendiente([this, leido, L](VentanaPrincipal&) {
+    // Added, a building whose file chose its zone keeps it; the project's
+    // box is the project's.
+    const bool zonaPropia = Anadiendo() && ZonaElegidaEnFichero();
+    ZonaElegidaEnFichero(false);
+    Pendiente([this, leido, L, zonaPropia](VentanaPrincipal&) {
       Operaciones().ActualizarLocalizacionClima(*leido, L.Provincia, L.Municipio, "NO");
+      if (!zonaPropia) return;
+      Localizacion l = leido->GetLocalizacion();
+      if (l.ZonaClimatica == L.ZonaClimatica) return;
+      l.ZonaClimatica = L.ZonaClimatica;
+      leido->SetLocalizacion(l);
     });
     return L;
   };

@@ -83,6 +83,11 @@ class TAbrir {
   // project; dropped when its buildings are added to the open project, which
   // keeps its own.
   void PendienteDelProyecto(std::function<void(VentanaPrincipal&)> cambio);
+  // The zone-change mark of the building being read ("Modificar Zona
+  // climática"): an added building keeps the zone its file chose by hand,
+  // whatever the project's box.
+  void ZonaElegidaEnFichero(bool marcada) { zonaElegidaEnFichero_ = marcada; }
+  bool ZonaElegidaEnFichero() const { return zonaElegidaEnFichero_; }
   // One row of the cadastral grid SGCatastro.
   struct ReferenciaCatastral {
     std::string parcela, inmueble, parte;
@@ -115,6 +120,7 @@ class TAbrir {
   int AbrirXMLEdificios(XMLNode raiz, const std::string& fichero, const std::string& modo);
 
  private:
+  bool zonaElegidaEnFichero_ = false;
   std::vector<std::string> tiposDesconocidos_;
   void MostrarTiposDesconocidos(const std::string& fichero);
   std::vector<std::string> esquemasNoProducibles_;

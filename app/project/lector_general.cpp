@@ -99,6 +99,7 @@ bool Casilla(XMLNode padre, const char* hoja, const char* si, const char* no) {
 
 void LeerCambioZona(Lectura& l, XMLNode padre) {
   const bool marcado = Casilla(padre, "Cambio_zona_temperatura", "SI", "NO");
+  l.abrir.ZonaElegidaEnFichero(marcado);
   l.abrir.PendienteDelProyecto([marcado](VentanaPrincipal& v) { v.PonerMarcado("CBZonaclimatica", marcado); });
 }
 

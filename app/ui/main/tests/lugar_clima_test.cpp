@@ -308,6 +308,66 @@ TEST_P(AbrirConservaSuLugar, UnProyectoDeTextoTrasUnaZonaForzada) {
   EXPECT_EQ(estado(), frescoOtro);
 }
 
+// "Añadir" by every route of the open (a current file, a 6.1 file, an old
+// text project) into a project whose zone is its altitude's (A Coruña, box
+// unticked): the added building keeps the zone it has when its file is
+// opened alone (the zone its file chose by hand: E1 in Madrid, alfa1c in
+// Tenerife), also after the building switch shows it; the project keeps its
+// box and its own zone.
+TEST_P(AbrirConservaSuLugar, AnadirConservaLaZonaDeSuFichero) {
+  if (GetParam().primero != 0 || GetParam().segundo != 2 || GetParam().nuevo) GTEST_SKIP() << "una vez";
+  struct Lectores {
+    LectoresAnteriores antes = InstalarLectoresAnteriores(LectoresDelPrograma());
+    ~Lectores() { InstalarLectoresAnteriores(antes); }
+  } lectores;
+  // The 6.1 file of Madrid, its zone chosen by hand: E1 where Madrid's
+  // altitude gives D3.
+  std::string t = Leer(fs::path(PV_SOURCE_DIR) / "app/project/tests/fixtures/antiguo_v61.xml");
+  const std::string zona = "<zona_temperatura name=\"D3\"/>";
+  ASSERT_NE(t.find(zona), std::string::npos);
+  t.replace(t.find(zona), zona.size(),
+            "<zona_temperatura name=\"E1\"/><Cambio_zona_temperatura name=\"SI\"/>");
+  const fs::path v61 = carpeta / "proyectos" / "v61_e1.xml";
+  std::ofstream(v61, std::ios::binary) << t;
+  struct Ruta {
+    const char* nombre;
+    fs::path fichero;
+    const char* zona;  // worked out from the file: its zone chosen by hand, or its altitude's
+  };
+  const Ruta rutas[] = {{"xml_actual_madrid_e1", ficheros["madrid_e1"], "E1"},
+                        {"xml_actual_tenerife", ficheros["tenerife"], "alfa1c"},
+                        {"xml_61_e1", v61, "E1"},
+                        {"texto", fs::path(PV_SOURCE_DIR) / "app/project/tests/fixtures/una_zona.txt", nullptr}};
+  for (const Ruta& r : rutas) {
+    SCOPED_TRACE(r.nombre);
+    NuevaVentana();
+    ASSERT_NO_FATAL_FAILURE(Abrir(r.fichero));
+    const std::string sola = Activo().GetLocalizacion().ZonaClimatica;
+    if (r.zona != nullptr) {
+      EXPECT_EQ(sola, r.zona);
+    }
+
+    NuevaVentana();
+    ASSERT_NO_FATAL_FAILURE(Abrir(ficheros["coruna"]));
+    ComprobarLugar(kLugares[2]);
+    host.Limpiar();
+    host.FicheroAbrir(r.fichero.string());
+    ASSERT_TRUE(Pulsar(form->SpeedButton4));
+    ASSERT_EQ(form->Gestor->NumEdificios(), 2) << ::testing::PrintToString(host.Textos());
+    EXPECT_EQ(form->Gestor->GetEdificio("Mejora_1")->GetLocalizacion().ZonaClimatica, sola);
+    EXPECT_EQ(form->Gestor->GetEdificio("Viejo")->GetLocalizacion().ZonaClimatica, "C1");
+    EXPECT_FALSE(form->CBZonaclimatica->Checked());
+    // Shown by the building switch, and back to the base.
+    form->PageControl1->SetActivePage(form->TSTituloAutor);
+    ASSERT_TRUE(ElegirItem(form->RGEdificio, 1));
+    EXPECT_EQ(Activo().GetLocalizacion().ZonaClimatica, sola);
+    EXPECT_EQ(form->EZTxml->Text(), sola);
+    ASSERT_TRUE(ElegirItem(form->RGEdificio, 0));
+    EXPECT_EQ(form->Gestor->GetEdificio("Mejora_1")->GetLocalizacion().ZonaClimatica, sola);
+    ComprobarLugar(kLugares[2]);
+  }
+}
+
 std::string NombreSecuencia(const ::testing::TestParamInfo<Secuencia>& i) {
   return std::string(kLugares[i.param.primero].nombre) + (i.param.nuevo ? "_nuevo_" : "_") +
          kLugares[i.param.segundo].nombre;
