@@ -136,7 +136,16 @@ void LeerCertificador(XMLNode d, DatosGenerales& dg) {
 
 }  // namespace
 
-bool EdificioAnadido(XMLNode vorda) { return Casilla(vorda, "EdificioAnadido", "SI", "NO"); }
+bool EdificioAnadido(XMLNode vorda) {
+  // No window edits the mark: "SI" or "NO" as the writer writes it; another
+  // text is said and read as a variant.
+  const char* v = Valor(vorda, "EdificioAnadido");
+  if (v == nullptr || std::string_view(v) == "NO") return false;
+  if (std::string_view(v) == "SI") return true;
+  Anotar("EdificioAnadido", creible::Entre(v) + " no es «SI» (añadido al proyecto) ni «NO» (variante del edificio "
+                            "base): se lee como variante");
+  return false;
+}
 
 void LeerDatosGeneralesActuales(Lectura& l) {
   XMLNode d = l.datosGenerales;

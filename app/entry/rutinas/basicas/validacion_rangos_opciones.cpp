@@ -108,8 +108,6 @@ const std::vector<Opcion>& Opciones() {
       // The box "Modificar Zona climática": only "SI" ticks it ("Si" and
       // "si" of older files leave it clear).
       {"Cambio_zona_temperatura", "Modificar Zona climática", kTitulo, {"SI", "NO", "Si", "si"}, true},
-      // A building brought in with "Añadir" ("SI") or a variant of the base.
-      {"EdificioAnadido", "Añadir edificios al proyecto actual", kTitulo, {"SI", "NO"}, true},
       {"Registro", "Registro", kTitulo, {"DGC", "AFA", "BFA", "GFA", "RRTN"}, true},
       {"RehabIntegralHE5", "Rehabilitación Integral", kHE5, {"Si", "No"}, true},
       {"TipoCO2", "Modulación caudal", kSistemas,
