@@ -549,12 +549,46 @@ TEST(AnadirEdificios, ElProyectoAbiertoConservaSusCamposYSuNombre) {
       const std::vector<ElementoInalterable> piedra = {{"Fachada", "Piedra"}};
       EXPECT_EQ(en.Edif("Mejora_2").GetDatosGenerales().ElementosInalterables, piedra);
     }
+    // The buildings brought in are marked added, whatever the route; the
+    // project's are not.
+    for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3"})
+      if (en.Gestor().GetEdificio(n) != nullptr)
+        EXPECT_EQ(en.Edif(n).Anadido(), std::string(n) == "Mejora_2" || std::string(n) == "Mejora_3") << n;
     ASSERT_EQ(antes[1], "01/01/2000");
     for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3"}) {
       if (en.Gestor().GetEdificio(n) == nullptr) continue;
       EXPECT_EQ(en.Edif(n).GetDatosGenerales().Fecha, fechaDelProyecto) << n;
     }
   }
+}
+
+// Opened as the project, a current file says which of its buildings came in
+// with "Añadir": "SI" marks one added, "NO" or no mark (a file of an earlier
+// release of this format) a variant; the base is the base whatever its mark;
+// another text is named and read as a variant.
+TEST(AnadirEdificios, ElFicheroDiceQueEdificiosSeAnadieron) {
+  const std::string v = kVersionActual;
+  Entorno en;
+  CarpetaTemporal carpeta;
+  const std::string fichero =
+      carpeta.Escribir("marcas.xml", Documento({EdificioCompleto(v + Hoja("EdificioAnadido", "SI")),
+                                                EdificioCompleto(v + Hoja("EdificioAnadido", "SI")),
+                                                EdificioCompleto(v + Hoja("EdificioAnadido", "NO")),
+                                                EdificioCompleto(v), EdificioCompleto(v + Hoja("EdificioAnadido", "Quiza"))}));
+  en.ventana.ModoApertura = "Nuevo";
+  en.host.FicheroAbrir(fichero);
+  TAbrir abrir(&en.operaciones);
+  abrir.FormCreate();
+  ASSERT_TRUE(abrir.Abierto()) << (en.host.mensajes.empty() ? "" : en.host.mensajes.back().texto);
+  ASSERT_EQ(en.Gestor().NumEdificios(), 5);
+  EXPECT_FALSE(en.Edif("Viejo").Anadido());
+  EXPECT_TRUE(en.Edif("Mejora_1").Anadido());
+  EXPECT_FALSE(en.Edif("Mejora_2").Anadido());
+  EXPECT_FALSE(en.Edif("Mejora_3").Anadido());
+  EXPECT_FALSE(en.Edif("Mejora_4").Anadido());
+  ASSERT_EQ(abrir.Anotados().size(), 1u) << ::testing::PrintToString(abrir.Anotados());
+  EXPECT_NE(abrir.Anotados()[0].find("«Quiza» no es «SI»"), std::string::npos) << abrir.Anotados()[0];
+  EXPECT_NE(abrir.Anotados()[0].find("Mejora_4"), std::string::npos) << abrir.Anotados()[0];
 }
 
 TEST(Companeros, NombreSinExtensionEnCualquierCaja) {

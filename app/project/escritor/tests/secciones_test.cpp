@@ -21,21 +21,26 @@ TEST(Marco, UnVordaPorEdificioConSusSeccionesEnOrden) {
   o.Sur_Distancia = 15;
   en.Edif("Mejora_1").SetObstaculosRemotos(o);
   ConDatosGenerales(en.Edif("Mejora_2"), [](DatosGenerales& d) { d.Edificio_Titulo = "Segunda"; });
+  // Mejora_2 came in with "Añadir"; Mejora_1 is a variant.
+  en.Edif("Mejora_2").MarcarAnadido(true);
   en.Gestor().ActivarEdificio("Mejora_2");
   XMLNode raiz = en.Escribir();
   XMLNode dp = raiz.getChildNode("DatosPersonalizados");
   ASSERT_EQ(dp.nChildNode(), 3);
   const std::vector<std::string> sinObstaculos = {
-      "Version",         "Datos_Generales", "DatosCertificado", "DatosCertificador", "Definicion",
+      "Version",         "EdificioAnadido", "Datos_Generales", "DatosCertificado", "DatosCertificador", "Definicion",
       "SeleccionMedidasMejora", "Datos_Uso", "Datos_Globales", "Puentes_Termicos", "Cubiertas",
       "Muros",           "Suelos",          "Huecos",           "Capas_materiales",  "Composiciones",
       "Instalaciones"};
   std::vector<std::string> conObstaculos = sinObstaculos;
-  conObstaculos.insert(conObstaculos.begin() + 7, "Obstaculos_remotos");
+  conObstaculos.insert(conObstaculos.begin() + 8, "Obstaculos_remotos");
   EXPECT_EQ(Nombres(Vorda(raiz, 0)), sinObstaculos);
   EXPECT_EQ(Nombres(Vorda(raiz, 1)), conObstaculos);
   EXPECT_EQ(Nombres(Vorda(raiz, 2)), sinObstaculos);
   EXPECT_EQ(Valor(Vorda(raiz, 0), "Version"), "VORDA 2026.09.30");
+  EXPECT_EQ(Valor(Vorda(raiz, 0), "EdificioAnadido"), "NO");
+  EXPECT_EQ(Valor(Vorda(raiz, 1), "EdificioAnadido"), "NO");
+  EXPECT_EQ(Valor(Vorda(raiz, 2), "EdificioAnadido"), "SI");
   EXPECT_EQ(Valor(Seccion(raiz, "Datos_Generales", 2), "Edificio_Titulo"), "Segunda");
   // The pictures go with the first building only, as the last children of its general data.
   const auto generales = Nombres(Seccion(raiz, "Datos_Generales", 0));
