@@ -312,8 +312,8 @@ TEST_P(AbrirConservaSuLugar, UnProyectoDeTextoTrasUnaZonaForzada) {
 // text project) into a project whose zone is its altitude's (A Coruña, box
 // unticked): the added building keeps the zone it has when its file is
 // opened alone (the zone its file chose by hand: E1 in Madrid, alfa1c in
-// Tenerife), also after the building switch shows it; the project keeps its
-// box and its own zone.
+// Tenerife), also after the building switch shows it and after a save and
+// reopen; the project keeps its box and its own zone.
 TEST_P(AbrirConservaSuLugar, AnadirConservaLaZonaDeSuFichero) {
   if (GetParam().primero != 0 || GetParam().segundo != 2 || GetParam().nuevo) GTEST_SKIP() << "una vez";
   struct Lectores {
@@ -365,6 +365,20 @@ TEST_P(AbrirConservaSuLugar, AnadirConservaLaZonaDeSuFichero) {
     ASSERT_TRUE(ElegirItem(form->RGEdificio, 0));
     EXPECT_EQ(form->Gestor->GetEdificio("Mejora_1")->GetLocalizacion().ZonaClimatica, sola);
     ComprobarLugar(kLugares[2]);
+    // Saved and opened again: the project's place and box, the added
+    // building's zone.
+    const fs::path guardado = carpeta / "proyectos" / "anadido_lugar.xml";
+    fs::remove(guardado);
+    host.Limpiar();
+    host.FicheroGuardar(guardado.string());
+    ASSERT_TRUE(Pulsar(form->SBGuardar));
+    ASSERT_TRUE(fs::is_regular_file(guardado)) << ::testing::PrintToString(host.Textos());
+    NuevaVentana();
+    ASSERT_NO_FATAL_FAILURE(Abrir(guardado));
+    ASSERT_EQ(form->Gestor->NumEdificios(), 2);
+    ComprobarLugar(kLugares[2]);
+    EXPECT_EQ(form->Gestor->GetEdificio("Mejora_1")->GetLocalizacion().ZonaClimatica, sola);
+    fs::remove(guardado);
   }
 }
 
