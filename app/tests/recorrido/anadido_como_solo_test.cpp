@@ -3,8 +3,10 @@
 // generator's house, each added to another through the main window, shows
 // in "Certificación" and prints in its certificate the letters, scales and
 // figures it shows and prints alone, and a save and reopen gives every
-// building of the project those figures again. A variant made with
-// "Duplicar" is rated as its base.
+// building of the project those figures again: its reference is its own,
+// and so is its pressure (the house stands at the standard one, the road's
+// files at their altitude's). A variant made with "Duplicar" is rated as its
+// base.
 
 #include <gtest/gtest.h>
 
@@ -68,6 +70,12 @@ class AnadidoComoSolo : public PruebaRecorrido {
   // The projects: every file of the road's fixtures, then the quick
   // generator's house saved as a project.
   std::vector<fs::path> Proyectos() {
+    // The house first, in the window as it starts: at the standard pressure
+    // its buttons start with, where the road's files take their altitude's.
+    const fs::path casa = carpeta / "proyectos" / "solo_casa_asistente.xml";
+    fs::remove(casa);
+    GenerarCasa(casa);
+    EXPECT_EQ(Activo().GetLocalizacion().Pt, 101325);
     std::vector<fs::path> v;
     for (const auto& e : fs::directory_iterator(fs::path(PV_SOURCE_DIR) / "app/tests/recorrido/fixtures"))
       if (e.path().extension() == ".xml") v.push_back(CopiarFixture(e.path().filename().string(),
@@ -79,6 +87,7 @@ class AnadidoComoSolo : public PruebaRecorrido {
     // certifies and prints.
     for (const fs::path& p : v) {
       Abrir(p);
+      EXPECT_NE(Activo().GetLocalizacion().Pt, 101325) << p;
       if (!motor::RechazosAntesDeCalcular(*form->Gestor).empty()) {
         form->PageControl1->SetActivePage(form->TSTituloAutor);
         if (form->PageControl3->ActivePage() != form->TabSheet5) {
@@ -96,9 +105,6 @@ class AnadidoComoSolo : public PruebaRecorrido {
         EXPECT_TRUE(Pulsar(form->SBGuardar));
       }
     }
-    const fs::path casa = carpeta / "proyectos" / "solo_casa_asistente.xml";
-    fs::remove(casa);
-    GenerarCasa(casa);
     if (fs::is_regular_file(casa)) v.push_back(casa);
     return v;
   }
