@@ -100,26 +100,11 @@ void AplicarCabeceraClima(Edificio& e, const CabeceraClima& cabecera) {
   }
 }
 
-namespace {
-
-// The building the main window's selector shows: the "Titulo" tab's
-// pressure buttons are its own.
-bool EsEdificioMostrado(const Edificio& e) {
-  static const char* const kSlots[] = {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"};
-  if (Form1 == nullptr || Form1->Gestor == nullptr) return false;
-  const int i = Form1->Indice("RGEdificio");
-  return Form1->Gestor->GetEdificio(i >= 1 && i <= 5 ? kSlots[i] : kSlots[0]) == &e;
-}
-
-}  // namespace
-
 float PresionClima(const Edificio& e) {
   if (Form1 == nullptr) return 101325.0f;
-  // The standard pressure or that of the altitude: as the buttons say for
-  // the building shown, as every other building of the project holds it.
-  const bool estandar =
-      EsEdificioMostrado(e) ? !Form1->Marcado("RBPresiontotal") : e.GetLocalizacion().Pt == 101325;
-  if (estandar) return 101325.0f;
+  // Each building's own choice, which the window's buttons show for the
+  // building shown only: the standard pressure or that of its altitude.
+  if (e.GetLocalizacion().Pt == 101325) return 101325.0f;
   if (EsEdificioActivo(&e)) return FunBas->PresionAtmosferica();
   // The routine reads the active building; this one is not (a building
   // being made): the same formula at its own altitude.
