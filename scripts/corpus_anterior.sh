@@ -18,15 +18,48 @@ trap 'rm -rf "$TRABAJO"' EXIT
 
 [ "$(git -C "$VIEJO" rev-parse --short=7 HEAD)" = 2cf44b8 ] || { echo "$VIEJO no es 2cf44b8" >&2; exit 1; }
 
-QT="-DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB -DQT_NO_DEBUG"
-for m in QtWidgets "" QtCore QtGui QtPrintSupport QtCharts QtOpenGL QtOpenGLWidgets QtDataVisualization; do
+QT="-DQT_CHARTS_LIB -DQT_CORE_LIB -DQT_DATAVISUALIZATION_LIB -DQT_GUI_LIB -DQT_NETWORK_LIB -DQT_NO_DEBUG
+-DQT_OPENGLWIDGETS_LIB -DQT_OPENGL_LIB -DQT_PRINTSUPPORT_LIB -DQT_QMLINTEGRATION_LIB -DQT_QMLMODELS_LIB -DQT_QML_LIB
+-DQT_QUICK_LIB -DQT_WIDGETS_LIB"
+for m in QtWidgets "" QtCore QtGui QtPrintSupport QtCharts QtOpenGL QtOpenGLWidgets QtDataVisualization QtQml \
+  QtQmlIntegration QtNetwork QtQuick QtQmlModels; do
   QT="$QT -isystem /usr/include/x86_64-linux-gnu/qt6/$m"
 done
 QT="$QT -isystem /usr/lib/x86_64-linux-gnu/qt6/mkspecs/linux-g++"
 
-c++ -std=c++20 -O2 -DNDEBUG -fno-fast-math -fPIC -DGTEST_HAS_PTHREAD=1 \
-  -DPV_BIN_DIR="\"$CONSTRUIDO/bin\"" -DPV_SOURCE_DIR="\"$VIEJO\"" $QT -I"$VIEJO" \
-  -c "$AQUI/scripts/corpus_anterior/corpus_anterior.cpp" -o "$TRABAJO/corpus_anterior.o"
+# One source compiled as the release's tests are: compilar.sh <source> <object> [include folders first].
+cat > "$TRABAJO/compilar.sh" <<SH
+#!/bin/sh
+f=\$1; o=\$2; shift 2
+for i in "\$@"; do set -- "\$@" -I"\$i"; shift; done
+exec c++ -std=c++20 -O2 -DNDEBUG -fno-fast-math -fPIC -DGTEST_HAS_PTHREAD=1 \\
+  -DPV_BIN_DIR='"$CONSTRUIDO/bin"' -DPV_SOURCE_DIR='"$VIEJO"' $(echo $QT) "\$@" -I"$VIEJO" -c "\$f" -o "\$o"
+SH
+chmod +x "$TRABAJO/compilar.sh"
+"$TRABAJO/compilar.sh" "$AQUI/scripts/corpus_anterior/corpus_anterior.cpp" "$TRABAJO/corpus_anterior.o"
+
+# The release's roads through its own windows, from a copy of its road tests
+# whose harness keeps what each road saves (guardados_recorrido.h).
+COPIA=$TRABAJO/copia/app/tests/recorrido
+mkdir -p "$COPIA" "$TRABAJO/ventanas"
+cp "$VIEJO"/app/tests/recorrido/*.cpp "$VIEJO"/app/tests/recorrido/*.h "$COPIA"/
+mkdir -p "$TRABAJO/copia/scripts/corpus_anterior"
+cp "$AQUI/scripts/corpus_anterior/guardados_recorrido.h" "$TRABAJO/copia/scripts/corpus_anterior/"
+python3 - "$COPIA/recorrido_prueba.h" <<'PY'
+import sys
+p = sys.argv[1]
+s = open(p, encoding='utf-8').read()
+s = s.replace('#pragma once', '#pragma once\n#include "scripts/corpus_anterior/guardados_recorrido.h"', 1)
+a = '    host.Limpiar();\n  }\n  void TearDown() override {\n    form.reset();'
+assert a in s, 'the road harness is not the expected one'
+s = s.replace(a, '    host.Limpiar();\n    corpus::FotoDelRecorrido(carpeta);\n  }\n  void TearDown() override {\n'
+              '    corpus::GuardadosDelRecorrido(carpeta);\n    form.reset();', 1)
+open(p, 'w', encoding='utf-8').write(s)
+PY
+RECORRIDOS="recorrido_test generadores_test variantes_test documentos_test obra_nueva_test anadir_test
+casa_asistente_test instalaciones_test instalaciones_honradas_test"
+for f in $RECORRIDOS; do echo "$f"; done | xargs -P 5 -I{} "$TRABAJO/compilar.sh" "$COPIA/{}.cpp" "$TRABAJO/{}.o" \
+  "$TRABAJO/copia" "$CONSTRUIDO/app/tests/recorrido/recorrido_tests_autogen/include"
 
 # The libraries of the release's window tests, in their link order.
 B=$CONSTRUIDO
@@ -42,13 +75,22 @@ $B/platform/os/libpv_os.a $B/app/reports/descripcion/libpv_descripcion.a $B/app/
 $B/app/entry/libpv_funbas.a $B/app/entry/libpv_rutinas_basicas.a $B/app/entry/libpv_rutinas_envolvente.a
 $B/app/entry/libpv_funbas.a $B/app/entry/libpv_rutinas_basicas.a $B/app/entry/libpv_rutinas_envolvente.a
 $B/app/model/libpv_model.a $B/common/xml/libpv_xml.a $B/platform/ui/libpv_ui.a $B/platform/rtl/libpv_rtl.a"
-c++ -O2 "$TRABAJO/corpus_anterior.o" -o "$TRABAJO/corpus_anterior" $LIBS \
-  /usr/lib/x86_64-linux-gnu/libgtest_main.a /usr/lib/x86_64-linux-gnu/libgtest.a \
-  -lQt6PrintSupport -lQt6Charts -lQt6OpenGLWidgets -lQt6Widgets -lQt6DataVisualization -lQt6Quick -lQt6OpenGL \
-  -lQt6Gui -lGLX -lOpenGL -lQt6QmlModels -lQt6Qml -lQt6Network -lQt6Core -lpthread
+SISTEMA="/usr/lib/x86_64-linux-gnu/libgtest_main.a /usr/lib/x86_64-linux-gnu/libgtest.a
+  -lQt6PrintSupport -lQt6Charts -lQt6OpenGLWidgets -lQt6Widgets -lQt6DataVisualization -lQt6Quick -lQt6OpenGL
+  -lQt6Gui -lGLX -lOpenGL -lQt6QmlModels -lQt6Qml -lQt6Network -lQt6Core -lpthread"
+c++ -O2 "$TRABAJO/corpus_anterior.o" -o "$TRABAJO/corpus_anterior" $LIBS $SISTEMA
+OBJETOS=""
+for f in $RECORRIDOS; do OBJETOS="$OBJETOS $TRABAJO/$f.o"; done
+c++ -O2 $OBJETOS -o "$TRABAJO/recorridos" $B/platform/ui/libpv_ui_prueba.a $LIBS $B/platform/ui/libpv_ui_prueba.a $SISTEMA
+
+# The roads: a road that fails keeps what it saved before failing.
+CORPUS_VENTANAS=$TRABAJO/ventanas CORPUS_FUENTES=$VIEJO QT_QPA_PLATFORM=offscreen \
+  timeout 2400 "$TRABAJO/recorridos" > "$TRABAJO/recorridos.registro" 2>&1 || true
+grep -E '^\[  (PASSED|FAILED) ' "$TRABAJO/recorridos.registro" || true
 
 rm -rf "$SALIDA"
 mkdir -p "$SALIDA"
-CORPUS_SALIDA=$SALIDA CORPUS_FUENTES=$VIEJO QT_QPA_PLATFORM=offscreen "$TRABAJO/corpus_anterior" | tee "$TRABAJO/registro"
+CORPUS_SALIDA=$SALIDA CORPUS_FUENTES=$VIEJO CORPUS_VENTANAS=$TRABAJO/ventanas QT_QPA_PLATFORM=offscreen \
+  "$TRABAJO/corpus_anterior" | tee "$TRABAJO/registro"
 # What the release opened and did not certify, or could not open, is said in the log.
 grep -v '^\[' "$TRABAJO/registro" | grep -v "^Running main" > "$SALIDA/LEEME.registro" || true

@@ -126,15 +126,9 @@ class Corpus : public prueba::ConDatosDelPrograma {
     return t;
   }
 
-  // The open project saved as `nombre`, certified from that save, and its
-  // figures beside it; a save the release does not certify is not kept.
-  void Guardar(const std::string& nombre, const std::string& origen) {
-    const fs::path guardado = Carpeta() / "proyectos" / (nombre + ".xml");
-    host.Limpiar();
-    if (!TGuardar().GuardarProyectoXML(guardado.string())) {
-      std::printf("%s: no se guarda\n", nombre.c_str());
-      return;
-    }
+  // A save certified as it stands, and its figures beside it; one the
+  // release does not certify is not kept.
+  void Conservar(const fs::path& guardado, const std::string& nombre, const std::string& origen) {
     if (!Abrir(guardado)) {
       std::printf("%s: su guardado no se abre\n", nombre.c_str());
       return;
@@ -146,8 +140,18 @@ class Corpus : public prueba::ConDatosDelPrograma {
     }
     fs::copy_file(guardado, fs::path(salida) / (nombre + ".xml"), fs::copy_options::overwrite_existing);
     std::ofstream(fs::path(salida) / (nombre + ".cifras"), std::ios::binary) << "origen=" << origen << "\n" << cifras;
-    std::printf("%s: %s", nombre.c_str(), cifras.substr(0, cifras.find('\n', cifras.find("EPriNoRTotales"))).c_str());
-    std::printf("\n");
+    std::printf("%s: %s\n", nombre.c_str(), cifras.substr(0, cifras.find('\n')).c_str());
+  }
+
+  // The open project saved as `nombre`, certified from that save.
+  void Guardar(const std::string& nombre, const std::string& origen) {
+    const fs::path guardado = Carpeta() / "proyectos" / (nombre + ".xml");
+    host.Limpiar();
+    if (!TGuardar().GuardarProyectoXML(guardado.string())) {
+      std::printf("%s: no se guarda\n", nombre.c_str());
+      return;
+    }
+    Conservar(guardado, nombre, origen);
   }
 
   std::string salida;
@@ -191,6 +195,7 @@ TEST_F(Corpus, EdificiosDelAsistente) {
     const char* uso;
     int indice;
     bool individual;
+    int tipoCertificado;  // item of the main window's certificate kind
     std::function<void(asistente::EntradasAsistente&)> cambio;
   };
   const auto fachadas = [](asistente::EntradasAsistente& e) {
@@ -198,16 +203,17 @@ TEST_F(Corpus, EdificiosDelAsistente) {
     e.huecos[0] = {"2", "2", "0", "2", "0", "2"};
   };
   const std::vector<Caso> casos = {
-      {"asistente-unifamiliar", "Vivienda Unifamiliar", 0, true, fachadas},
-      {"asistente-bloque", "Edificios en Bloque", 1, false,
+      {"asistente-unifamiliar", "Vivienda Unifamiliar", 0, true, 1, fachadas},
+      {"asistente-unifamiliar-existente", "Vivienda Unifamiliar", 0, true, 0, fachadas},
+      {"asistente-bloque", "Edificios en Bloque", 1, false, 1,
        [&](asistente::EntradasAsistente& e) {
          fachadas(e);
          e.volumen = "3000";
          e.superficie = "1000";
          e.cubierta = e.suelo = "250";
        }},
-      {"asistente-vivienda-en-bloque", "Vivienda dentro de un Bloque", 2, true, fachadas},
-      {"asistente-oficina", "Terciario 8h Carga interna Media", 4, true,
+      {"asistente-vivienda-en-bloque", "Vivienda dentro de un Bloque", 2, true, 1, fachadas},
+      {"asistente-oficina", "Terciario 8h Carga interna Media", 4, true, 1,
        [&](asistente::EntradasAsistente& e) {
          fachadas(e);
          e.volumen = "1500";
@@ -216,19 +222,33 @@ TEST_F(Corpus, EdificiosDelAsistente) {
        }},
   };
   for (const Caso& c : casos) {
+    // The building the program starts with, its use chosen on the main window.
     Gestor().Reiniciar();
-    Situar(Activo(), "D3", "Madrid", 667);
+    {
+      DatosGenerales d = Activo().GetDatosGenerales();
+      inicio::DatosGeneralesDeInicio(d);
+      d.PerfilUso = c.indice;
+      Activo().SetDatosGenerales(d);
+      Localizacion l = Activo().GetLocalizacion();
+      inicio::LocalizacionDeInicio(l);
+      Activo().SetLocalizacion(l);
+      Construccion k = Activo().GetConstruccion();
+      inicio::ConstruccionDeInicio(k);
+      Activo().SetConstruccion(k);
+    }
     principal::AplicarPerfilUso(Activo(), principal::CodigoPerfilDeUso(c.indice));
     asistente::EntradasAsistente e;
+    // What the box sets as it opens for the use.
+    const asistente::AperturaAsistente a = asistente::AbrirAsistente(c.tipoCertificado, c.uso);
+    e.periodo = asistente::kPeriodos[static_cast<std::size_t>(a.periodo)];
+    if (a.cubierta != asistente::Cubierta::Ninguna) e.tipoCubierta = a.cubierta;
+    if (a.suelo != asistente::Suelo::Ninguno) e.tipoSuelo = a.suelo;
     e.usoTexto = c.uso;
     e.usoIndice = c.indice;
     e.individual = c.individual;
     c.cambio(e);
     const asistente::TiposInstalacion tipos = asistente::TiposInstalacionAsistente(c.uso, c.individual, !c.individual);
     if (!tipos.items.empty()) e.instalacion = tipos.items[tipos.elegido >= 0 ? tipos.elegido : 0];
-    DatosGenerales d = Activo().GetDatosGenerales();
-    d.Uso = c.uso;
-    Activo().SetDatosGenerales(d);
     host.Limpiar();
     if (!asistente::ConstruirEdificioAsistente(Activo(), e, Carpeta() / "database" / "ValoresDefectoU.xml")) {
       std::printf("%s: el asistente no lo hace: %s\n", c.nombre,
@@ -236,6 +256,22 @@ TEST_F(Corpus, EdificiosDelAsistente) {
       continue;
     }
     Guardar(c.nombre, std::string("asistente: ") + c.uso);
+  }
+}
+
+// What the release's windows saved along the roads of its own tests
+// (CORPUS_VENTANAS, kept there by its road harness), certified as saved.
+TEST_F(Corpus, GuardadosDeLasVentanas) {
+  const std::string ventanas = Entorno("CORPUS_VENTANAS");
+  if (ventanas.empty() || !fs::exists(ventanas)) GTEST_SKIP() << "sin guardados de las ventanas";
+  std::vector<fs::path> ficheros;
+  for (const auto& f : fs::directory_iterator(ventanas))
+    if (f.path().extension() == ".xml") ficheros.push_back(f.path());
+  std::sort(ficheros.begin(), ficheros.end());
+  for (const fs::path& f : ficheros) {
+    const fs::path copia = Carpeta() / "proyectos" / f.filename();
+    fs::copy_file(f, copia, fs::copy_options::overwrite_existing);
+    Conservar(copia, f.stem().string(), "ventanas: " + f.stem().string().substr(9));
   }
 }
 
