@@ -160,8 +160,11 @@ TEST_F(GuardadosDeLaVersionAnterior, SeAbrenYCertificanComoEntonces) {
     }
     host.Limpiar();
     Certificacion certificacion;
-    ASSERT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa)
-        << ::testing::PrintToString(host.Textos());
+    // A save refused is one fault of its own: the next is tried.
+    if (certificacion.CertificarVariantes() != Certificacion::Resultado::Completa) {
+      ADD_FAILURE() << "no se certifica: " << ::testing::PrintToString(host.Textos());
+      continue;
+    }
     ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
     const std::map<std::string, std::string> antes = LeerCifras(fs::path(g).replace_extension(".cifras"));
     const std::map<std::string, std::string> hoy = Cifras(Calculo().Base());
