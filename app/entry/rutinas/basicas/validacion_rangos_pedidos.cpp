@@ -140,18 +140,19 @@ void Todo(Pedidos& p, const Instalaciones& i) {
 void Calefaccion(Pedidos& p, const Instalaciones& i) {
   const std::string& k = i.Seleccion;
   const bool caldera = k == "1 Caldera", bc = k == "1 BC aire-agua", bcCaldera = k == "1 BC aire-agua + 1 Caldera",
-             agua = k == "Rend. estacional (agua)", electricos = k == "Radiadores eléctricos",
+             agua = k == "Rend. estacional (agua)",
              refrigerante = k == "Rend. estacional (refrigerante)", estacional = k == "Rend. estacional";
-  const bool sinAgua = electricos || refrigerante || estacional;
-  const std::string dist = caldera || agua || bc || bcCaldera ? i.Distribucion : std::string();
+  // The kinds the heating hour runs a water circuit for.
+  const bool conAgua = caldera || agua || bc || bcCaldera;
+  const std::string dist = conAgua ? i.Distribucion : std::string();
   p.Pedir(bc || bcCaldera, {"TimpCalor"});
-  p.Pedir(!sinAgua && FancoilOConductos(i.Emisor), {"rendVent"});
+  p.Pedir(conAgua && FancoilOConductos(i.Emisor), {"rendVent"});
   p.Pedir(caldera, {"RendCalor1"});
   p.Pedir(bcCaldera, {"RendCalor2"});
   p.Pedir(agua || refrigerante || estacional, {"RendCalorEst"});
-  p.Bomba(!sinAgua, "RendGEN1");
-  p.Bomba(!sinAgua && bcCaldera, "RendGEN2");
-  p.Bomba(!sinAgua && dist == "Con colector", "RendSBZ");
+  p.Bomba(conAgua, "RendGEN1");
+  p.Bomba(bcCaldera, "RendGEN2");
+  p.Bomba(dist == "Con colector", "RendSBZ");
 }
 
 // Cooling, or heating and cooling from one reversible generator.
