@@ -187,75 +187,92 @@ TEST_F(Corpus, ProyectosDeLasPruebas) {
   }
 }
 
-// The generator's buildings: each use it offers, with the first installation
-// kind it lists for the use, individual and collective where both are offered.
+// The generator's buildings: each use it offers, new and existing, with
+// each installation kind it lists for a new house and for a block's
+// collective plant, and with the kind it proposes elsewhere.
 TEST_F(Corpus, EdificiosDelAsistente) {
   struct Caso {
     const char* nombre;
     const char* uso;
-    int indice;
+    int indice;  // of the main window's use list
     bool individual;
     int tipoCertificado;  // item of the main window's certificate kind
+    bool todosLosTipos;   // every installation kind, or the one proposed
     std::function<void(asistente::EntradasAsistente&)> cambio;
   };
   const auto fachadas = [](asistente::EntradasAsistente& e) {
     e.fachadas = {"30", "30", "0", "30", "0", "30"};
     e.huecos[0] = {"2", "2", "0", "2", "0", "2"};
   };
+  const auto grande = [&](asistente::EntradasAsistente& e) {
+    fachadas(e);
+    e.volumen = "3000";
+    e.superficie = "1000";
+    e.cubierta = e.suelo = "250";
+  };
+  const auto oficina = [&](asistente::EntradasAsistente& e) {
+    fachadas(e);
+    e.volumen = "1500";
+    e.superficie = "500";
+    e.cubierta = e.suelo = "500";
+  };
   const std::vector<Caso> casos = {
-      {"asistente-unifamiliar", "Vivienda Unifamiliar", 0, true, 1, fachadas},
-      {"asistente-unifamiliar-existente", "Vivienda Unifamiliar", 0, true, 0, fachadas},
-      {"asistente-bloque", "Edificios en Bloque", 1, false, 1,
+      {"unifamiliar", "Vivienda Unifamiliar", 0, true, 1, true, fachadas},
+      {"unifamiliar-existente", "Vivienda Unifamiliar", 0, true, 0, false, fachadas},
+      {"bloque", "Edificios en Bloque", 1, false, 1, true, grande},
+      {"bloque-individual", "Edificios en Bloque", 1, true, 1, false, grande},
+      {"vivienda-en-bloque", "Vivienda dentro de un Bloque", 2, true, 1, false, fachadas},
+      {"oficina", "Terciario 8h Carga interna Media", 4, true, 1, false, oficina},
+      {"oficina-fotovoltaica", "Terciario 8h Carga interna Media", 4, true, 1, false,
        [&](asistente::EntradasAsistente& e) {
-         fachadas(e);
-         e.volumen = "3000";
-         e.superficie = "1000";
-         e.cubierta = e.suelo = "250";
+         oficina(e);
+         e.fotovoltaica = "3";
        }},
-      {"asistente-vivienda-en-bloque", "Vivienda dentro de un Bloque", 2, true, 1, fachadas},
-      {"asistente-oficina", "Terciario 8h Carga interna Media", 4, true, 1,
-       [&](asistente::EntradasAsistente& e) {
-         fachadas(e);
-         e.volumen = "1500";
-         e.superficie = "500";
-         e.cubierta = e.suelo = "500";
-       }},
+      {"oficina-12h-colectiva", "Terciario 12h Carga interna Alta", 8, false, 1, true, oficina},
   };
   for (const Caso& c : casos) {
-    // The building the program starts with, its use chosen on the main window.
-    Gestor().Reiniciar();
-    {
-      DatosGenerales d = Activo().GetDatosGenerales();
-      inicio::DatosGeneralesDeInicio(d);
-      d.PerfilUso = c.indice;
-      Activo().SetDatosGenerales(d);
-      Localizacion l = Activo().GetLocalizacion();
-      inicio::LocalizacionDeInicio(l);
-      Activo().SetLocalizacion(l);
-      Construccion k = Activo().GetConstruccion();
-      inicio::ConstruccionDeInicio(k);
-      Activo().SetConstruccion(k);
-    }
-    principal::AplicarPerfilUso(Activo(), principal::CodigoPerfilDeUso(c.indice));
-    asistente::EntradasAsistente e;
-    // What the box sets as it opens for the use.
-    const asistente::AperturaAsistente a = asistente::AbrirAsistente(c.tipoCertificado, c.uso);
-    e.periodo = asistente::kPeriodos[static_cast<std::size_t>(a.periodo)];
-    if (a.cubierta != asistente::Cubierta::Ninguna) e.tipoCubierta = a.cubierta;
-    if (a.suelo != asistente::Suelo::Ninguno) e.tipoSuelo = a.suelo;
-    e.usoTexto = c.uso;
-    e.usoIndice = c.indice;
-    e.individual = c.individual;
-    c.cambio(e);
     const asistente::TiposInstalacion tipos = asistente::TiposInstalacionAsistente(c.uso, c.individual, !c.individual);
-    if (!tipos.items.empty()) e.instalacion = tipos.items[tipos.elegido >= 0 ? tipos.elegido : 0];
-    host.Limpiar();
-    if (!asistente::ConstruirEdificioAsistente(Activo(), e, Carpeta() / "database" / "ValoresDefectoU.xml")) {
-      std::printf("%s: el asistente no lo hace: %s\n", c.nombre,
-                  host.mensajes.empty() ? "" : host.Textos().front().c_str());
-      continue;
+    std::vector<std::string> elegidos;
+    if (c.todosLosTipos) elegidos = tipos.items;
+    else if (!tipos.items.empty()) elegidos = {tipos.items[tipos.elegido >= 0 ? tipos.elegido : 0]};
+    for (const std::string& tipo : elegidos) {
+      // The building the program starts with, its use chosen on the main window.
+      Gestor().Reiniciar();
+      {
+        DatosGenerales d = Activo().GetDatosGenerales();
+        inicio::DatosGeneralesDeInicio(d);
+        d.PerfilUso = c.indice;
+        Activo().SetDatosGenerales(d);
+        Localizacion l = Activo().GetLocalizacion();
+        inicio::LocalizacionDeInicio(l);
+        Activo().SetLocalizacion(l);
+        Construccion k = Activo().GetConstruccion();
+        inicio::ConstruccionDeInicio(k);
+        Activo().SetConstruccion(k);
+      }
+      principal::AplicarPerfilUso(Activo(), principal::CodigoPerfilDeUso(c.indice));
+      asistente::EntradasAsistente e;
+      // What the box sets as it opens for the use.
+      const asistente::AperturaAsistente a = asistente::AbrirAsistente(c.tipoCertificado, c.uso);
+      e.periodo = asistente::kPeriodos[static_cast<std::size_t>(a.periodo)];
+      if (a.cubierta != asistente::Cubierta::Ninguna) e.tipoCubierta = a.cubierta;
+      if (a.suelo != asistente::Suelo::Ninguno) e.tipoSuelo = a.suelo;
+      e.usoTexto = c.uso;
+      e.usoIndice = c.indice;
+      e.individual = c.individual;
+      c.cambio(e);
+      e.instalacion = tipo;
+      std::string nombre = std::string("asistente-") + c.nombre + (c.todosLosTipos ? "-" + tipo : "");
+      for (char& x : nombre)
+        if (x == ' ' || x == '+') x = '_';
+      host.Limpiar();
+      if (!asistente::ConstruirEdificioAsistente(Activo(), e, Carpeta() / "database" / "ValoresDefectoU.xml")) {
+        std::printf("%s: el asistente no lo hace: %s\n", nombre.c_str(),
+                    host.mensajes.empty() ? "" : host.Textos().front().c_str());
+        continue;
+      }
+      Guardar(nombre, std::string("asistente: ") + c.uso + ", " + tipo);
     }
-    Guardar(c.nombre, std::string("asistente: ") + c.uso);
   }
 }
 
