@@ -4,7 +4,7 @@
 // with the figures that release's certification gave beside it. Today each
 // opens with no more than named values (nothing refused), certifies, and
 // gives the same letters and figures within 0,01 %, or the change the table
-// below names and explains.
+// below names and explains; saved today and reopened, nothing is taken again.
 
 #include <gtest/gtest.h>
 
@@ -157,6 +157,17 @@ TEST_F(GuardadosDeLaVersionAnterior, SeAbrenYCertificanComoEntonces) {
       EXPECT_EQ(m.titulo, "Valor incorrecto") << m.texto;
       EXPECT_NE(m.texto.find("cada línea dice qué se ha tomado"), std::string::npos) << m.texto;
       EXPECT_EQ(m.texto.find("no se podrá certificar"), std::string::npos) << m.texto;
+    }
+    // Today's save of it writes what was taken: reopened, nothing is taken
+    // again (what was read as it stood is named again).
+    {
+      const fs::path hoy = Carpeta() / "proyectos" / (nombre + "_hoy.xml");
+      host.Limpiar();
+      ASSERT_TRUE(TGuardar().GuardarProyectoXML(hoy.string()));
+      for (const std::string& m : Abrir(hoy)) {
+        EXPECT_EQ(m.find("se toma"), std::string::npos) << m;
+        EXPECT_EQ(m.find("el de una instalación nueva"), std::string::npos) << m;
+      }
     }
     host.Limpiar();
     Certificacion certificacion;
