@@ -304,6 +304,9 @@ std::string ConsignasCruzadas(float calefaccion, float refrigeracion);
 // Without it the set-points are left to that check alone.
 using ConsultaDeposito = bool (*)(std::string_view servicio, const Instalaciones& i);
 void InstalarConsultaDeposito(ConsultaDeposito consulta);
+// Whether the calculation keeps a store for the installation (true while no
+// calculation engine is installed).
+bool DepositoEnCalculo(std::string_view servicio, const Instalaciones& i);
 
 // Whether the systems window asks for field `hoja` of an installation of a
 // system of service `servicio` (shows its edit for that installation's
