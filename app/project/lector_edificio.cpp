@@ -13,6 +13,7 @@
 #include "app/engine/nucleo/nucleo_clima.h"
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/entry/rutinas/basicas/grafias_anteriores.h"
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/entry/rutinas/basicas/caudal_diseno.h"
@@ -169,6 +170,21 @@ std::string NingunaOpcion(std::string_view valor, std::string_view hoja, std::st
   // In the words of the rule book, as the windows and the checks say it.
   return creible::Entre(valor) + " no es ninguna de las opciones (" + lista + "), se toma «" + std::string(tomado) +
          "»";
+}
+
+std::string ComoItem(std::string_view lista, std::string texto, const std::string& elemento) {
+  const std::optional<std::string> item = rangos::ItemDeGrafiaAnterior(lista, texto);
+  if (!item) return texto;
+  Anotar(elemento, creible::Entre(texto) + " es como escribían «" + *item +
+                       "» las versiones anteriores y otras formas oficiales del nombre: se toma «" + *item + "»");
+  return *item;
+}
+
+void TipoDeModoDesconocido(DatosGenerales& d) {
+  if (d.ModoTrabajo.empty()) return;
+  for (const char* modo : rangos::ModosDeTrabajo())
+    if (d.ModoTrabajo == modo) return;
+  d.Tipo_certificado = d.TipoCertificado = d.ModoTrabajo;
 }
 
 int EnteroEstricto(XMLNode padre, const char* hoja) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/entry/rutinas/basicas/grafias_anteriores.h"
 #include "app/model/creible.h"
 #include "app/model/inicio.h"
 #include "app/project/abrir.h"
@@ -27,13 +28,21 @@ void TextoGeneral(Estado& e) {
 
 // --- General data ----------------------------------------------------------------
 
+// A kind no version wrote is refused, as a current file's use profile no
+// list has; none given leaves the kind.
 void Tipologia(Estado& e) {
   const bool terciario = e.lector.formato != Formato::V24;
+  const std::string& valor = e.valor;
   int codigo = -1;
-  if (e.valor == "Unifamiliar") codigo = 0;
-  if (e.valor == "Bloque") codigo = 1;
-  if (e.valor == "ViviendaBloque") codigo = 2;
-  if (terciario && e.valor == "Terciario") codigo = 3;
+  if (valor == "Unifamiliar") codigo = 0;
+  if (valor == "Bloque") codigo = 1;
+  if (valor == "ViviendaBloque") codigo = 2;
+  if (terciario && valor == "Terciario") codigo = 3;
+  if (codigo < 0 && !valor.empty() && !(valor == "Terciario" && !terciario)) {
+    std::string lista;
+    for (const char* t : rangos::TipologiasDeTexto()) lista += (lista.empty() ? "«" : ", «") + std::string(t) + "»";
+    e.Error("no es ninguna de las opciones del programa (" + lista + ")");
+  }
   if (codigo < 0) return;
   e.dg.PerfilUso = codigo;
   e.selectorTipologia = codigo;

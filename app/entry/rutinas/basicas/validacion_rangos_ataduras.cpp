@@ -90,8 +90,8 @@ void CarasSobreSuelo(Revision& r, const Edificio& e, double suelo, const std::ve
     if (h != s.hoja) atadas.push_back(h);
   const std::string motivo =
       std::string(cuales) + " suman " + M2(s.total) +
-      (doble ? ", más del doble de " + DelSuelo(suelo) + " (" + M2(kVecesSuelo * suelo) +
-                   "): ningún edificio tiene tanto, aun medido por las caras exteriores de sus muros"
+      (doble ? ", más del doble (" + M2(kVecesSuelo * suelo) + ") de " + DelSuelo(suelo) +
+                   ": ningún edificio tiene tanto, aun medido por las caras exteriores de sus muros"
              : ", más que " + DelSuelo(suelo) +
                    ", como en un edificio de una planta medido por las caras exteriores de sus muros");
   r.Anadir(s.nombre + ", tipo " + std::to_string(s.tipo + 1) + DeZona(e, s.zona), "", 0, "Superficie (m2)", s.hoja,
