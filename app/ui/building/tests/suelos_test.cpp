@@ -237,14 +237,15 @@ TEST_F(PaginaSuelosReglas, ASlabLargerThanTheFloorIsTakenWithAWordAndRefusedPast
   };
   const Caso casos[] = {
       {90, "99", 99, "AVISO",
-       "los suelos en contacto con el terreno suman 99 m², más que la superficie útil habitable del edificio (90 m²), "
+       "Los suelos en contacto con el terreno suman 99 m², más que la superficie útil habitable del edificio (90 m²), "
        "como en un edificio de una planta medido por las caras exteriores de sus muros; se toma tal cual"},
       {90, "171", 171, "AVISO", "suman 171 m², más que"},
       {99, "171", 171, "", ""},
       {90, "180", 180, "AVISO", "suman 180 m², más que"},
       {90, "180,9", 90, "Se espera un menor o igual al máximo",
-       "los suelos en contacto con el terreno suman 180,9 m², más del doble (180 m²) de la superficie útil "
-       "habitable del edificio (90 m²)"},
+       "Los suelos en contacto con el terreno suman 180,9 m², más del doble (180 m²) de la superficie útil "
+       "habitable del edificio (90 m²): ningún edificio tiene tanto, aun medido por las caras exteriores de sus "
+       "muros; se toma un valor de: 90,0 m²"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(c.antes) + " " + c.tecleado);

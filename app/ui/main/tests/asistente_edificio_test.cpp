@@ -7,8 +7,12 @@
 #include <cmath>
 #include <functional>
 
+#include "app/engine/calculo.h"
+#include "app/engine/motor.h"
+#include "app/engine/resultados/resultados_certificacion.h"
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/model/inicio.h"
 #include "app/project/escritor/escritor.h"
 #include "app/ui/main/tests/asistente_prueba.h"
 
@@ -746,6 +750,58 @@ TEST_F(AsistenteTerciario, LaCargaDeIluminacionSigueAlSuelo) {
     EXPECT_FLOAT_EQ(e.GetDatosGenerales().Iluminacion, c.despues);
     for (const rangos::FueraDeRango& v : rangos::ValoresFueraDeRango(e))
       EXPECT_EQ(v.motivo.find("la carga de iluminación"), std::string::npos) << v.motivo;
+  }
+}
+
+// The generator's tertiary buildings certify: a shop whose lighting has
+// 840 W of shop windows, made anew on 500 m² with 3 kWp of photovoltaics
+// typed and no panel area, with the default equipment; an office of 500 m²
+// alike. Nothing is refused before the run and nothing named of the load or
+// the panels.
+TEST_F(AsistenteTerciario, LosEdificiosTerciariosDelAsistenteSeCertifican) {
+  // The whole program folder the build lays out: a run reads its use tables.
+  Abrir(fs::path(PV_BIN_DIR));
+  MotorCalculoActual motor;
+  struct Caso {
+    const char* nombre;
+    int uso;
+    float escaparates;
+  };
+  const Caso casos[] = {{"local", 5, 840}, {"oficina", 4, 0}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Edificio& e = Activo();
+    e.GetRecinto(0)->Suelo_habitable_m2 = 420;
+    // The use as the main window's list applies it.
+    principal::AplicarPerfilUso(e, principal::CodigoPerfilDeUso(c.uso));
+    DatosGenerales d = e.GetDatosGenerales();
+    d.PerfilUso = c.uso;
+    d.Tiposimulacion = "Certificacion";
+    d.Equipos_Defecto = "SI";
+    d.EPotIluMax = 10;
+    d.Qescaparates = c.escaparates;
+    d.Iluminacion = 10 + c.escaparates / 420;
+    d.Super_FV = 0;
+    e.SetDatosGenerales(d);
+    EntradasAsistente in = Entradas();
+    in.usoIndice = c.uso;
+    in.superficie = "500";
+    in.volumen = "1500";
+    in.fachadas = {"60", "20", "0", "60", "0", "20"};
+    in.huecos[0][3] = "4";
+    in.fotovoltaica = "3";
+    in.instalacion = "1 BC aire-agua";
+    host.Limpiar();
+    ASSERT_TRUE(Construir(in)) << ::testing::PrintToString(host.Textos());
+    EXPECT_FLOAT_EQ(e.GetDatosGenerales().Iluminacion, 10 + std::round(c.escaparates / 500 * 100) / 100);
+    EXPECT_FLOAT_EQ(e.GetDatosGenerales().Super_FV, 17.65f);
+    for (const rangos::FueraDeRango& v : rangos::ValoresFueraDeRango(e)) ADD_FAILURE() << v.motivo;
+    host.Limpiar();
+    Certificacion certificacion;
+    EXPECT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa)
+        << ::testing::PrintToString(host.Textos());
+    ASSERT_TRUE(form->Gestor->ActivarEdificio("Viejo"));
+    EXPECT_FALSE(Activo().GetCalculo()->Base().LetraEPriNoRTotales.empty());
   }
 }
 
