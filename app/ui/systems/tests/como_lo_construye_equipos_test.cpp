@@ -407,6 +407,71 @@ TEST(ComoLoConstruyeElCertificador, PotenciaTecleadaDeUnaADiezVecesLaPropuestaCe
   EXPECT_GE(casos, 80) << "ten powers of every boiler kind with pumps";
 }
 
+// A power past what a pump carries: its flows follow up to the highest a
+// pump takes (500 000 L/h), the difference grows to what that flow gives;
+// a power no pump carries within 100 ºC is refused where typed, with one
+// box, and so is a flow too small for its circuit's heat.
+TEST(ComoLoConstruyeElCertificador, UnaPotenciaQueNingunaBombaMueveSeRechazaDondeSeTeclea) {
+  if (!HayDatos()) GTEST_SKIP() << "Faltan las tablas y los proyectos de prueba";
+  std::vector<Generador> generadores;
+  {
+    Obra o;
+    ASSERT_NO_FATAL_FAILURE(o.BloqueSinSistemas());
+    generadores = GeneradoresDeLaVentana(o);
+  }
+  int casos = 0;
+  for (const Generador& g : generadores) {
+    SCOPED_TRACE(std::string(g.servicio->texto) + " " + TextoTipologia(g.tipologia) + " " + g.tipo);
+    Obra o;
+    ASSERT_NO_FATAL_FAILURE(o.BloqueSinSistemas());
+    o.Abrir();
+    ASSERT_NO_FATAL_FAILURE(o.Crear(*g.servicio, g.tipologia, g.tipo));
+    ASSERT_NO_FATAL_FAILURE(o.Mostrar(1));
+    const FilaGuardado* potencia = nullptr;
+    for (const FilaGuardado& f : FilasGuardado(g.servicio->texto)) {
+      if (f.real != &Instalaciones::QcalorCaldera1 || potencia != nullptr) continue;
+      auto* e = o.ventana->Buscar<ui::TEdit>(f.control);
+      if (e != nullptr && e->Showing() && !e->ReadOnly()) potencia = &f;
+    }
+    // The boiler's pump with a flow: the one whose load is the typed power.
+    std::string bomba;
+    int fila = 0;
+    for (int f = 1; f <= 6 && potencia != nullptr; ++f) {
+      const std::string nombre = o.ventana->CeldaBomba(f, 0)->Text();
+      const CargaBomba c = CargaDeBomba(o.Instalacion(1), g.servicio->texto, nombre, 1, 1);
+      if (bomba.empty() && c.potencia && !c.caudalPorDefecto && *c.potencia == o.Instalacion(1).QcalorCaldera1 &&
+          *Bomba(o.Instalacion(1), nombre).caudal > 0 && ui::prueba::AlAlcance(o.ventana->CeldaBomba(f, 1)))
+        bomba = nombre, fila = f;
+    }
+    if (bomba.empty()) continue;
+    // 20 000 kW: at 5 ºC it would need 3 444 976 L/h; at 500 000 L/h the
+    // difference is 20 000 × 3 600 / (4,18 × 500 000) = 34,4498 ºC, kept
+    // as the table shows it, 34,4.
+    o.host.Limpiar();
+    ASSERT_NO_FATAL_FAILURE(o.Teclear(potencia->control, "20000"));
+    EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
+    EXPECT_EQ(o.Instalacion(1).QcalorCaldera1, 20000.0f);
+    EXPECT_EQ(*Bomba(o.Instalacion(1), bomba).caudal, 500000.0f);
+    EXPECT_FLOAT_EQ(*Bomba(o.Instalacion(1), bomba).salto, 34.4f);
+    EXPECT_EQ(o.Rechazos(), "");
+    // 99 999 kW would be 172,2 ºC at the highest flow.
+    ASSERT_NO_FATAL_FAILURE(o.Teclear(potencia->control, "99999"));
+    ASSERT_EQ(o.host.mensajes.size(), 1u) << o.Mensajes();
+    EXPECT_NE(o.host.mensajes.front().texto.find("172,2 ºC, más de 100 ºC"), std::string::npos) << o.Mensajes();
+    EXPECT_EQ(o.Instalacion(1).QcalorCaldera1, 20000.0f);
+    EXPECT_EQ(*Bomba(o.Instalacion(1), bomba).caudal, 500000.0f);
+    // 100 000 L/h would be 172,2 ºC too: at least 172 249 L/h carry it.
+    o.host.Limpiar();
+    ASSERT_NO_FATAL_FAILURE(o.Teclear("E_" + std::to_string(fila) + "1", "100000"));
+    ASSERT_EQ(o.host.mensajes.size(), 1u) << o.Mensajes();
+    EXPECT_NE(o.host.mensajes.front().texto.find("al menos 172249 L/h"), std::string::npos) << o.Mensajes();
+    EXPECT_EQ(*Bomba(o.Instalacion(1), bomba).caudal, 500000.0f);
+    EXPECT_EQ(o.Rechazos(), "");
+    ++casos;
+  }
+  EXPECT_GE(casos, 4) << "every boiler kind with a pump of its own";
+}
+
 // ---------------------------------------------------------------------------
 // A typed solar share is never dropped
 // ---------------------------------------------------------------------------
