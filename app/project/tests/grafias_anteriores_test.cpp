@@ -18,6 +18,7 @@
 #include "app/project/tests/ayudas.h"
 #include "app/project/tests/sin_sentido_casos.h"
 #include "app/project/tests/txt_prueba.h"
+#include "common/xml/xml.h"
 
 namespace {
 
@@ -108,6 +109,40 @@ TEST(FicherosSinSentido, LasGrafiasAnterioresSeLeenComoSuOpcion) {
     }
   }
   EXPECT_GE(casos, 2 * 15);
+}
+
+// The first place of a province in the program's climate table.
+std::string LugarDe(const std::string& provincia) {
+  XMLResults r;
+  XMLNode t = XMLNode::openFileHelper(RutaTablaClima().c_str(), "ZONACLIMATICATEMPYRAD", &r);
+  for (int i = 0; i < t.nChildNode(); ++i)
+    if (const char* p = t.getChildNode(i).getAttribute("P"); p != nullptr && provincia == p)
+      return t.getChildNode(i).getAttribute("C");
+  return {};
+}
+
+// A text project of a version that keeps its own place names: an earlier
+// spelling of its province is the province, named, and the building is
+// placed in its town of the climate table.
+TEST(FicherosSinSentido, LasProvinciasAnterioresDeUnProyectoDeTexto) {
+  for (const rangos::GrafiaAnterior& g : rangos::GrafiasAnteriores(rangos::kListaProvincias)) {
+    SCOPED_TRACE(g.escrita);
+    const std::string lugar = LugarDe(g.item);
+    ASSERT_FALSE(lugar.empty());
+    EntornoTxt en;
+    const Edificio& e = en.LeerTxt(Txt::V24("VORDA v4.1")
+                                       .Seccion("Datos Generales")
+                                       .Par("*[S] Edificio Localidad", lugar)
+                                       .Par("*[S] Edificio Provincia", g.escrita)
+                                       .Final());
+    EXPECT_EQ(e.GetLocalizacion().Provincia, g.item);
+    EXPECT_EQ(e.GetLocalizacion().Municipio, lugar);
+    std::string todo;
+    for (const std::string& t : en.anotados) todo += t + "\n";
+    EXPECT_NE(todo.find("«" + std::string(g.escrita) + "» es como escribían «" + g.item + "»"), std::string::npos)
+        << todo;
+    EXPECT_EQ(en.host.Textos().size(), 1u) << ::testing::PrintToString(en.host.Textos());
+  }
 }
 
 // The 5.10 office's «medido» is its measured n50, not the theoretical one.
