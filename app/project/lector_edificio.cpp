@@ -429,8 +429,8 @@ void TomarLoQueEscribioUnaVersionAnterior(Edificio& e) {
                        rangos::EnRango("Qescaparates", d.Qescaparates) && rangos::EnRango("Suelo_habitable_m2", suelo);
   if (const std::string motivo = enRango ? rangos::MotivoCargaIluminacion(d, suelo, d.Iluminacion) : std::string();
       !motivo.empty() && IluminacionSigueAlSuelo(d, suelo, 0.0f)) {
-    Anotar("Iluminacion", "Iluminación (W/m2): " + motivo + "; se toma la potencia instalada: " +
-                              creible::TextoExacto(d.Iluminacion) + " W/m²");
+    Anotar("Iluminacion", std::string(rangos::CampoDe(&DatosGenerales::Iluminacion)->rotulo) + ": " + motivo +
+                              "; se toma la potencia instalada: " + creible::TextoExacto(d.Iluminacion) + " W/m²");
     cambiado = true;
   }
   const struct {

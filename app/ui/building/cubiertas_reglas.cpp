@@ -222,7 +222,7 @@ void GuardarAreas(Formulario& f, Edificio& e) {
   GuardarMarcas(f, e, TodasLasFilas());
   const Construccion c = e.GetConstruccion();
   // A flat roof larger than the floor is taken, said once.
-  FachadaQueDomina aviso(e);
+  AvisoPocoHabitual aviso(e);
   for (std::size_t n = 0; n < std::size(kHorizontales); ++n)
     if (TipoEnUso(n, c.CubiertasHz))
       GuardarParDeAreas(f, e, kHorizontales[n].total, &R::Cubierta_horiz_sol_m2, kHorizontales[n].sombra,

@@ -197,7 +197,7 @@ void GuardarUFilasOtros(Formulario& f, Edificio& e, std::span<const FilaOtros> f
 }
 
 void GuardarAreasFilasOtros(Formulario& f, Edificio& e, std::span<const FilaOtros> filas, std::size_t grupo,
-                            FachadaQueDomina* aviso) {
+                            AvisoPocoHabitual* aviso) {
   for (const FilaOtros& o : filas)
     if (o.area.at(grupo) != nullptr) GuardarArea(f, e, o.area[grupo], o.campoArea, grupo, "Area", aviso);
 }
@@ -241,7 +241,7 @@ bool Estaba(const std::vector<rangos::FueraDeRango>& antes, const rangos::FueraD
 
 }  // namespace
 
-void FachadaQueDomina::Tomado(const Edificio& e, const std::string& campo) {
+void AvisoPocoHabitual::Tomado(const Edificio& e, const std::string& campo) {
   if (dicho_) return;
   // The same facade, whether its windows or its wall are named: the
   // orientation the reason begins with ("la fachada al sur ("); the same

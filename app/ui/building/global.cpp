@@ -484,7 +484,7 @@ bool TDefEdificio::GuardarVolumenSuperficie() {
   if (volumenCambiado) editor::CambiarEnSitio(e, zona, &Recinto::Volumen_total_m3, volumen);
   const float sueloAnterior = zona.Suelo_habitable_m2;
   // A floor smaller than its slab or its flat roof is taken, said.
-  editor::FachadaQueDomina aviso(e);
+  editor::AvisoPocoHabitual aviso(e);
   if (GuardarNumero(ESAcond, suelo, "Area", 1, editor::GuardaNumero::Mostrado, entrada::Magnitud::Positiva) &&
       loToma(ESAcond, &Recinto::Suelo_habitable_m2, suelo, " m²") &&
       editor::CambiarEnSitio(e, zona, &Recinto::Suelo_habitable_m2, suelo)) {

@@ -236,7 +236,7 @@ void GuardarAreas(Formulario& f, Edificio& e) {
   GuardarMarcas(f, e, TodasLasFilas());
   const Construccion c = e.GetConstruccion();
   // A slab larger than the floor is taken, said once.
-  FachadaQueDomina aviso(e);
+  AvisoPocoHabitual aviso(e);
   for (std::size_t n = 0; n < std::size(kTerreno); ++n) {
     if (!TipoEnUso(n, c.SuelosTerreno)) continue;
     GuardarArea(f, e, kTerreno[n].area, &R::Suelo_al_terreno_m2, n, "Area", &aviso);
