@@ -52,10 +52,8 @@ void CaudalPorDefecto(Instalaciones& i, const char* bomba, double potencia) {
     SaltoPorCaudal(i, bomba, potencia);
     return;
   }
-  // At the highest flow a pump takes, the difference grows.
-  const double caudal = std::min(potencia * 3600 / (kCalorEspecifico * 5), MaximoDe("CaudalBomba"));
-  *b.caudal = static_cast<float>(caudal);
-  *b.salto = caudal < potencia * 3600 / (kCalorEspecifico * 5) ? static_cast<float>(SaltoDe(potencia, caudal)) : 5;
+  *b.salto = 5;
+  *b.caudal = static_cast<float>(potencia * 3600 / (kCalorEspecifico * 5));
 }
 
 // The heat (kW) the return loop loses, where there is one.
@@ -148,8 +146,7 @@ bool SeguirPotencias(Instalaciones& i, const Instalaciones& antes, const std::st
       continue;
     CamposBomba b = Bomba(i, nombre);
     if (!(static_cast<double>(*b.caudal) > kCaudalMinimo)) continue;
-    const double seguido = static_cast<double>(*b.caudal) * *n.potencia / *a.potencia;
-    *b.caudal = static_cast<float>(std::min(seguido, MaximoDe("CaudalBomba")));
+    *b.caudal = static_cast<float>(static_cast<double>(*b.caudal) * *n.potencia / *a.potencia);
     cambia = true;
   }
   return cambia;
@@ -165,7 +162,7 @@ std::vector<SaltoImposible> SaltosImposibles(const Instalaciones& i, const std::
     const double caudal = *Bomba(const_cast<Instalaciones&>(i), nombre).caudal;
     if (!c.potencia || !(*c.potencia > 0) || !(caudal > kCaudalMinimo)) continue;
     const double salto = SaltoDe(*c.potencia, caudal);
-    if (salto > saltoMaximo)
+    if (salto > saltoMaximo || caudal > MaximoDe("CaudalBomba"))
       v.push_back({nombre, *c.potencia, caudal, salto, std::ceil(*c.potencia * 3600 / (kCalorEspecifico * saltoMaximo))});
   }
   return v;
@@ -177,15 +174,14 @@ std::string MotivoSaltoNuevo(const std::vector<SaltoImposible>& antes, const std
     for (const SaltoImposible& a : antes) estaba = estaba || a.bomba == s.bomba;
     if (estaba) continue;
     const double caudalMaximo = MaximoDe("CaudalBomba");
-    std::string m = "la bomba " + s.bomba + " movería " + rtl::FormatVentana(static_cast<float>(s.potencia), 9, 2) +
-                    " kW con " + rtl::FormatVentana(static_cast<float>(s.caudal), 9, 0) + " L/h, un salto de " +
-                    rtl::FormatVentana(static_cast<float>(s.salto), 9, 1) + " ºC, más de " +
-                    rtl::FormatVentana(static_cast<float>(MaximoDe("DT")), 5, 0) + " ºC";
-    if (s.caudalMinimo <= caudalMaximo)
-      m += ": pide al menos " + rtl::FormatVentana(static_cast<float>(s.caudalMinimo), 9, 0) + " L/h";
-    else
-      m += " aun con el caudal más alto (" + rtl::FormatVentana(static_cast<float>(caudalMaximo), 9, 0) + " L/h)";
-    return m;
+    const auto texto = [](double x, int decimales) { return rtl::FormatVentana(x, 12, decimales); };
+    if (s.caudal > caudalMaximo)
+      return "la bomba " + s.bomba + " necesitaría " + texto(s.caudal, 0) + " L/h para mover " +
+             texto(s.potencia, 2) + " kW con un salto de " + texto(s.salto, 1) + " ºC, más de los " +
+             texto(caudalMaximo, 0) + " L/h que toma una bomba";
+    return "la bomba " + s.bomba + " movería " + texto(s.potencia, 2) + " kW con " + texto(s.caudal, 0) +
+           " L/h, un salto de " + texto(s.salto, 1) + " ºC, más de " + texto(MaximoDe("DT"), 0) +
+           " ºC: pide al menos " + texto(s.caudalMinimo, 0) + " L/h";
   }
   return {};
 }

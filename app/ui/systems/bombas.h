@@ -55,14 +55,14 @@ double SaltoDe(double potencia, double caudal);
 
 // After a store changed the powers of `antes`: each pump whose circuit
 // carries a changed power moves a flow in proportion, so that its
-// temperature difference stays what it was, up to the highest flow a pump
-// takes (then the difference grows). A stopped pump stays stopped.
+// temperature difference stays what it was. A stopped pump stays stopped.
 // True when a flow changed.
 bool SeguirPotencias(Instalaciones& instalacion, const Instalaciones& antes, const std::string& servicio,
                      float potenciaCalefaccionDefecto, float potenciaRefrigeracionDefecto);
 
 // A running pump whose flow cannot carry its circuit's heat within the
-// highest temperature difference a pump takes.
+// highest temperature difference a pump takes, or whose flow is past the
+// highest a pump takes.
 struct SaltoImposible {
   std::string bomba;
   double potencia = 0;  // kW

@@ -173,7 +173,7 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
       bool dicho = false;
       for (const equipos::FilaGuardado& f : filas) {
         if (f.real == nullptr || ins->*f.real == antes.*f.real) continue;
-        Instalaciones sinEsta = seguida;
+        Instalaciones sinEsta = *ins;
         sinEsta.*f.real = antes.*f.real;
         equipos::SeguirPotencias(sinEsta, antes, servicio, PotenciaCalefaccionDefecto(sinEsta),
                                  PotenciaRefrigeracionDefecto(sinEsta));
@@ -226,8 +226,21 @@ void TTEquipos::GuardarTablaBombas(Instalaciones& ins, bool conSalto) {
       if (texto == TextoEscrito(celda)) continue;
       const float anterior = campos[c] != nullptr ? *campos[c] : 0.0f;
       const entrada::CampoEnCurso campo = rotulos::CampoDe(celda);
+      // A flow past its range takes the key's substitute, unless that flow
+      // could not carry the pump's heat: then it keeps what it had.
+      std::optional<float> sustituto;
+      const basicas::ClaveValidacion* k = basicas::BuscarClave(kClavesBomba[c]);
+      if (c == 1 && b && k != nullptr) {
+        const std::string servicio = SistemaNumero(Destino().sistema)->GetTipoSistema();
+        Instalaciones conSustituto = ins;
+        *equipos::Bomba(conSustituto, CeldaBomba(fila, 0)->Text()).caudal = k->sustituto;
+        const auto saltos = [&](const Instalaciones& i) {
+          return equipos::SaltosImposibles(i, servicio, PotenciaCalefaccionDefecto(i), PotenciaRefrigeracionDefecto(i));
+        };
+        if (!equipos::MotivoSaltoNuevo(saltos(ins), saltos(conSustituto)).empty()) sustituto = anterior;
+      }
       const std::optional<float> leido = entrada::ValidarEntrada(
-          texto, kClavesBomba[c], anterior, entrada::Magnitud::SegunClave, std::nullopt, kEscrituraBomba[c]);
+          texto, kClavesBomba[c], anterior, entrada::Magnitud::SegunClave, sustituto, kEscrituraBomba[c]);
       if (!leido) {
         Relleno relleno(*this);
         EscribirEdit(celda, TextoEscrito(celda));
