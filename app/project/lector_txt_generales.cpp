@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "app/entry/rutinas/basicas/grafias_anteriores.h"
 #include "app/model/creible.h"
@@ -28,21 +29,22 @@ void TextoGeneral(Estado& e) {
 
 // --- General data ----------------------------------------------------------------
 
-// A kind no version wrote is refused, as a current file's use profile no
-// list has; none given leaves the kind.
+constexpr int kPerfilTerciario = 3;  // "Terciario", the fourth kind
+
+// The kind is the item's place in the list; one no version wrote is
+// refused, as a current file's use profile no list has. None given, and the
+// tertiary kind in the later band, which has none, leave the kind.
 void Tipologia(Estado& e) {
-  const bool terciario = e.lector.formato != Formato::V24;
-  const std::string& valor = e.valor;
+  const std::span<const char* const> tipos = rangos::TipologiasDeTexto();
   int codigo = -1;
-  if (valor == "Unifamiliar") codigo = 0;
-  if (valor == "Bloque") codigo = 1;
-  if (valor == "ViviendaBloque") codigo = 2;
-  if (terciario && valor == "Terciario") codigo = 3;
-  if (codigo < 0 && !valor.empty() && !(valor == "Terciario" && !terciario)) {
+  for (std::size_t i = 0; i < tipos.size(); ++i)
+    if (e.valor == tipos[i]) codigo = static_cast<int>(i);
+  if (codigo < 0 && !e.valor.empty()) {
     std::string lista;
-    for (const char* t : rangos::TipologiasDeTexto()) lista += (lista.empty() ? "«" : ", «") + std::string(t) + "»";
+    for (const char* t : tipos) lista += (lista.empty() ? "«" : ", «") + std::string(t) + "»";
     e.Error("no es ninguna de las opciones del programa (" + lista + ")");
   }
+  if (codigo == kPerfilTerciario && e.lector.formato == Formato::V24) codigo = -1;
   if (codigo < 0) return;
   e.dg.PerfilUso = codigo;
   e.selectorTipologia = codigo;

@@ -26,12 +26,10 @@ constexpr GrafiaAnterior kProvincias[] = {
     {"Bizkaia", "Vizcaya"},
 };
 
-// The n50 of the envelope as the 5.x versions wrote it.
+// The kind of n50 as the 5.x versions wrote it, in lower case.
 constexpr GrafiaAnterior kN50[] = {
     {"medido", "Medido"},
     {"teorico", "Teorico"},
-    {"Teórico", "Teorico"},
-    {"teórico", "Teorico"},
 };
 
 constexpr const char* kModos[] = {"Existente", "Nuevo"};
