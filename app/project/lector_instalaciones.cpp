@@ -10,6 +10,7 @@
 
 #include "app/engine/instalaciones/instalaciones_clases.h"
 #include "app/engine/instalaciones/instalaciones_reparto.h"
+#include "app/entry/rutinas/basicas/grafias_anteriores.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/entry/rutinas/basicas/validacion_rangos_pedidos_solar.h"
 #include "app/entry/rutinas/basicas/validacion_rangos_pedidos_uso.h"
@@ -104,7 +105,7 @@ void LeerHojasGenerales(Lectura& l, XMLNode s) {
   dg.Control_Tmin_ST = Numero(s, "Control_Tmin_ST");
   dg.Area_Serp_ST = Numero(s, "Area_Serp_ST");
   dg.Valorn50 = Numero(s, "Valorn50");
-  dg.Tipon50 = Texto(s, "Tipon50");
+  dg.Tipon50 = ComoItem(rangos::kListaN50, Texto(s, "Tipon50"), "Tipon50");
   if (dg.Tipon50 != "Teorico" && dg.Tipon50 != "Medido") {
     // Where the file gives a text no list holds, said; none given is the theoretical one.
     if (!dg.Tipon50.empty()) Anotar("Tipon50", NingunaOpcion(dg.Tipon50, "Tipon50", std::string_view("Teorico")));
