@@ -102,9 +102,10 @@ void AplicarCabeceraClima(Edificio& e, const CabeceraClima& cabecera) {
 
 float PresionClima(const Edificio& e) {
   if (Form1 == nullptr) return 101325.0f;
-  // Each building's own choice, which the window's buttons show for the
-  // building shown only: the standard pressure or that of its altitude.
-  if (e.GetLocalizacion().Pt == 101325) return 101325.0f;
+  // The standard pressure or that of the altitude: the buttons of the
+  // "Titulo" tab say it for the base and its variants; a building brought in
+  // with "Añadir" keeps its own choice, as it was alone.
+  if (e.Anadido() ? e.GetLocalizacion().Pt == 101325 : !Form1->Marcado("RBPresiontotal")) return 101325.0f;
   if (EsEdificioActivo(&e)) return FunBas->PresionAtmosferica();
   // The routine reads the active building; this one is not (a building
   // being made): the same formula at its own altitude.

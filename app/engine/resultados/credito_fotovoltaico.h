@@ -33,12 +33,7 @@ inline ElectricidadServicios CreditosFotovoltaicos(float produccion, const Elect
   c[FVCalefaccion] = credito(e[FVCalefaccion]);
   c[FVRefrigeracion] = credito(e[FVRefrigeracion]);
   c[FVVentilacion] = credito(e[FVVentilacion]);
-  // A covered month gives a dwelling's lighting its own electricity too (the
-  // share T / T of it), to the last bit.
-  c[FVIluminacion] = terciario    ? credito(e[FVIluminacion])
-                     : T == 0.0f ? 0.0f
-                     : cubierto  ? e[FVIluminacion]
-                                 : P * e[FVIluminacion] / T;
+  c[FVIluminacion] = terciario ? credito(e[FVIluminacion]) : (T == 0.0f ? 0.0f : P * e[FVIluminacion] / T);
   return c;
 }
 

@@ -7,7 +7,6 @@
 
 #include "app/engine/nucleo/nucleo_clima.h"
 #include "app/entry/funbas.h"
-#include "app/entry/rutinas/basicas/reglas.h"
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
 
 namespace {
@@ -224,19 +223,13 @@ TEST_F(LecturaClima, UnFicheroCambiadoSeLeeDeNuevo) {
   EXPECT_FLOAT_EQ(Calculo().TSE[5], 31.5f);
 }
 
-// The building's own choice, which the button "Función de la altura" stores
-// when clicked (the pressure of its altitude, not 101325 Pa).
 TEST_F(LecturaClima, PresionSegunLaAlturaSoloConElBotonMarcado) {
   PonerMet("E1", TextoMet([](int) { return HoraMet{5, -5, 0, 0, 0.004f, 70, 0, 90}; }));
   Situar(Activo(), "E1", "Ávila", 1130);
-  ASSERT_EQ(Activo().GetLocalizacion().Pt, 101325);
   ASSERT_TRUE(Calculo().LeerFicheroMet());
   const float alNivelDelMar = Calculo().WE[100];
   EXPECT_FLOAT_EQ(alNivelDelMar, FunBas->HumedadAbsoluta(5, 70, 101325));
   Ventana().PonerMarcado("RBPresiontotal", true);
-  Localizacion l = Activo().GetLocalizacion();
-  l.Pt = basicas::PresionTotalPorCota(l.asnm);
-  Activo().SetLocalizacion(l);
   ASSERT_TRUE(Calculo().LeerFicheroMet());
   const float p = FunBas->PresionAtmosferica();
   EXPECT_LT(p, 90000.0f);
