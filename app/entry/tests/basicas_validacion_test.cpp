@@ -145,7 +145,7 @@ const ClaveEsperada kTabla[] = {
     {"HRmin", "La humdedad mínima del local", true, 10.0f, 50.0f, 30.0f, "10", "50", "30", " %"},
     {"PorcHorario", "El porcentaje", false, 0.0f, 100.0f, 0.0f, "0", "100", "0", " %"},
     {"TConsigna", "La temperatura de consigna", false, 10.0f, 35.0f, 20.0f, "10", "35", "20", " ºC"},
-    {"CaudalBomba", "El caudal de la bomba", true, 0.0f, 500000.0f, 300.0f, "0", "500000", "300", " L/h"},
+    {"CaudalBomba", "El caudal de la bomba", true, 0.0f, 20000000.0f, 300.0f, "0", "20000000", "300", " L/h"},
     {"Escaparates", "La potencia de escaparates", false, 0.0f, 1000000.0f, 0.0f, "0", "1000000", "0", " W"},
     {"CargaOcupantes", "La carga de los ocupantes", false, 0.0f, 1000.0f, 0.0f, "0", "1000", "0", " W/m2"},
     {"CargaIluminacion", "La carga de iluminación", false, 0.0f, 1000.0f, 0.0f, "0", "1000", "0", " W/m2"},

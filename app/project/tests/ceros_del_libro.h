@@ -92,8 +92,17 @@ inline std::vector<Valor> Lugares(const std::string& texto, const std::string& h
 
 // Every place of `hoja` written as 0.
 inline std::string ConCero(std::string texto, const std::string& hoja) {
-  for (const Valor& x : Lugares(texto, hoja)) texto.replace(x.posicion, x.texto.size(), "0");
-  return texto;
+  // Built afresh from the places, last to first as `Lugares` gives them.
+  const std::vector<Valor> lugares = Lugares(texto, hoja);
+  std::string r;
+  std::size_t desde = 0;
+  for (auto x = lugares.rbegin(); x != lugares.rend(); ++x) {
+    r.append(texto, desde, x->posicion - desde);
+    r += '0';
+    desde = x->posicion + x->texto.size();
+  }
+  r.append(texto, desde, std::string::npos);
+  return r;
 }
 
 // The leaf taken out: the attribute (` hoja="v"`) or the element (`<hoja name="v"/>`).

@@ -1,5 +1,9 @@
 #include "app/ui/systems/bombas.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "app/entry/rutinas/basicas/validacion_claves.h"
 #include "platform/rtl/numeros.h"
 
 namespace equipos {
@@ -28,11 +32,17 @@ namespace {
 
 constexpr double kCalorEspecifico = 4.18;  // kJ/(kg ºC)
 
+// The highest a key of the range table takes.
+double MaximoDe(const char* clave) {
+  const basicas::ClaveValidacion* k = basicas::BuscarClave(clave);
+  return k != nullptr ? static_cast<double>(k->maximo) : 0.0;
+}
+
 // Rule 1: the temperature difference from the flow.
 void SaltoPorCaudal(Instalaciones& i, const char* bomba, double potencia) {
   CamposBomba b = Bomba(i, bomba);
   if (static_cast<double>(*b.caudal) > kCaudalMinimo)
-    *b.salto = static_cast<float>(potencia * 3600 / (kCalorEspecifico * static_cast<double>(*b.caudal)));
+    *b.salto = static_cast<float>(SaltoDe(potencia, static_cast<double>(*b.caudal)));
 }
 
 // Rule 2: as rule 1, or the flow for a 5 ºC difference when there is none.
@@ -46,17 +56,25 @@ void CaudalPorDefecto(Instalaciones& i, const char* bomba, double potencia) {
   *b.caudal = static_cast<float>(potencia * 3600 / (kCalorEspecifico * 5));
 }
 
+// The heat (kW) the return loop loses, where there is one.
+std::optional<double> CalorRetorno(const Instalaciones& i, const std::string& servicio) {
+  if ((servicio != "ACS" && servicio != "ACS+Calefaccion") || i.Retorno != "Con retorno") return std::nullopt;
+  return static_cast<double>(i.Long_tuberias) * static_cast<double>(i.Pot_perdida_m_tub) * 0.001 *
+         (static_cast<double>(i.TimpACS) - 20);
+}
+
 // Rule 3: the return loop's losses.
-void SaltoRetorno(Instalaciones& i) {
-  if (i.Retorno != "Con retorno" || static_cast<double>(i.CaudalRET) <= kCaudalMinimo) return;
-  const double q = static_cast<double>(i.Long_tuberias) * static_cast<double>(i.Pot_perdida_m_tub) * 0.001 *
-                   (static_cast<double>(i.TimpACS) - 20);
-  i.DTRET = static_cast<float>(q * 3600 / (kCalorEspecifico * static_cast<double>(i.CaudalRET)));
+void SaltoRetorno(Instalaciones& i, const std::string& servicio) {
+  const std::optional<double> q = CalorRetorno(i, servicio);
+  if (!q || static_cast<double>(i.CaudalRET) <= kCaudalMinimo) return;
+  i.DTRET = static_cast<float>(SaltoDe(*q, static_cast<double>(i.CaudalRET)));
 }
 
 double Mayor(double a, double b) { return a > b ? a : b; }
 
 }  // namespace
+
+double SaltoDe(double potencia, double caudal) { return potencia * 3600 / (kCalorEspecifico * caudal); }
 
 CargaBomba CargaDeBomba(const Instalaciones& i, const std::string& servicio, std::string_view bomba,
                         float potenciaCalefaccionDefecto, float potenciaRefrigeracionDefecto) {
@@ -114,7 +132,7 @@ void DimensionarBombas(Instalaciones& i, const std::string& servicio, float pote
     else
       SaltoPorCaudal(i, nombre.c_str(), *c.potencia);
   }
-  if (servicio == "ACS" || servicio == "ACS+Calefaccion") SaltoRetorno(i);
+  SaltoRetorno(i, servicio);
 }
 
 bool SeguirPotencias(Instalaciones& i, const Instalaciones& antes, const std::string& servicio,
@@ -132,6 +150,40 @@ bool SeguirPotencias(Instalaciones& i, const Instalaciones& antes, const std::st
     cambia = true;
   }
   return cambia;
+}
+
+std::vector<SaltoImposible> SaltosImposibles(const Instalaciones& i, const std::string& servicio,
+                                             float potenciaCalefaccionDefecto, float potenciaRefrigeracionDefecto) {
+  std::vector<SaltoImposible> v;
+  const double saltoMaximo = MaximoDe("DT");
+  for (const std::string& nombre : NombresBombas()) {
+    CargaBomba c = CargaDeBomba(i, servicio, nombre, potenciaCalefaccionDefecto, potenciaRefrigeracionDefecto);
+    if (nombre == "BRET") c.potencia = CalorRetorno(i, servicio);
+    const double caudal = *Bomba(const_cast<Instalaciones&>(i), nombre).caudal;
+    if (!c.potencia || !(*c.potencia > 0) || !(caudal > kCaudalMinimo)) continue;
+    const double salto = SaltoDe(*c.potencia, caudal);
+    if (salto > saltoMaximo || caudal > MaximoDe("CaudalBomba"))
+      v.push_back({nombre, *c.potencia, caudal, salto, std::ceil(*c.potencia * 3600 / (kCalorEspecifico * saltoMaximo))});
+  }
+  return v;
+}
+
+std::string MotivoSaltoNuevo(const std::vector<SaltoImposible>& antes, const std::vector<SaltoImposible>& ahora) {
+  for (const SaltoImposible& s : ahora) {
+    bool estaba = false;
+    for (const SaltoImposible& a : antes) estaba = estaba || a.bomba == s.bomba;
+    if (estaba) continue;
+    const double caudalMaximo = MaximoDe("CaudalBomba");
+    const auto texto = [](double x, int decimales) { return rtl::FormatVentana(x, 12, decimales); };
+    if (s.caudal > caudalMaximo)
+      return "la bomba " + s.bomba + " necesitaría " + texto(s.caudal, 0) + " L/h para mover " +
+             texto(s.potencia, 2) + " kW con un salto de " + texto(s.salto, 1) + " ºC, más de los " +
+             texto(caudalMaximo, 0) + " L/h que toma una bomba";
+    return "la bomba " + s.bomba + " movería " + texto(s.potencia, 2) + " kW con " + texto(s.caudal, 0) +
+           " L/h, un salto de " + texto(s.salto, 1) + " ºC, más de " + texto(MaximoDe("DT"), 0) +
+           " ºC: pide al menos " + texto(s.caudalMinimo, 0) + " L/h";
+  }
+  return {};
 }
 
 TextosBomba TextosFilaBomba(float caudal, float altura, float rendimiento, float salto) {

@@ -49,12 +49,32 @@ CargaBomba CargaDeBomba(const Instalaciones& instalacion, const std::string& ser
 void DimensionarBombas(Instalaciones& instalacion, const std::string& servicio, float potenciaCalefaccionDefecto,
                        float potenciaRefrigeracionDefecto);
 
+// The temperature difference (ºC) of a circuit carrying `potencia` kW with
+// `caudal` L/h of water.
+double SaltoDe(double potencia, double caudal);
+
 // After a store changed the powers of `antes`: each pump whose circuit
 // carries a changed power moves a flow in proportion, so that its
 // temperature difference stays what it was. A stopped pump stays stopped.
 // True when a flow changed.
 bool SeguirPotencias(Instalaciones& instalacion, const Instalaciones& antes, const std::string& servicio,
                      float potenciaCalefaccionDefecto, float potenciaRefrigeracionDefecto);
+
+// A running pump whose flow cannot carry its circuit's heat within the
+// highest temperature difference a pump takes, or whose flow is past the
+// highest a pump takes.
+struct SaltoImposible {
+  std::string bomba;
+  double potencia = 0;  // kW
+  double caudal = 0;    // L/h
+  double salto = 0;     // ºC
+  double caudalMinimo = 0;  // the least flow that carries it, L/h
+};
+std::vector<SaltoImposible> SaltosImposibles(const Instalaciones& instalacion, const std::string& servicio,
+                                             float potenciaCalefaccionDefecto, float potenciaRefrigeracionDefecto);
+// The box's reason for the first pump of `ahora` that is not in `antes`;
+// empty when there is none.
+std::string MotivoSaltoNuevo(const std::vector<SaltoImposible>& antes, const std::vector<SaltoImposible>& ahora);
 
 // The texts of a pump's row: flow (0 decimals, 6 significant digits), head
 // (0 decimals), efficiency (2 decimals), temperature difference (1 decimal).

@@ -158,8 +158,44 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
   // A generator typed larger or smaller carries its pumps along: their
   // flows follow the power, every digit kept, so that the old power typed
   // back gives back the old flows.
-  equipos::SeguirPotencias(*ins, antes, SistemaNumero(Destino().sistema)->GetTipoSistema(),
-                           PotenciaCalefaccionDefecto(*ins), PotenciaRefrigeracionDefecto(*ins));
+  const std::string servicio = SistemaNumero(Destino().sistema)->GetTipoSistema();
+  const auto saltos = [&](const Instalaciones& i) {
+    return equipos::SaltosImposibles(i, servicio, PotenciaCalefaccionDefecto(i), PotenciaRefrigeracionDefecto(i));
+  };
+  {
+    // A power no pump can carry within the highest difference is refused
+    // where typed, with its pumps as they were.
+    Instalaciones seguida = *ins;
+    equipos::SeguirPotencias(seguida, antes, servicio, PotenciaCalefaccionDefecto(seguida),
+                             PotenciaRefrigeracionDefecto(seguida));
+    const std::string motivo = equipos::MotivoSaltoNuevo(saltos(antes), saltos(seguida));
+    if (!motivo.empty()) {
+      bool dicho = false;
+      for (const equipos::FilaGuardado& f : filas) {
+        if (f.real == nullptr || ins->*f.real == antes.*f.real) continue;
+        Instalaciones sinEsta = *ins;
+        sinEsta.*f.real = antes.*f.real;
+        equipos::SeguirPotencias(sinEsta, antes, servicio, PotenciaCalefaccionDefecto(sinEsta),
+                                 PotenciaRefrigeracionDefecto(sinEsta));
+        if (saltos(sinEsta).size() >= saltos(seguida).size()) continue;
+        auto* e = Buscar<TEdit>(f.control);
+        if (!dicho) {
+          const entrada::CampoEnCurso campo = e != nullptr ? rotulos::CampoDe(e) : entrada::CampoEnCurso("");
+          rtl::host().Mensaje(entrada::NombreCampo("") + ": " + motivo +
+                                  ", se toma un valor de: " + creible::TextoExacto(antes.*f.real),
+                              "Valor incorrecto", rtl::Botones::Ok);
+          dicho = true;
+        }
+        ins->*f.real = antes.*f.real;
+        if (e != nullptr) {
+          Relleno relleno(*this);
+          EscribirEdit(e, equipos::TextoDevuelto(antes.*f.real, f.clave, f.decimales, f.precision));
+        }
+      }
+    }
+  }
+  equipos::SeguirPotencias(*ins, antes, servicio, PotenciaCalefaccionDefecto(*ins),
+                           PotenciaRefrigeracionDefecto(*ins));
   if (ambito == "Todo") GuardarTablaBombas(*ins, false);
   if (!(*ins == antes) && !campos::SoloDescriptivos(antes, *ins)) Activo().InvalidarResultados();
 }
@@ -190,8 +226,22 @@ void TTEquipos::GuardarTablaBombas(Instalaciones& ins, bool conSalto) {
       if (texto == TextoEscrito(celda)) continue;
       const float anterior = campos[c] != nullptr ? *campos[c] : 0.0f;
       const entrada::CampoEnCurso campo = rotulos::CampoDe(celda);
+      // A flow past its range takes the key's substitute, unless that flow
+      // could not carry the pump's heat: then it keeps what it had.
+      std::optional<float> sustituto;
+      const basicas::ClaveValidacion* k = basicas::BuscarClave(kClavesBomba[c]);
+      if (const std::optional<float> tecleado = entrada::LeerTecleado(texto);
+          c == 1 && b && k != nullptr && tecleado && (*tecleado < k->minimo || *tecleado > k->maximo)) {
+        const std::string servicio = SistemaNumero(Destino().sistema)->GetTipoSistema();
+        Instalaciones conSustituto = ins;
+        *equipos::Bomba(conSustituto, CeldaBomba(fila, 0)->Text()).caudal = k->sustituto;
+        const auto saltos = [&](const Instalaciones& i) {
+          return equipos::SaltosImposibles(i, servicio, PotenciaCalefaccionDefecto(i), PotenciaRefrigeracionDefecto(i));
+        };
+        if (!equipos::MotivoSaltoNuevo(saltos(ins), saltos(conSustituto)).empty()) sustituto = anterior;
+      }
       const std::optional<float> leido = entrada::ValidarEntrada(
-          texto, kClavesBomba[c], anterior, entrada::Magnitud::SegunClave, std::nullopt, kEscrituraBomba[c]);
+          texto, kClavesBomba[c], anterior, entrada::Magnitud::SegunClave, sustituto, kEscrituraBomba[c]);
       if (!leido) {
         Relleno relleno(*this);
         EscribirEdit(celda, TextoEscrito(celda));
@@ -217,6 +267,26 @@ void TTEquipos::E_11Exit(TObject*) {
   if (ins == nullptr) return;
   const Instalaciones antes = *ins;
   GuardarTablaBombas(*ins, true);
+  // A flow too small for its circuit's heat is refused where typed.
+  const std::string servicio = SistemaNumero(Destino().sistema)->GetTipoSistema();
+  const auto saltos = [&](const Instalaciones& i) {
+    return equipos::SaltosImposibles(i, servicio, PotenciaCalefaccionDefecto(i), PotenciaRefrigeracionDefecto(i));
+  };
+  const std::vector<equipos::SaltoImposible> previos = saltos(antes);
+  for (const equipos::SaltoImposible& s : saltos(*ins)) {
+    const std::string motivo = equipos::MotivoSaltoNuevo(previos, {s});
+    if (motivo.empty()) continue;
+    float& caudal = *equipos::Bomba(*ins, s.bomba).caudal;
+    caudal = *equipos::Bomba(const_cast<Instalaciones&>(antes), s.bomba).caudal;
+    for (int fila = 1; fila <= 6; ++fila) {
+      if (CeldaBomba(fila, 0)->Text() != s.bomba) continue;
+      TEdit* celda = CeldaBomba(fila, 1);
+      const entrada::CampoEnCurso campo = rotulos::CampoDe(celda);
+      rtl::host().Mensaje(entrada::NombreCampo("") + ": " + motivo + ", se toma un valor de: " +
+                              creible::TextoExacto(caudal),
+                          "Valor incorrecto", rtl::Botones::Ok);
+    }
+  }
   if (!(*ins == antes) && !campos::SoloDescriptivos(antes, *ins)) Activo().InvalidarResultados();
   MostrarInstalacion(*ins, SistemaNumero(Destino().sistema)->GetTipoSistema());
 }

@@ -644,7 +644,9 @@ TEST_P(MedidaIgualQueVarianteEnMuros, CadaMedidaDeMurosComoElEdificioConElla) {
     const float variante = variantes.count(m->numero) != 0 ? variantes.at(m->numero) : 0.0f;
     const std::unique_ptr<Edificio> copia = GestorEdifActivo::ClonarEdificio(Viejo());
     std::string porque;
-    if (variante != 0.0f) ASSERT_TRUE(PuentesDeVariante(*copia, variante, porque)) << porque;
+    if (variante != 0.0f) {
+      ASSERT_TRUE(PuentesDeVariante(*copia, variante, porque)) << porque;
+    }
     EXPECT_NEAR(puentes_.at(m->numero), CoeficientePuentes(copia->GetConstruccion()), 0.01);
     EXPECT_NEAR(puentes_.at(m->numero), porVariante.at(variante), 0.01);
   }

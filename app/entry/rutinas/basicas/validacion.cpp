@@ -161,7 +161,9 @@ const ClaveValidacion kClaves[] = {
     // the key) and a pump's water flow.
     {"PorcHorario", "El porcentaje", TipoNumero::Real, 0.0f, 100.0f, 0.0f, " %"},
     {"TConsigna", "La temperatura de consigna", TipoNumero::Real, 10.0f, 35.0f, 20.0f, " ºC"},
-    {"CaudalBomba", "El caudal de la bomba", TipoNumero::Entero, 0.0f, 500000.0f, 300.0f, " L/h"},
+    // Up to the flow that carries the highest generator power (99 999 kW)
+    // at the 5 ºC the sizing gives: 17 224 708 L/h.
+    {"CaudalBomba", "El caudal de la bomba", TipoNumero::Entero, 0.0f, 20000000.0f, 300.0f, " L/h"},
     // The lighting of a building's shop windows, W: a megawatt at most.
     {"Escaparates", "La potencia de escaparates", TipoNumero::Real, 0.0f, 1000000.0f, 0.0f, " W"},
     // What the occupants and the lighting of a tertiary building give off

@@ -305,8 +305,11 @@ TEST_F(UnLibroDeReglas, CadaEdicionDeLosPanelesDeEquiposTieneElRangoDeSuEntrada)
         };
         if (c != nullptr) {
           host.Responder(rtl::Respuesta::No);
+          const std::size_t previas = host.Textos().size();
           if (!Escribir(e, ConComa(x))) return false;
           Salir(e);
+          const std::vector<std::string> todas = host.Textos();
+          cajas.assign(todas.begin() + static_cast<std::ptrdiff_t>(std::min(previas, todas.size())), todas.end());
           return igual(c->real != nullptr ? static_cast<double>(ins->*c->real) : ins->*c->entero);
         }
         for (const auto& [donde, y] : Teclear(e, ConComa(x), [] {}))

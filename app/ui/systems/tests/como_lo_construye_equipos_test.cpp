@@ -339,6 +339,13 @@ std::vector<Generador> GeneradoresDeLaVentana(Obra& o) {
   return r;
 }
 
+// The same, as the window offers them in the road block without systems.
+void GeneradoresDelBloque(std::vector<Generador>& generadores) {
+  Obra o;
+  ASSERT_NO_FATAL_FAILURE(o.BloqueSinSistemas());
+  generadores = GeneradoresDeLaVentana(o);
+}
+
 // Every kind whose pumps carry a boiler's power, in a block and in each
 // typology, with each of its boiler powers typed at 1 to 10 times what the
 // window proposed: every pump keeps its temperature difference (its flow
@@ -348,11 +355,7 @@ std::vector<Generador> GeneradoresDeLaVentana(Obra& o) {
 TEST(ComoLoConstruyeElCertificador, PotenciaTecleadaDeUnaADiezVecesLaPropuestaCertifica) {
   if (!HayDatos()) GTEST_SKIP() << "Faltan las tablas y los proyectos de prueba";
   std::vector<Generador> generadores;
-  {
-    Obra o;
-    ASSERT_NO_FATAL_FAILURE(o.BloqueSinSistemas());
-    generadores = GeneradoresDeLaVentana(o);
-  }
+  ASSERT_NO_FATAL_FAILURE(GeneradoresDelBloque(generadores));
   int casos = 0;
   for (const Generador& g : generadores) {
     Instalaciones muestra;
@@ -405,6 +408,83 @@ TEST(ComoLoConstruyeElCertificador, PotenciaTecleadaDeUnaADiezVecesLaPropuestaCe
     }
   }
   EXPECT_GE(casos, 80) << "ten powers of every boiler kind with pumps";
+}
+
+// A power at its box's top follows with its pumps (99 999 kW at the 5 ºC
+// of a proposal is 17 224 708 L/h, within the 20 000 000 L/h a pump takes);
+// a power whose pump would pass that flow, a flow too small for its
+// circuit's heat, and a flow past its range whose substitute could not carry
+// it are refused where typed, each with one box.
+TEST(ComoLoConstruyeElCertificador, UnaPotenciaQueNingunaBombaMueveSeRechazaDondeSeTeclea) {
+  if (!HayDatos()) GTEST_SKIP() << "Faltan las tablas y los proyectos de prueba";
+  std::vector<Generador> generadores;
+  ASSERT_NO_FATAL_FAILURE(GeneradoresDelBloque(generadores));
+  int casos = 0;
+  for (const Generador& g : generadores) {
+    SCOPED_TRACE(std::string(g.servicio->texto) + " " + TextoTipologia(g.tipologia) + " " + g.tipo);
+    Obra o;
+    ASSERT_NO_FATAL_FAILURE(o.BloqueSinSistemas());
+    o.Abrir();
+    ASSERT_NO_FATAL_FAILURE(o.Crear(*g.servicio, g.tipologia, g.tipo));
+    ASSERT_NO_FATAL_FAILURE(o.Mostrar(1));
+    const FilaGuardado* potencia = nullptr;
+    for (const FilaGuardado& f : FilasGuardado(g.servicio->texto)) {
+      if (f.real != &Instalaciones::QcalorCaldera1 || potencia != nullptr) continue;
+      auto* e = o.ventana->Buscar<ui::TEdit>(f.control);
+      if (e != nullptr && e->Showing() && !e->ReadOnly()) potencia = &f;
+    }
+    // The boiler's pump with a flow: the one whose load is the typed power.
+    std::string bomba;
+    int fila = 0;
+    for (int f = 1; f <= 6 && potencia != nullptr; ++f) {
+      const std::string nombre = o.ventana->CeldaBomba(f, 0)->Text();
+      const CargaBomba c = CargaDeBomba(o.Instalacion(1), g.servicio->texto, nombre, 1, 1);
+      if (bomba.empty() && c.potencia && !c.caudalPorDefecto && *c.potencia == o.Instalacion(1).QcalorCaldera1 &&
+          *Bomba(o.Instalacion(1), nombre).caudal > 0 && ui::prueba::AlAlcance(o.ventana->CeldaBomba(f, 1)))
+        bomba = nombre, fila = f;
+    }
+    if (bomba.empty()) continue;
+    const float propuesta = o.Instalacion(1).QcalorCaldera1;
+    const float caudalPropuesto = *Bomba(o.Instalacion(1), bomba).caudal;
+    const std::string celda = "E_" + std::to_string(fila) + "1";
+    const auto unaCaja = [&](const std::string& texto) {
+      EXPECT_EQ(o.host.mensajes.size(), 1u) << o.Mensajes();
+      if (o.host.mensajes.size() == 1) {
+        EXPECT_NE(o.host.mensajes.front().texto.find(texto), std::string::npos) << o.Mensajes();
+      }
+      o.host.Limpiar();
+    };
+    // A flow for 1 ºC, then the power at its top: 86 123 541 L/h.
+    const float unGrado = std::round(propuesta * 3600 / 4.18f);
+    o.host.Limpiar();
+    ASSERT_NO_FATAL_FAILURE(o.Teclear(celda, rtl::FormatDecimals(unGrado, 0, ',')));
+    EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
+    ASSERT_NO_FATAL_FAILURE(o.Teclear(potencia->control, "99999"));
+    unaCaja("más de los 20000000 L/h que toma una bomba");
+    EXPECT_EQ(o.Instalacion(1).QcalorCaldera1, propuesta);
+    EXPECT_EQ(*Bomba(o.Instalacion(1), bomba).caudal, unGrado);
+    // The proposal's flow back, then the power at its top follows.
+    ASSERT_NO_FATAL_FAILURE(o.Teclear(celda, rtl::FormatDecimals(caudalPropuesto, 0, ',')));
+    const float devuelto = *Bomba(o.Instalacion(1), bomba).caudal;
+    EXPECT_NEAR(devuelto, caudalPropuesto, 0.5f);
+    ASSERT_NO_FATAL_FAILURE(o.Teclear(potencia->control, "99999"));
+    EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
+    EXPECT_EQ(o.Instalacion(1).QcalorCaldera1, 99999.0f);
+    EXPECT_NEAR(*Bomba(o.Instalacion(1), bomba).caudal, devuelto * 99999 / propuesta, 1e-5f * devuelto * 99999 / propuesta);
+    EXPECT_EQ(o.Rechazos(), "");
+    const float seguido = *Bomba(o.Instalacion(1), bomba).caudal;
+    // 100 000 L/h would be 861,2 ºC: at least 99 999 × 3 600 / (4,18 × 100) = 861 236 L/h.
+    ASSERT_NO_FATAL_FAILURE(o.Teclear(celda, "100000"));
+    unaCaja("un salto de 861,2 ºC, más de 100 ºC: pide al menos 861236 L/h");
+    EXPECT_EQ(*Bomba(o.Instalacion(1), bomba).caudal, seguido);
+    // Past the range: the substitute (300 L/h) would not carry it either.
+    ASSERT_NO_FATAL_FAILURE(o.Teclear(celda, "1e9"));
+    unaCaja("se toma un valor de: ");
+    EXPECT_EQ(*Bomba(o.Instalacion(1), bomba).caudal, seguido);
+    EXPECT_EQ(o.Rechazos(), "");
+    ++casos;
+  }
+  EXPECT_GE(casos, 4) << "every boiler kind with a pump of its own";
 }
 
 // ---------------------------------------------------------------------------

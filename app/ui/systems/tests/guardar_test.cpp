@@ -660,7 +660,10 @@ TEST_F(TablaBombasSalida, UnCaudalNuevoDeZonaMuestraSuSalto) {
   EXPECT_NE(v.CeldaBomba(sbz, 4)->Text(), salto);
 }
 
-// A flow typed into the table gives its difference; a pump then stopped
+// A flow typed into the table gives its difference, and one too small for
+// the boiler's 24 kW (1 l/h would be 20 670 ºC) is refused with one box
+// naming the least that carries it (24 × 3 600 / (4,18 × 100) = 206,7, so
+// 207 l/h); a pump then stopped
 // (flow 0) keeps none of it, while sizing on show leaves a zero-flow pump's
 // difference as stored.
 TEST_F(TablaBombasSalida, UnaBombaParadaNoGuardaElSaltoDeSuCaudalAnterior) {
@@ -674,14 +677,21 @@ TEST_F(TablaBombasSalida, UnaBombaParadaNoGuardaElSaltoDeSuCaudalAnterior) {
   const int sbz = Fila(v, "BSBZ");
   ASSERT_GT(sbz, 0);
   EXPECT_FLOAT_EQ(Guardada().DTGEN1, 7) << "a stored difference without flow stays on show";
-  ASSERT_TRUE(ui::prueba::Escribir(v.CeldaBomba(sbz, 1), "1"));
+  ASSERT_TRUE(ui::prueba::Escribir(v.CeldaBomba(sbz, 1), "1000"));
   ui::prueba::Salir(v.CeldaBomba(sbz, 1));
-  EXPECT_NEAR(Guardada().DTSBZ, 24 * 3600 / 4.18, 0.1) << "sized from the typed flow";
+  EXPECT_NEAR(Guardada().DTSBZ, 24 * 3600 / (4.18 * 1000), 0.05) << "sized from the typed flow";
   ASSERT_TRUE(ui::prueba::Escribir(v.CeldaBomba(sbz, 1), "0"));
   ui::prueba::Salir(v.CeldaBomba(sbz, 1));
   EXPECT_EQ(Guardada().CaudalSBZ, 0);
   EXPECT_EQ(Guardada().DTSBZ, 0);
   EXPECT_EQ(v.CeldaBomba(sbz, 4)->Text(), equipos::TextosFilaBomba(0, 0, 0, 0).salto) << "shown as stored";
+  host.Limpiar();
+  ASSERT_TRUE(ui::prueba::Escribir(v.CeldaBomba(sbz, 1), "1"));
+  ui::prueba::Salir(v.CeldaBomba(sbz, 1));
+  ASSERT_EQ(host.Textos().size(), 1u);
+  EXPECT_NE(host.Textos().front().find("al menos 207 L/h"), std::string::npos) << host.Textos().front();
+  EXPECT_EQ(Guardada().CaudalSBZ, 0) << "the stopped pump stays stopped";
+  EXPECT_EQ(v.CeldaBomba(sbz, 1)->Text(), equipos::TextosFilaBomba(0, 0, 0, 0).caudal);
   EXPECT_FLOAT_EQ(Guardada().DTGEN1, 7) << "other pumps untouched";
 }
 
