@@ -230,8 +230,7 @@ void TTEquipos::GuardarTablaBombas(Instalaciones& ins, bool conSalto) {
       // could not carry the pump's heat: then it keeps what it had.
       std::optional<float> sustituto;
       const basicas::ClaveValidacion* k = basicas::BuscarClave(kClavesBomba[c]);
-      if (const std::optional<float> tecleado = entrada::LeerTecleado(texto);
-          c == 1 && b && k != nullptr && tecleado && (*tecleado < k->minimo || *tecleado > k->maximo)) {
+      if (c == 1 && b && k != nullptr) {
         const std::string servicio = SistemaNumero(Destino().sistema)->GetTipoSistema();
         Instalaciones conSustituto = ins;
         *equipos::Bomba(conSustituto, CeldaBomba(fila, 0)->Text()).caudal = k->sustituto;
