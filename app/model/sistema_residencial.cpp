@@ -81,26 +81,28 @@ void SistemaResidencial::CopiarInstalaciones(Instalaciones& destino, const Insta
   destino = origen;
 }
 
+bool IluminacionSigueAlSuelo(DatosGenerales& d, float suelo, float sueloAnterior) {
+  // A certified tertiary building's lighting load is its installed power
+  // and its shop windows over the floor: it follows the floor where it
+  // followed the old one, and never stays above what the new one installs.
+  const bool certificado = d.Tiposimulacion == "Certificacion" || d.Tiposimulacion == "CertificacionSolo";
+  if (!(d.PerfilUso >= 3 && certificado && suelo > 0.0f)) return false;
+  const float instalada = std::round((d.EPotIluMax + d.Qescaparates / suelo) * 100.0f) / 100.0f;
+  // Kept to two decimals, as the windows keep it.
+  const bool seguia =
+      sueloAnterior > 0.0f && std::fabs(d.Iluminacion - (d.EPotIluMax + d.Qescaparates / sueloAnterior)) < 0.0051f;
+  if (!(seguia || d.Iluminacion > instalada) || d.Iluminacion == instalada) return false;
+  d.Iluminacion = instalada;
+  return true;
+}
+
 void SeguirSueloHabitable(Edificio& e, float sueloAnterior) {
   if (e.NumRecintos() == 0) return;
   const float suelo = e.GetRecinto(0)->Suelo_habitable_m2;
   if (suelo == sueloAnterior) return;
   auto igual = [sueloAnterior](float a) { return std::fabs(a - sueloAnterior) < 0.005f; };
-  // A certified tertiary building's lighting load is its installed power
-  // and its shop windows over the floor: it follows the floor where it
-  // followed the old one, and never stays above what the new one installs.
   DatosGenerales d = e.GetDatosGenerales();
-  const bool certificado = d.Tiposimulacion == "Certificacion" || d.Tiposimulacion == "CertificacionSolo";
-  if (d.PerfilUso >= 3 && certificado && suelo > 0.0f) {
-    const float instalada = std::round((d.EPotIluMax + d.Qescaparates / suelo) * 100.0f) / 100.0f;
-    // Kept to two decimals, as the windows keep it.
-    const bool seguia =
-        sueloAnterior > 0.0f && std::fabs(d.Iluminacion - (d.EPotIluMax + d.Qescaparates / sueloAnterior)) < 0.0051f;
-    if (seguia || d.Iluminacion > instalada) {
-      d.Iluminacion = instalada;
-      e.SetDatosGenerales(d);
-    }
-  }
+  if (IluminacionSigueAlSuelo(d, suelo, sueloAnterior)) e.SetDatosGenerales(d);
   for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
     SistemaResidencial& sis = *e.GetSistemaResidencial(s);
     if (igual(sis.GetSupACS())) sis.SetSupACS(suelo);

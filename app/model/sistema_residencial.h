@@ -10,6 +10,7 @@
 #include <vector>
 
 class Edificio;
+struct DatosGenerales;
 
 // One installation: a plain record. Fields stored in the project file are
 // named after their element in the system's group; the others are working
@@ -185,3 +186,6 @@ class SistemaResidencial {
 // tertiary building's lighting load that was its installed power over the
 // old floor is that power over the new one; a load above it comes down to it.
 void SeguirSueloHabitable(Edificio& edificio, float sueloAnterior);
+// Its rule for the lighting load, on a copy of the general data: true when
+// the load changed.
+bool IluminacionSigueAlSuelo(DatosGenerales& d, float suelo, float sueloAnterior);

@@ -13,10 +13,12 @@
 #include "app/engine/nucleo/nucleo_clima.h"
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/entry/rutinas/basicas/grafias_anteriores.h"
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/entry/rutinas/basicas/caudal_diseno.h"
 #include "app/model/creible.h"
+#include "app/model/sistema_residencial.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
 #include "app/project/error_lectura.h"
@@ -168,6 +170,21 @@ std::string NingunaOpcion(std::string_view valor, std::string_view hoja, std::st
   // In the words of the rule book, as the windows and the checks say it.
   return creible::Entre(valor) + " no es ninguna de las opciones (" + lista + "), se toma «" + std::string(tomado) +
          "»";
+}
+
+std::string ComoItem(std::string_view lista, std::string texto, const std::string& elemento) {
+  const std::optional<std::string> item = rangos::ItemDeGrafiaAnterior(lista, texto);
+  if (!item) return texto;
+  Anotar(elemento, creible::Entre(texto) + " es como escribían «" + *item +
+                       "» las versiones anteriores y otras formas oficiales del nombre: se toma «" + *item + "»");
+  return *item;
+}
+
+void TipoDeModoDesconocido(DatosGenerales& d) {
+  if (d.ModoTrabajo.empty()) return;
+  for (const char* modo : rangos::ModosDeTrabajo())
+    if (d.ModoTrabajo == modo) return;
+  d.Tipo_certificado = d.TipoCertificado = d.ModoTrabajo;
 }
 
 int EnteroEstricto(XMLNode padre, const char* hoja) {
@@ -396,6 +413,47 @@ int PresionLeida(int escrita, int cota) {
   return calculada;
 }
 
+// What an earlier release of the program wrote and today's windows do not
+// make, named and taken as the windows would have it: a certified tertiary
+// building's lighting load above the power installed (its floor enlarged,
+// the load left behind) takes that power, as the floor edit has it; a
+// photovoltaic peak on no panel area takes the area the photovoltaic page
+// proposes for it.
+void TomarLoQueEscribioUnaVersionAnterior(Edificio& e) {
+  if (e.NumRecintos() == 0) return;
+  DatosGenerales d = e.GetDatosGenerales();
+  const float suelo = e.GetRecinto(0)->Suelo_habitable_m2;
+  bool cambiado = false;
+  // A figure out of its own range is named for that.
+  const bool enRango = rangos::EnRango("Iluminacion", d.Iluminacion) && rangos::EnRango("EPotIluMax", d.EPotIluMax) &&
+                       rangos::EnRango("Qescaparates", d.Qescaparates) && rangos::EnRango("Suelo_habitable_m2", suelo);
+  if (const std::string motivo = enRango ? rangos::MotivoCargaIluminacion(d, suelo, d.Iluminacion) : std::string();
+      !motivo.empty() && IluminacionSigueAlSuelo(d, suelo, 0.0f)) {
+    Anotar("Iluminacion", std::string(rangos::CampoDe(&DatosGenerales::Iluminacion)->rotulo) + ": " + motivo +
+                              "; se toma la potencia instalada: " + creible::TextoExacto(d.Iluminacion) + " W/m²");
+    cambiado = true;
+  }
+  const struct {
+    float DatosGenerales::*pico;
+    float DatosGenerales::*area;
+  } kCampos[] = {{&DatosGenerales::PotPico_FV, &DatosGenerales::Super_FV},
+                 {&DatosGenerales::PotPico_FV2, &DatosGenerales::Super_FV2},
+                 {&DatosGenerales::PotPico_FV3, &DatosGenerales::Super_FV3}};
+  for (const auto& k : kCampos) {
+    const rangos::Campo<DatosGenerales>* pico = rangos::CampoDe(k.pico);
+    if (!(d.*k.pico > 0.0f) || d.*k.area != 0.0f || !rangos::EnRango(pico->hoja, d.*k.pico)) continue;
+    // As the page keeps it, to the hundredth.
+    d.*k.area = static_cast<float>(std::round(static_cast<double>(rangos::SuperficieFVPropuesta(d.*k.pico)) * 100.0) /
+                                   100.0);
+    Anotar(rangos::CampoDe(k.area)->hoja,
+           pico->rotulo + std::string(": ") + creible::TextoExacto(d.*k.pico) +
+               " kWp sin superficie de captación; se toma la que propone la página «" + pico->donde.pestana +
+               "»: " + creible::TextoExacto(d.*k.area) + " m²");
+    cambiado = true;
+  }
+  if (cambiado) e.SetDatosGenerales(d);
+}
+
 void AnotarValoresFueraDeRango(Edificio& e) {
   if (e.NumRecintos() > 0 && e.GetRecinto(0)->Suelo_habitable_m2 == 0.0f)
     Anotar("Suelo_habitable_m2",
@@ -413,6 +471,7 @@ void AnotarValoresFueraDeRango(Edificio& e) {
     return "; se ha leído tal cual y el edificio no se podrá certificar hasta corregirlo en la ventana «" + ventana +
            "», página «" + pestana + "»";
   };
+  TomarLoQueEscribioUnaVersionAnterior(e);
   bool flujoNombrado = false;  // the air changes or the volume the design flow comes from
   for (const rangos::FueraDeRango& v : rangos::ValoresFueraDeRango(e)) {
     Anotar(v.hoja, (v.elemento.empty() ? "" : v.elemento + ", ") + v.campo + ": " + v.motivo +
@@ -420,7 +479,7 @@ void AnotarValoresFueraDeRango(Edificio& e) {
     flujoNombrado = flujoNombrado || v.hoja == "nrenovventilacion" || v.hoja == "Volumen_total_m3";
   }
   // What a real building may have though a closed plan does not: taken.
-  for (const rangos::FueraDeRango& v : rangos::FachadasQueDominan(e))
+  for (const rangos::FueraDeRango& v : rangos::PocoHabituales(e))
     Anotar(v.hoja, (v.elemento.empty() ? "" : v.elemento + ", ") + v.campo + ": " + v.motivo +
                        "; se ha leído tal cual y se calculará así: compruébelo en la ventana «" + v.ventana +
                        "», página «" + v.pestana + "»");

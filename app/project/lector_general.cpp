@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/grafias_anteriores.h"
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
@@ -161,7 +162,7 @@ void LeerDatosGeneralesActuales(Lectura& l) {
   dg.Alcance = Texto(d, "Alcance");
   dg.Edificio_Titulo = Texto(d, "Edificio_Titulo");
   dg.Direccion = Texto(d, "Direccion");
-  loc.Provincia = Texto(d, "Provincia");
+  loc.Provincia = ComoItem(rangos::kListaProvincias, Texto(d, "Provincia"), "Provincia");
   loc.Municipio = LocalidadDeLaTabla(loc.Provincia, Texto(d, "Municipio"));
   LeerComunidadAutonoma(d, loc.Provincia);
   dg.CodigoPostal = Texto(d, "CodigoPostal");
@@ -285,6 +286,10 @@ void LeerDatosGenerales61(Lectura& l) {
   for (const char* tipo : {"Existente", "ProyectoNuevaConstruccion", "ProyectoAmpliacion", "ProyectoReforma",
                            "ObraNuevaConstruccion", "ObraAmpliacion", "ObraReforma"})
     if (dg.Tipo_certificado == tipo) dg.TipoCertificado = tipo;
+  // A work mode no version wrote gives no type: kept as the type, which the
+  // check at open names and the check before a run refuses, as a current
+  // file's unknown type.
+  if (Valor(d, "Tipo_certificado") == nullptr) TipoDeModoDesconocido(dg);
 
   dg.Uso = Uso(d);
   dg.Alcance = textoODefecto("Alcance", "Completo");
@@ -333,7 +338,7 @@ void LeerDatosGenerales61(Lectura& l) {
 void LeerDatosGeograficos61(Lectura& l) {
   XMLNode g = l.vorda.getChildNode("Datos_Geograficos");
   Localizacion& loc = l.loc;
-  loc.Provincia = Texto(g, "Provincia");
+  loc.Provincia = ComoItem(rangos::kListaProvincias, Texto(g, "Provincia"), "Provincia");
   loc.Municipio = LocalidadDeLaTabla(loc.Provincia, Texto(g, "Ciudad"));
   loc.asnm = EnteroEstricto(g, "asnm");
   loc.Pt = TieneValor(g, "Pt") ? PresionLeida(EnteroEstricto(g, "Pt"), loc.asnm) : 101325;

@@ -10,6 +10,7 @@
 
 #include "app/engine/instalaciones/instalaciones_clases.h"
 #include "app/engine/instalaciones/instalaciones_reparto.h"
+#include "app/entry/rutinas/basicas/grafias_anteriores.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/entry/rutinas/basicas/validacion_rangos_pedidos_solar.h"
 #include "app/entry/rutinas/basicas/validacion_rangos_pedidos_uso.h"
@@ -104,7 +105,7 @@ void LeerHojasGenerales(Lectura& l, XMLNode s) {
   dg.Control_Tmin_ST = Numero(s, "Control_Tmin_ST");
   dg.Area_Serp_ST = Numero(s, "Area_Serp_ST");
   dg.Valorn50 = Numero(s, "Valorn50");
-  dg.Tipon50 = Texto(s, "Tipon50");
+  dg.Tipon50 = ComoItem(rangos::kListaN50, Texto(s, "Tipon50"), "Tipon50");
   if (dg.Tipon50 != "Teorico" && dg.Tipon50 != "Medido") {
     // Where the file gives a text no list holds, said; none given is the theoretical one.
     if (!dg.Tipon50.empty()) Anotar("Tipon50", NingunaOpcion(dg.Tipon50, "Tipon50", std::string_view("Teorico")));
@@ -364,12 +365,27 @@ void LeerSistema(Lectura& l, XMLNode s) {
   r.QApoyoTermo = Numero(s, "QApoyoTermo");
   r.CombEst = Texto(s, "CombEst");
 
-  // A file of an earlier version leaves out some fields the window asks
-  // for: they get what a new installation of the kind gets in the window.
-  for (const rangos::Campo<Instalaciones>& c : rangos::CamposInstalacion())
-    if (c.real != nullptr && !TieneValor(s, c.hoja) && rangos::PedidoEnInstalacion(tipoSistema, r, c.hoja))
-      if (const std::optional<rangos::ValorNuevo> v = rangos::ValorNuevoEnInstalacion(tipoSistema, r, c.hoja))
-        r.*c.real = v->valor;
+  // Files of earlier versions leave out some fields the calculation reads
+  // for the installation, or write 0 in them where 0 was "none": they get
+  // what a new installation of the kind gets in the window, and a 0 written
+  // is said.
+  for (const rangos::Campo<Instalaciones>& c : rangos::CamposInstalacion()) {
+    if (c.real == nullptr || !rangos::PedidoEnInstalacion(tipoSistema, r, c.hoja)) continue;
+    rangos::Rango sinNinguno = c.rango;
+    sinNinguno.ceroEsNada = false;
+    const bool falta = !TieneValor(s, c.hoja);
+    const std::string motivo = falta || r.*c.real != 0.0f ? std::string() : rangos::Motivo(sinNinguno, 0.0);
+    if (!falta && motivo.empty()) continue;
+    const std::optional<rangos::ValorNuevo> v = rangos::ValorNuevoEnInstalacion(tipoSistema, r, c.hoja);
+    if (!v) continue;
+    if (!motivo.empty()) {
+      Anotar(c.hoja, "sistema " + creible::Entre(nombre) + ", " + c.rotulo + ": " + motivo +
+                         ", se toma un valor de: " + creible::Texto(v->valor) +
+                         (c.rango.unidad.empty() ? "" : " " + c.rango.unidad) +
+                         ", el de una instalación nueva");
+    }
+    r.*c.real = v->valor;
+  }
 
   if (!Form1 || Form1->EquiposDeCatalogo) {
     r.Fabricante = Texto(s, "Fabricante");

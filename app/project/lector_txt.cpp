@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/grafias_anteriores.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/creible.h"
 #include "app/model/ventana_principal.h"
@@ -135,6 +136,7 @@ void FechaDelProyecto(Estado& e) {
 void DatosDelModoYDelCertificador(DatosGenerales& d) {
   if (d.ModoTrabajo == "Existente") d.TipoCertificado = "Existente";
   if (d.ModoTrabajo == "Nuevo") d.TipoCertificado = "ProyectoNuevaConstruccion";
+  lectura::TipoDeModoDesconocido(d);
   if (d.Certificador_Apellidos.empty()) return;
   d.Certificador_Nombre += (d.Certificador_Nombre.empty() ? "" : " ") + d.Certificador_Apellidos;
   d.Certificador_Apellidos.clear();
@@ -200,6 +202,7 @@ void Leer(const Lector& lector, TAbrir& abrir, const std::string& fichero) {
     e.loc.Provincia = NombreProvincia(e.indiceProvincia);
     e.loc.Municipio = NombreCiudad(e.loc.Provincia, e.indiceCiudad);
   }
+  e.loc.Provincia = lectura::ComoItem(rangos::kListaProvincias, e.loc.Provincia, "Provincia");
   e.loc.Municipio = LocalidadDeLaTabla(e.loc.Provincia, e.loc.Municipio);
   DatosDelModoYDelCertificador(e.dg);
   FechaDelProyecto(e);

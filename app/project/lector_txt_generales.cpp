@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
+#include "app/entry/rutinas/basicas/grafias_anteriores.h"
 #include "app/model/creible.h"
 #include "app/model/inicio.h"
 #include "app/project/abrir.h"
@@ -27,13 +29,22 @@ void TextoGeneral(Estado& e) {
 
 // --- General data ----------------------------------------------------------------
 
+constexpr int kPerfilTerciario = 3;  // "Terciario", the fourth kind
+
+// The kind is the item's place in the list; one no version wrote is
+// refused, as a current file's use profile no list has. None given, and the
+// tertiary kind in the later band, which has none, leave the kind.
 void Tipologia(Estado& e) {
-  const bool terciario = e.lector.formato != Formato::V24;
+  const std::span<const char* const> tipos = rangos::TipologiasDeTexto();
   int codigo = -1;
-  if (e.valor == "Unifamiliar") codigo = 0;
-  if (e.valor == "Bloque") codigo = 1;
-  if (e.valor == "ViviendaBloque") codigo = 2;
-  if (terciario && e.valor == "Terciario") codigo = 3;
+  for (std::size_t i = 0; i < tipos.size(); ++i)
+    if (e.valor == tipos[i]) codigo = static_cast<int>(i);
+  if (codigo < 0 && !e.valor.empty()) {
+    std::string lista;
+    for (const char* t : tipos) lista += (lista.empty() ? "«" : ", «") + std::string(t) + "»";
+    e.Error("no es ninguna de las opciones del programa (" + lista + ")");
+  }
+  if (codigo == kPerfilTerciario && e.lector.formato == Formato::V24) codigo = -1;
   if (codigo < 0) return;
   e.dg.PerfilUso = codigo;
   e.selectorTipologia = codigo;

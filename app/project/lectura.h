@@ -87,6 +87,15 @@ int EnteroEnRango(XMLNode padre, const char* hoja, int minimo, int maximo, int s
 // `elemento` (a project-file element).
 void Anotar(const std::string& elemento, const std::string& texto);
 
+// A text of list `lista` as the list has it: an earlier version's spelling
+// of an item (rangos::ItemDeGrafiaAnterior) is that item, said under
+// `elemento`; any other text comes back as it is.
+std::string ComoItem(std::string_view lista, std::string texto, const std::string& elemento);
+// Of a format that keeps the work mode, not the certificate type: a mode
+// that is none of the program's is kept as the type (which the check at
+// open names and the one before a run refuses), so it is no new building.
+void TipoDeModoDesconocido(DatosGenerales& d);
+
 // The element (or attribute) whose value was read last: the messages about
 // bad values that one open gathers name it.
 const std::string& UltimoElementoLeido();

@@ -367,7 +367,7 @@ namespace {
 
 // What the check names and the run takes, of one building.
 void AnadirAvisos(std::vector<Rechazo>& r, const Edificio& e, const std::string& nombre) {
-  for (const rangos::FueraDeRango& v : rangos::FachadasQueDominan(e))
+  for (const rangos::FueraDeRango& v : rangos::PocoHabituales(e))
     r.push_back(ComoRechazo({nombre, "", v.campo, "Ventana " + v.ventana + ", pestaña " + v.pestana, v.motivo,
                              v.elemento, 0, true}));
 }

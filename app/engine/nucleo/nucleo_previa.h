@@ -63,7 +63,8 @@ std::vector<Rechazo> RechazosAntesDeCalcular(GestorEdifActivo& gestor);
 
 // What the check names before a run and the run takes as it is, in the form
 // of a refusal: a facade larger than every other vertical element of the
-// envelope together (rangos::FachadasQueDominan), of one building (none for
+// envelope together, a slab or a flat roof larger than the floor
+// (rangos::PocoHabituales), of one building (none for
 // the reference building) or of every building a certification calculates.
 std::vector<Rechazo> AvisosAntesDeCalcular(Edificio& e);
 std::vector<Rechazo> AvisosAntesDeCalcular(GestorEdifActivo& gestor);

@@ -101,7 +101,7 @@ HojasNombradas::HojasNombradas(const Edificio& e) : antes_(hojasNombradas), ante
     atadas->insert(otras.begin(), otras.end());
   };
   for (const rangos::FueraDeRango& f : rangos::ValoresFueraDeRango(e)) anotar(f.hoja, f.atadas);
-  for (const rangos::FueraDeRango& f : rangos::FachadasQueDominan(e)) anotar(f.hoja, f.atadas);
+  for (const rangos::FueraDeRango& f : rangos::PocoHabituales(e)) anotar(f.hoja, f.atadas);
   hojasNombradas = hojas;
   hojasAtadas = atadas;
 }

@@ -3,11 +3,15 @@
 // than its 420 m²; no perimeter longer than 842 m, its floor as one strip
 // 1 m wide (2 × (420 + 1)), nor slab fronts longer than 1680 m, every storey
 // at least 1 m deep (4 × 420); no facade larger than 1680 m², its volume at
-// 1 m deep. Past any of these a file is named at open and refused once
+// 1 m deep; no floor on the ground or flat roof larger than 840 m², twice
+// its floor. Past any of these a file is named at open and refused once
 // before a run. Its lighting load is at most the power installed: 10 W/m²
-// and 840 W of shop windows over 420 m², 12 W/m². A facade larger than all
-// the other vertical elements together is named at open and before a run,
-// and taken.
+// and 840 W of shop windows over 420 m², 12 W/m²; a load above it, as an
+// earlier release saved a shop whose floor grew, is named and takes that
+// power. A facade larger than all the other vertical elements together, a
+// floor on the ground or a flat roof larger than the floor (a one-storey
+// building measured to its walls' outer faces), is named at open and before
+// a run, and taken.
 
 #include <gtest/gtest.h>
 
@@ -56,7 +60,9 @@ std::string Iluminacion(const std::string& s, const std::string& carga) {
   return Cambiar(s, "Iluminacion=\"12\"", "Iluminacion=\"" + carga + "\"");
 }
 
-enum class Sale { Limpio, Rechazado, Avisado };
+// Avisado: named at open and before a run, and taken; Tomado: named at
+// open, with what is taken instead.
+enum class Sale { Limpio, Rechazado, Avisado, Tomado };
 
 struct Caso {
   const char* nombre;
@@ -93,12 +99,19 @@ void Comprobar(const Caso& c, const std::string& ruta) {
       ASSERT_EQ(abierto.size(), 1u) << ::testing::PrintToString(abierto);
       EXPECT_NE(abierto[0].find(c.donde + c.dice), std::string::npos) << abierto[0];
       EXPECT_NE(abierto[0].find("se ha leído tal cual y se calculará así"), std::string::npos) << abierto[0];
-      // Taken: no refusal names the facade (the school's refusals are its
-      // systems' own).
-      for (const motor::Rechazo& x : rechazos) EXPECT_EQ(x.motivo.find("fachada"), std::string::npos) << x.motivo;
+      // Taken: no refusal names it (the school's refusals are its systems'
+      // own).
+      for (const motor::Rechazo& x : rechazos) EXPECT_EQ(x.motivo.find(c.dice), std::string::npos) << x.motivo;
       ASSERT_EQ(avisos.size(), 1u) << motor::TextoAvisos(avisos);
       EXPECT_NE(avisos[0].motivo.find(c.dice), std::string::npos) << avisos[0].motivo;
       EXPECT_NE(motor::TextoAvisos(avisos).find("Se calcula así"), std::string::npos);
+      break;
+    case Sale::Tomado:
+      ASSERT_EQ(abierto.size(), 1u) << ::testing::PrintToString(abierto);
+      EXPECT_NE(abierto[0].find(c.donde + c.dice), std::string::npos) << abierto[0];
+      EXPECT_EQ(abierto[0].find("no se podrá certificar"), std::string::npos) << abierto[0];
+      EXPECT_TRUE(rechazos.empty()) << motor::TextoRechazo(rechazos);
+      EXPECT_TRUE(avisos.empty()) << motor::TextoAvisos(avisos);
       break;
   }
 }
@@ -121,12 +134,28 @@ TEST(EdificioQueCabe, CadaAtaduraEnSuBordeYPasadoElBorde) {
        "los lucernarios (42 de «Lucernario» de 10,01 m²) suman 420,42 m², más que la superficie útil habitable del "
        "edificio (420 m²), sobre el que se abren"},
       {"solera_al_borde", local, Sale::Limpio},
-      {"solera_pasado", Valor(local, "Suelo_al_terreno_m2", "420", "420,1"), Sale::Rechazado,
+      {"solera_pasado", Valor(local, "Suelo_al_terreno_m2", "420", "420,1"), Sale::Avisado,
        "los suelos en contacto con el terreno suman 420,1 m², más que la superficie útil habitable del edificio "
+       "(420 m²), como en un edificio de una planta medido por las caras exteriores de sus muros",
+       "Suelo en contacto con el terreno, tipo 1, Superficie (m2): "},
+      {"solera_al_doble", Valor(local, "Suelo_al_terreno_m2", "420", "840"), Sale::Avisado,
+       "los suelos en contacto con el terreno suman 840 m², más que la superficie útil habitable del edificio "
        "(420 m²)",
        "Suelo en contacto con el terreno, tipo 1, Superficie (m2): "},
-      {"cubierta_pasado", Valor(local, "Cubierta_horiz_sol_m2", "420", "420,1"), Sale::Rechazado,
-       "las cubiertas horizontales suman 420,1 m², más que la superficie útil habitable del edificio (420 m²)",
+      {"solera_pasado_el_doble", Valor(local, "Suelo_al_terreno_m2", "420", "840,1"), Sale::Rechazado,
+       "los suelos en contacto con el terreno suman 840,1 m², más del doble (840 m²) de la superficie útil "
+       "habitable del edificio (420 m²): ningún edificio tiene tanto",
+       "Suelo en contacto con el terreno, tipo 1, Superficie (m2): "},
+      {"cubierta_pasado", Valor(local, "Cubierta_horiz_sol_m2", "420", "420,1"), Sale::Avisado,
+       "las cubiertas horizontales suman 420,1 m², más que la superficie útil habitable del edificio (420 m²), "
+       "como en un edificio de una planta",
+       "Cubierta horizontal al sol, tipo 1, Superficie (m2): "},
+      {"cubierta_al_doble", Valor(local, "Cubierta_horiz_sol_m2", "420", "840"), Sale::Avisado,
+       "las cubiertas horizontales suman 840 m², más que la superficie útil habitable del edificio (420 m²)",
+       "Cubierta horizontal al sol, tipo 1, Superficie (m2): "},
+      {"cubierta_pasado_el_doble", Valor(local, "Cubierta_horiz_sol_m2", "420", "840,1"), Sale::Rechazado,
+       "las cubiertas horizontales suman 840,1 m², más del doble (840 m²) de la superficie útil habitable del "
+       "edificio (420 m²)",
        "Cubierta horizontal al sol, tipo 1, Superficie (m2): "},
       {"perimetro_al_borde", ConLongitud(local, "Perimetro_cubiertas", "842"), Sale::Limpio},
       {"perimetro_pasado", ConLongitud(local, "Perimetro_cubiertas", "842,01"), Sale::Rechazado,
@@ -158,19 +187,69 @@ TEST(EdificioQueCabe, CadaAtaduraEnSuBordeYPasadoElBorde) {
        "terreno y adiabáticos)",
        "hueco «Escaparate principal», Número de huecos: "},
       {"iluminacion_al_borde", local, Sale::Limpio},
-      {"iluminacion_pasado", Iluminacion(local, "12,01"), Sale::Rechazado,
+      {"iluminacion_pasado", Iluminacion(local, "12,01"), Sale::Tomado,
        "la carga de iluminación (12,01 W/m²) pasa de la potencia instalada (10 W/m² y 840 W de escaparates en "
-       "420 m², 12 W/m²): no se puede encender más de lo instalado",
+       "420 m², 12 W/m²): no se puede encender más de lo instalado; se toma la potencia instalada: 12 W/m²",
        "Iluminación (W/m2): "},
   };
   ComprobarTodos(casos);
 }
 
+// A one-storey building's slab and flat roof, measured to its walls' outer
+// faces, pass its floor: 1,1 and 1,9 times the shop's 420 m² (462 and
+// 798 m²) are named and taken, 2,01 times (844,2 m²) past the 840 m² of
+// twice it are refused; each face alone, and both together, each named.
+TEST(EdificioQueCabe, UnaPlantaMedidaPorFuera) {
+  const std::string local = Recorrido(kLocal);
+  struct Cara {
+    const char* hoja;
+    const char* nombre;  // as the line at open names its element
+    const char* cuales;  // as the reason names them
+  };
+  const Cara caras[] = {
+      {"Suelo_al_terreno_m2", "suelo", "los suelos en contacto con el terreno"},
+      {"Cubierta_horiz_sol_m2", "cubierta", "las cubiertas horizontales"},
+  };
+  struct Veces {
+    const char* factor;
+    const char* area;
+    Sale sale;
+  };
+  const Veces veces[] = {{"1_1", "462", Sale::Avisado}, {"1_9", "798", Sale::Avisado}, {"2_01", "844,2", Sale::Rechazado}};
+  std::vector<Caso> casos;
+  for (const Cara& c : caras)
+    for (const Veces& v : veces)
+      casos.push_back({nullptr, Valor(local, c.hoja, "420", v.area), v.sale,
+                       std::string(c.cuales) + " suman " + v.area + " m², más " +
+                           (v.sale == Sale::Rechazado ? "del doble (840 m²) de" : "que") +
+                           " la superficie útil habitable del edificio (420 m²)"});
+  std::vector<std::string> nombres;
+  for (const Cara& c : caras)
+    for (const Veces& v : veces) nombres.push_back(std::string(c.nombre) + "_" + v.factor);
+  for (std::size_t i = 0; i < casos.size(); ++i) casos[i].nombre = nombres[i].c_str();
+  ComprobarTodos(casos);
+  // Both at 1,5 times: two lines at open, two warnings, no refusal.
+  LectoresInstalados lectores;
+  CarpetaTemporal carpeta;
+  Entorno en;
+  ASSERT_TRUE(en.Abrir(carpeta.Escribir(
+      "ambas.xml", Valor(Valor(local, "Suelo_al_terreno_m2", "420", "630"), "Cubierta_horiz_sol_m2", "420", "630"))));
+  ASSERT_EQ(en.host.Textos().size(), 1u) << ::testing::PrintToString(en.host.Textos());
+  for (const Cara& c : caras)
+    EXPECT_NE(en.host.Textos()[0].find(std::string(c.cuales) + " suman 630 m², más que"), std::string::npos)
+        << en.host.Textos()[0];
+  en.Activo().InvalidarResultados();
+  EXPECT_TRUE(motor::RechazosAntesDeCalcular(en.Activo()).empty())
+      << motor::TextoRechazo(motor::RechazosAntesDeCalcular(en.Activo()));
+  EXPECT_EQ(motor::AvisosAntesDeCalcular(en.Activo()).size(), 2u)
+      << motor::TextoAvisos(motor::AvisosAntesDeCalcular(en.Activo()));
+}
+
 // The load against the power installed, with and without shop windows,
 // under each objective. 840 W over 420 m² add 2 W/m² to the 10 installed;
 // 100 W add 0,238…, kept as the windows keep it, 10,24; without shop
-// windows the load is the 10 alone. Outside a certification the load is
-// the use's own: no power ties it.
+// windows the load is the 10 alone; a load above it is named and takes it.
+// Outside a certification the load is the use's own: no power ties it.
 TEST(EdificioQueCabe, LaCargaDeIluminacionNoPasaDeLaPotenciaInstalada) {
   const std::string local = Recorrido(kLocal);
   const std::string sinEscaparates = Cambiar(local, "Qescaparates=\"840\"", "Qescaparates=\"0\"");
@@ -178,14 +257,17 @@ TEST(EdificioQueCabe, LaCargaDeIluminacionNoPasaDeLaPotenciaInstalada) {
   ComprobarTodos({
       {"por_debajo", Iluminacion(local, "8"), Sale::Limpio},
       {"cien_al_borde", Iluminacion(cien, "10,24"), Sale::Limpio},
-      {"cien_pasado", Iluminacion(cien, "10,25"), Sale::Rechazado,
+      {"cien_pasado", Iluminacion(cien, "10,25"), Sale::Tomado,
        "la carga de iluminación (10,25 W/m²) pasa de la potencia instalada (10 W/m² y 100 W de escaparates en "
-       "420 m², 10,24 W/m²)"},
+       "420 m², 10,24 W/m²): no se puede encender más de lo instalado; se toma la potencia instalada: 10,24 W/m²"},
       {"sin_escaparates_al_borde", Iluminacion(sinEscaparates, "10"), Sale::Limpio},
-      {"sin_escaparates_pasado", Iluminacion(sinEscaparates, "10,01"), Sale::Rechazado,
-       "la carga de iluminación (10,01 W/m²) pasa de la potencia instalada (10 W/m²): no se puede encender"},
+      {"sin_escaparates_pasado", Iluminacion(sinEscaparates, "10,01"), Sale::Tomado,
+       "la carga de iluminación (10,01 W/m²) pasa de la potencia instalada (10 W/m²): no se puede encender más de "
+       "lo instalado; se toma la potencia instalada: 10 W/m²"},
       {"certificacion_solo", Valor(Iluminacion(local, "30"), "Tiposimulacion", "Certificacion", "CertificacionSolo"),
-       Sale::Rechazado, "la carga de iluminación (30 W/m²) pasa de la potencia instalada"},
+       Sale::Tomado, "la carga de iluminación (30 W/m²) pasa de la potencia instalada (10 W/m² y 840 W de "
+       "escaparates en 420 m², 12 W/m²): no se puede encender más de lo instalado; se toma la potencia instalada: "
+       "12 W/m²"},
       {"simulacion", Valor(Iluminacion(local, "30"), "Tiposimulacion", "Certificacion", "Simulacion"), Sale::Limpio},
   });
 }
@@ -233,7 +315,7 @@ TEST(EdificioQueCabe, UnCambioDeSueloMantieneLaCargaEnLaPotenciaInstalada) {
 // current, earlier and text ones, opens without a word of these ties.
 TEST(EdificioQueCabe, LosProyectosDelRepositorioCaben) {
   LectoresInstalados lectores;
-  const char* kTies[] = {"más que la superficie útil habitable", "tendida en una franja", "con 1 m de fondo",
+  const char* kTies[] = {"más que la superficie útil habitable", "más del doble", "tendida en una franja", "con 1 m de fondo",
                          "cerramientos verticales", "la carga de iluminación"};
   int abiertos = 0;
   for (const fs::directory_entry& d : fs::recursive_directory_iterator(fs::path(PV_SOURCE_DIR) / "app")) {
@@ -257,7 +339,7 @@ TEST(EdificioQueCabe, LosProyectosDelRepositorioCaben) {
       Edificio* e = en.Gestor().GetEdificio(nombre);
       if (e == nullptr || std::string(nombre) == "Referencia") continue;
       for (const rangos::FueraDeRango& v : rangos::EnvolventeSinSitio(*e)) ADD_FAILURE() << nombre << ": " << v.motivo;
-      for (const rangos::FueraDeRango& v : rangos::FachadasQueDominan(*e)) ADD_FAILURE() << nombre << ": " << v.motivo;
+      for (const rangos::FueraDeRango& v : rangos::PocoHabituales(*e)) ADD_FAILURE() << nombre << ": " << v.motivo;
     }
   }
   EXPECT_GE(abiertos, 15);
@@ -287,10 +369,11 @@ TEST(FicherosSinSentido, LaEnvolventeDeUnEdificioQueNoCabe) {
       {"lucernarios_de_4200", ConLucernarios(local, "42", "10", "10"), Sale::Rechazado,
        "suman 4200 m², más que la superficie útil habitable del edificio (420 m²)"},
       {"solera_de_4200", Valor(local, "Suelo_al_terreno_m2", "420", "4200"), Sale::Rechazado,
-       "los suelos en contacto con el terreno suman 4200 m², más que la superficie útil habitable del edificio "
-       "(420 m²)"},
+       "los suelos en contacto con el terreno suman 4200 m², más del doble (840 m²) de la superficie útil "
+       "habitable del edificio (420 m²)"},
       {"cubierta_de_42000", Valor(local, "Cubierta_horiz_sol_m2", "420", "42000"), Sale::Rechazado,
-       "las cubiertas horizontales suman 42000 m², más que la superficie útil habitable del edificio (420 m²)"},
+       "las cubiertas horizontales suman 42000 m², más del doble (840 m²) de la superficie útil habitable del "
+       "edificio (420 m²)"},
       {"perimetro_de_1000_km", ConLongitud(local, "Perimetro_cubiertas", "1000000"), Sale::Rechazado,
        "la longitud (1000000 m) pasa de 842 m"},
   });

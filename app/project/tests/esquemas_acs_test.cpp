@@ -10,11 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/engine/instalaciones/instalaciones_rendimiento.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/model/creible.h"
 #include "app/project/tests/ayudas.h"
 #include "platform/rtl/ficheros.h"
 
@@ -32,10 +35,6 @@ const Caso kCasos[] = {
     {"caldera_directo.xml", "Caldera de ACS del local", "la distribución «Directo» del generador «1 Caldera»"},
     {"calentador_central.xml", "Calentador comunitario", "un calentador de ACS sólo puede ser individual"},
     {"deposito_sin_alimentacion.xml", "Caldera con depósito", "tiene la alimentación «», que el programa no conoce"},
-    {"consignas_cero.xml", "Caldera con depósito",
-     "las temperaturas de consigna del depósito (alta 0 ºC, baja 0 ºC) están fuera de lo que acepta "
-     "la ventana de sistemas (alta de 46 ºC a 90 ºC, baja de 45 ºC a 90 ºC)",
-     "Temp. consigna alta (ºC) y baja (ºC)"},
     {"consignas_20_15.xml", "Caldera con depósito",
      "las temperaturas de consigna del depósito (alta 20 ºC, baja 15 ºC) están fuera de lo que acepta "
      "la ventana de sistemas (alta de 46 ºC a 90 ºC, baja de 45 ºC a 90 ºC): el depósito daría el agua "
@@ -100,6 +99,38 @@ TEST(EsquemasNoProducibles, SeLeenComoEstan) {
   EXPECT_EQ(i.Distribucion, "Directo");
   EXPECT_EQ(i.Alimentacion, "Alimentación agua red");
   EXPECT_FLOAT_EQ(i.QcalorCaldera1, 24.0f);
+}
+
+// A store's set-points written 0, as earlier versions wrote the ones they
+// left out: named at open, each takes what a new installation gets in the
+// window, and the scheme is refused by nothing.
+TEST(EsquemasNoProducibles, ConsignasCeroSeNombranYTomanLasDeUnaNueva) {
+  Entorno en;
+  ASSERT_TRUE(en.Abrir(RutaFixture("esquemas_acs/consignas_cero.xml")));
+  ASSERT_EQ(en.Activo().NumSistemasResidenciales(), 1);
+  const SistemaResidencial& s = *en.Activo().GetSistemaResidencial(0);
+  const Instalaciones& i = *s.GetInstalaciones(0);
+  for (const char* hoja : {"TaltaD", "TbajaD"}) {
+    SCOPED_TRACE(hoja);
+    const std::optional<rangos::ValorNuevo> v = rangos::ValorNuevoEnInstalacion(s.GetTipoSistema(), i, hoja);
+    ASSERT_TRUE(v.has_value());
+    const rangos::Campo<Instalaciones>* campo = nullptr;
+    for (const rangos::Campo<Instalaciones>& c : rangos::CamposInstalacion())
+      if (c.hoja == std::string(hoja)) campo = &c;
+    ASSERT_NE(campo, nullptr);
+    EXPECT_FLOAT_EQ(i.*campo->real, v->valor);
+    bool nombrada = false;
+    for (const std::string& a : en.anotados)
+      nombrada = nombrada || (a.find(std::string(hoja) + ": sistema «Caldera con depósito», " + campo->rotulo +
+                                     ": 0 ºC no está entre") != std::string::npos &&
+                              a.find("se toma un valor de: " + creible::Texto(v->valor) + " ºC") != std::string::npos);
+    EXPECT_TRUE(nombrada) << ::testing::PrintToString(en.anotados);
+  }
+  // The window's new boiler store: 60 ºC above, 45 ºC below.
+  EXPECT_FLOAT_EQ(i.TaltaD, 60.0f);
+  EXPECT_FLOAT_EQ(i.TbajaD, 45.0f);
+  const std::vector<motor::Rechazo> rechazos = instal::RechazosInstalaciones(en.Gestor());
+  EXPECT_TRUE(rechazos.empty()) << rechazos.front().motivo;
 }
 
 // A long system name is quoted by its start and its length, both where a

@@ -291,9 +291,11 @@ inline std::vector<Caso> Casos() {
        {"horario Laborable, hora 12, Consigna calefacción: la consigna de calefacción (25,5 ºC) pasa de la de "
         "refrigeración de la misma hora (25 ºC)"},
        "Consigna calefacción"},
-      {"CincoMilKWpEnCeroMetros", kLocal,
-       [](const std::string& s) { return ConInstalacion(s, Hoja("PotPico_FV", "5000") + Hoja("Super_FV", "0")); },
-       {"Potencia pico (kWp): 5000 kWp en 0 m² pasa de 1 kWp por m²"}, "Potencia pico (kWp)"},
+      // (On no area at all it takes the area the page proposes, as an
+      // earlier release saved a generated building's peak.)
+      {"CincoMilKWpEnDiezMetros", kLocal,
+       [](const std::string& s) { return ConInstalacion(s, Hoja("PotPico_FV", "5000") + Hoja("Super_FV", "10")); },
+       {"Potencia pico (kWp): 5000 kWp en 10 m² pasa de 1 kWp por m²"}, "Potencia pico (kWp)"},
       // The glass and the frame by the keys of the page's edits.
       {"UDelVidrio8", kBloque, [](const std::string& s) { return Valor(s, "U_cristal_W_m2K", "3,3", "8"); },
        {"hueco «Ventana salón», U del vidrio: 8 W/m2K no está entre 0 y 7,5 W/m2K"}, "U del vidrio"},

@@ -142,16 +142,24 @@ TEST(LectorTextoGeneral, TipoDelModoYNombreConApellidos) {
     }
 }
 
+// A kind that is not the exact word is no kind of the list: the file is
+// refused, the open project kept; none given leaves the kind.
 TEST(LectorTextoGeneral, TipologiasQueNoSonLaPalabraExacta) {
   for (const char* valor : {"Bloque ", "bloque", "Vivienda"}) {
     SCOPED_TRACE(valor);
     EntornoTxt en;
-    const Edificio& e = en.LeerTxt(Txt::Antiguo()
-                                       .Seccion("Datos Generales")
-                                       .Par("*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario", valor)
-                                       .Final());
-    EXPECT_EQ(e.GetDatosGenerales().PerfilUso, 0);
+    EXPECT_FALSE(en.AbrirTxt(Txt::Antiguo()
+                                 .Seccion("Datos Generales")
+                                 .Par("*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario", valor)
+                                 .Final()));
+    ASSERT_EQ(en.host.mensajes.size(), 1u);
+    EXPECT_NE(en.host.mensajes[0].texto.find("no es ninguna de las opciones del programa"), std::string::npos)
+        << en.host.mensajes[0].texto;
   }
+  EntornoTxt en;
+  const Edificio& e = en.LeerTxt(
+      Txt::Antiguo().Seccion("Datos Generales").Par("*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario", "").Final());
+  EXPECT_EQ(e.GetDatosGenerales().PerfilUso, 0);
 }
 
 TEST(LectorTextoGeneral, SinLocalidadSeConservaLaDelEdificio) {

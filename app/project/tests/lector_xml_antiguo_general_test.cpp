@@ -189,7 +189,7 @@ TEST(LectorXmlAntiguoGeneral, VersionSeisPuntoUnoTipoDeCertificadoVacioYPerfil) 
 }
 
 // Certificate type: the file's value, or derived from the work mode, the
-// simulation kind and the kind of works.
+// simulation kind and the kind of works; an unknown mode is kept as it.
 struct CasoCertificado {
   const char* tipo;  // null: no element
   const char* modo;
@@ -215,7 +215,10 @@ TEST(LectorXmlAntiguoGeneral, TipoDeCertificadoDerivado) {
       {nullptr, "Existente", "Certificacion", "Reforma >25% envolvente", "ProyectoReforma"},
       {nullptr, "Existente", "Certificacion", "Reforma <25% envolvente", "ProyectoReforma"},
       {nullptr, "Existente", "Certificacion", "reforma <25% envolvente", nullptr},
-      {nullptr, "existente", "CertificacionSolo", "Ampliación", nullptr},
+      // A mode the program has not is kept as the type, for the checks to
+      // name and refuse; none given leaves the type.
+      {nullptr, "existente", "CertificacionSolo", "Ampliación", "existente"},
+      {nullptr, "Rehabilitacion", "Certificacion", "", "Rehabilitacion"},
       {nullptr, "", "CertificacionSolo", "", nullptr},
   };
   GestorEdifActivo fresco;

@@ -15,7 +15,7 @@ TEST(LectorXmlAntiguoInstalaciones, DatosDelEdificioYSistemasDeUnaVersion510) {
     ComprobarTextos({
         {"Existe_fotovoltaica", d.Existe_fotovoltaica, "Si"},
         {"Uso_fotovoltaico", d.Uso_fotovoltaico, "Autoconsumo"},
-        {"Tipon50", d.Tipon50, "Teorico"},  // "medido"
+        {"Tipon50", d.Tipon50, "Medido"},  // "medido", as the 5.x versions wrote it
         {"TipoVentilacion2", d.TipoVentilacion2, "Mecanica"},
         {"ManejoVentanas2", d.ManejoVentanas2, "Cerradas"},
         {"Recuperador", d.Recuperador, "SensibleConBypass"},
@@ -166,7 +166,7 @@ TEST(LectorXmlAntiguoInstalaciones, ValoresConSuDefecto) {
       {Hoja("Tipon50", "Medido") + Hoja("ERelaMasa", "0,5") + Hoja("WRecuperador", "0") + Hoja("NVBloqueF", "3"),
        "Medido", 0.5f, 0, 3},
       {Hoja("Tipon50", "medido") + Hoja("ERelaMasa", "0") + Hoja("WRecuperador", "40") + Hoja("NVBloqueF", "0"),
-       "Teorico", 1, 40, 1},
+       "Medido", 1, 40, 1},
       {Hoja("Tipon50", "Teorico"), "Teorico", 1, 100, 1},
   };
   for (const Caso& c : casos) {

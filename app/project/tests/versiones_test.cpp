@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ayudas.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 
 namespace {
 
@@ -58,11 +59,18 @@ TEST(Versiones, Version508) {
   EXPECT_EQ(e.GetVentilacion().N_cuartos_de_banyo[0], 1);
   EXPECT_FLOAT_EQ(d.PotPico_FV, 3);
   EXPECT_EQ(d.Recuperador, "SensibleConBypass");
-  // The file keeps no panel area: its peak power is named against it.
+  // The file keeps no panel area: its peak power takes the area the
+  // photovoltaic page proposes for it (3 × 5,882… = 17,65 m²), named.
   ASSERT_EQ(en.host.mensajes.size(), 2u) << ::testing::PrintToString(en.host.Textos());
   EXPECT_EQ(en.host.mensajes[0].titulo, "AVISO");
-  EXPECT_NE(en.host.mensajes[1].texto.find("Potencia pico (kWp): 3 kWp en 0 m² pasa de 1 kWp por m²"),
-            std::string::npos);
+  EXPECT_NE(en.host.mensajes[1].texto.find("Potencia pico (kWp): 3 kWp sin superficie de captación; se toma la que "
+                                           "propone la página «E.Solar fotovoltaica (sistema centralizado)»: "
+                                           "17,65 m²"),
+            std::string::npos)
+      << en.host.mensajes[1].texto;
+  EXPECT_FLOAT_EQ(e.GetDatosGenerales().Super_FV, 17.65f);
+  for (const rangos::FueraDeRango& v : rangos::ValoresFueraDeRango(e))
+    EXPECT_EQ(v.motivo.find("kWp por m²"), std::string::npos) << v.motivo;
   ASSERT_EQ(e.NumSistemasResidenciales(), 1);
   const Instalaciones& i = *e.GetSistemaResidencial(0)->GetInstalaciones(0);
   EXPECT_EQ(i.TipoGenerador1, "Baja temperatura");

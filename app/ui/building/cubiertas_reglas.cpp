@@ -221,10 +221,12 @@ void GuardarU(Formulario& f, Edificio& e) {
 void GuardarAreas(Formulario& f, Edificio& e) {
   GuardarMarcas(f, e, TodasLasFilas());
   const Construccion c = e.GetConstruccion();
+  // A flat roof larger than the floor is taken, said once.
+  AvisoPocoHabitual aviso(e);
   for (std::size_t n = 0; n < std::size(kHorizontales); ++n)
     if (TipoEnUso(n, c.CubiertasHz))
       GuardarParDeAreas(f, e, kHorizontales[n].total, &R::Cubierta_horiz_sol_m2, kHorizontales[n].sombra,
-                        &R::Cubierta_horiz_sombra_m2, n, kTextoSombra, kTituloSombra);
+                        &R::Cubierta_horiz_sombra_m2, n, kTextoSombra, kTituloSombra, &aviso);
   for (std::size_t n = 0; n < std::size(kInclinados); ++n) {
     if (!TipoEnUso(n, c.CubiertasIncl)) continue;
     const int tipo = static_cast<int>(n) + 1;

@@ -197,7 +197,7 @@ void GuardarUFilasOtros(Formulario& f, Edificio& e, std::span<const FilaOtros> f
 }
 
 void GuardarAreasFilasOtros(Formulario& f, Edificio& e, std::span<const FilaOtros> filas, std::size_t grupo,
-                            FachadaQueDomina* aviso) {
+                            AvisoPocoHabitual* aviso) {
   for (const FilaOtros& o : filas)
     if (o.area.at(grupo) != nullptr) GuardarArea(f, e, o.area[grupo], o.campoArea, grupo, "Area", aviso);
 }
@@ -241,12 +241,15 @@ bool Estaba(const std::vector<rangos::FueraDeRango>& antes, const rangos::FueraD
 
 }  // namespace
 
-void FachadaQueDomina::Tomado(const Edificio& e, const std::string& campo) {
+void AvisoPocoHabitual::Tomado(const Edificio& e, const std::string& campo) {
   if (dicho_) return;
   // The same facade, whether its windows or its wall are named: the
-  // orientation the reason begins with ("la fachada al sur (").
-  const auto orientacion = [](const rangos::FueraDeRango& f) { return f.motivo.substr(0, f.motivo.find(" (")); };
-  std::vector<rangos::FueraDeRango> despues = rangos::FachadasQueDominan(e);
+  // orientation the reason begins with ("la fachada al sur ("); the same
+  // slabs or roofs, whichever type is named ("los suelos … suman").
+  const auto orientacion = [](const rangos::FueraDeRango& f) {
+    return f.motivo.substr(0, std::min(f.motivo.find(" ("), f.motivo.find(" suman ")));
+  };
+  std::vector<rangos::FueraDeRango> despues = rangos::PocoHabituales(e);
   // A facade typed before any other vertical element (a building still
   // being entered) has nothing to be weighed against yet.
   const auto sola = [&e, &orientacion](const rangos::FueraDeRango& f) {

@@ -280,15 +280,15 @@ bool NoLoTomaElCalculo(Edificio& e, const std::function<void()>& poner, const st
 // The box of such a refusal: the caption of the field typed, why, the value kept.
 void DecirNoLoToma(const std::string& campo, const std::string& motivo, const std::string& anterior);
 
-// What a store of the walls or windows says of a facade it makes larger
-// than every other vertical element of the envelope together
-// (rangos::FachadasQueDominan), where none was: one box after the caption
-// of the field typed, in the words of the check at open, that takes the
-// value (a real building may have such a facade). Made before the store;
-// each value taken is told to it; it speaks once.
-class FachadaQueDomina {
+// What a store of the envelope says of a facade it makes larger than every
+// other vertical element of the envelope together, or of a slab or a flat
+// roof it makes larger than the floor (rangos::PocoHabituales), where none
+// was: one box after the caption of the field typed, in the words of the
+// check at open, that takes the value (a real building may have it). Made
+// before the store; each value taken is told to it; it speaks once.
+class AvisoPocoHabitual {
  public:
-  explicit FachadaQueDomina(const Edificio& e) : antes_(rangos::FachadasQueDominan(e)) {}
+  explicit AvisoPocoHabitual(const Edificio& e) : antes_(rangos::PocoHabituales(e)) {}
   void Tomado(const Edificio& e, const std::string& campo);
 
  private:
@@ -301,7 +301,7 @@ class FachadaQueDomina {
 // one; one taken is told to `aviso`, where there is one.
 template <std::size_t N>
 void GuardarArea(Formulario& f, Edificio& e, const std::string& edit, std::array<float, N> Recinto::*campo,
-                 std::size_t i, const char* clave = "Area", FachadaQueDomina* aviso = nullptr) {
+                 std::size_t i, const char* clave = "Area", AvisoPocoHabitual* aviso = nullptr) {
   const auto v = f.Tecleado(edit, clave, 1);
   if (!v) return;
   Recinto& z = *e.GetRecinto(0);
@@ -357,7 +357,7 @@ std::pair<float, float> ResolverParDeAreas(Formulario& f, const std::string& tot
 template <std::size_t N>
 void GuardarParDeAreas(Formulario& f, Edificio& e, const std::string& total, std::array<float, N> Recinto::*campoTotal,
                        const std::string& parte, std::array<float, N> Recinto::*campoParte, std::size_t i,
-                       const char* texto, const char* titulo) {
+                       const char* texto, const char* titulo, AvisoPocoHabitual* aviso = nullptr) {
   Recinto& z = *e.GetRecinto(0);
   const float antesTotal = (z.*campoTotal).at(i), antesParte = (z.*campoParte).at(i);
   const auto [t, p] = ResolverParDeAreas(f, total, parte, antesTotal, antesParte, texto, titulo);
@@ -379,13 +379,14 @@ void GuardarParDeAreas(Formulario& f, Edificio& e, const std::string& total, std
   }
   CambiarEnSitio(e, z, campoTotal, i, t);
   CambiarEnSitio(e, z, campoParte, i, p);
+  if (aviso != nullptr) aviso->Tomado(e, f.Rotulo(t > antesTotal ? total : parte));
 }
 
 // The U values and the areas of one group of a page's other rows, and the
 // second group given up: its areas set to 0 (the caller empties its slots).
 void GuardarUFilasOtros(Formulario& f, Edificio& e, std::span<const FilaOtros> filas, std::size_t grupo);
 void GuardarAreasFilasOtros(Formulario& f, Edificio& e, std::span<const FilaOtros> filas, std::size_t grupo,
-                            FachadaQueDomina* aviso = nullptr);
+                            AvisoPocoHabitual* aviso = nullptr);
 void AnularAreasGrupo2(Edificio& e, std::span<const FilaOtros> filas);
 
 // --- "Reh." boxes -------------------------------------------------------------------

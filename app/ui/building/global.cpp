@@ -483,10 +483,14 @@ bool TDefEdificio::GuardarVolumenSuperficie() {
       loToma(EVAcond, &Recinto::Volumen_total_m3, volumen, " m³");
   if (volumenCambiado) editor::CambiarEnSitio(e, zona, &Recinto::Volumen_total_m3, volumen);
   const float sueloAnterior = zona.Suelo_habitable_m2;
+  // A floor smaller than its slab or its flat roof is taken, said.
+  editor::AvisoPocoHabitual aviso(e);
   if (GuardarNumero(ESAcond, suelo, "Area", 1, editor::GuardaNumero::Mostrado, entrada::Magnitud::Positiva) &&
       loToma(ESAcond, &Recinto::Suelo_habitable_m2, suelo, " m²") &&
-      editor::CambiarEnSitio(e, zona, &Recinto::Suelo_habitable_m2, suelo))
+      editor::CambiarEnSitio(e, zona, &Recinto::Suelo_habitable_m2, suelo)) {
     SeguirSueloHabitable(e, sueloAnterior);
+    aviso.Tomado(e, rotulos::RotuloDe(ESAcond));
+  }
   DatosGenerales d = e.GetDatosGenerales();
   int viviendas = static_cast<int>(d.NVBloqueF);
   if (GuardarNumero(ENVBloque, viviendas, "Entero1")) {

@@ -418,7 +418,7 @@ VistaPagina Rellenar(const Edificio& e, int n, const LimitesPagina& limites, flo
 
 void GuardarNumeroHuecos(Formulario& f, Edificio& e, Huecos& h) {
   Recinto* zona = e.NumRecintos() > 0 ? e.GetRecinto(0) : nullptr;
-  FachadaQueDomina aviso(e);
+  AvisoPocoHabitual aviso(e);
   for (const EditCuenta& c : kCuentas) {
     ColumnaHuecos& columna = h.Columna(c.columna);
     const int actual = columna.NumVentanas();
@@ -518,7 +518,7 @@ void GuardarLados(Formulario& f, Edificio& e, Huecos& h) {
       return;
     }
   }
-  FachadaQueDomina aviso(e);
+  AvisoPocoHabitual aviso(e);
   if (alto) CambiarEnSitio(e, h, &Huecos::Alto_m, *alto);
   if (ancho) CambiarEnSitio(e, h, &Huecos::Ancho_m, *ancho);
   aviso.Tomado(e, f.Rotulo(ancho ? "EAncho" : "EAlto"));
@@ -561,7 +561,7 @@ void CambiarTipo(Edificio& e, Huecos& h, int tipo) {
       if (h.Columna(k).NumVentanas() > 0 &&
           editor::FachadaNoCabe(e, k, editor::FachadaCon(e, k, h.Tipo_de_hueco, tipo), kRotuloTipoHueco, kTiposHueco[kLucernario]))
         return;
-  FachadaQueDomina aviso(e);
+  AvisoPocoHabitual aviso(e);
   if (tipo != kLucernario) h.Columna(7).QuitarRecintos(h.Columna(7).NumVentanas());
   Poner(e, h, &Huecos::Tipo_de_hueco, tipo);
   if (tipo == kLucernario) Poner(e, h, &Huecos::Indice_tipo_sombra_fija, 0);

@@ -196,7 +196,7 @@ void GuardarProfundidad(Formulario& f, const std::string& edit, float& campo) {
 // facade's first plane; an area that would make a facade the building's
 // volume cannot hold is refused, both edits showing what is kept.
 void GuardarAreaFachada(Formulario& f, Edificio& e, const Orientacion& o, int orientacion, std::size_t n, int tipo,
-                        FachadaQueDomina& aviso) {
+                        AvisoPocoHabitual& aviso) {
   Recinto& z = *e.GetRecinto(0);
   const std::string total = EditArea(o, tipo);
   std::optional<float> t;
@@ -243,7 +243,7 @@ void GuardarU(Formulario& f, Edificio& e) {
 
 void GuardarAreas(Formulario& f, Edificio& e) {
   const Construccion c = e.GetConstruccion();
-  FachadaQueDomina aviso(e);
+  AvisoPocoHabitual aviso(e);
   GuardarMarcas(f, e, TodasLasFilas());
   for (std::size_t n = 0; n < std::size(kTipos); ++n) {
     if (!TipoEnUso(n, c.MurosExt)) continue;

@@ -235,9 +235,11 @@ void GuardarU(Formulario& f, Edificio& e) {
 void GuardarAreas(Formulario& f, Edificio& e) {
   GuardarMarcas(f, e, TodasLasFilas());
   const Construccion c = e.GetConstruccion();
+  // A slab larger than the floor is taken, said once.
+  AvisoPocoHabitual aviso(e);
   for (std::size_t n = 0; n < std::size(kTerreno); ++n) {
     if (!TipoEnUso(n, c.SuelosTerreno)) continue;
-    GuardarArea(f, e, kTerreno[n].area, &R::Suelo_al_terreno_m2, n);
+    GuardarArea(f, e, kTerreno[n].area, &R::Suelo_al_terreno_m2, n, "Area", &aviso);
     GuardarArea(f, e, kTerreno[n].perimetro, &R::Perimetro_Ext_Suelo_Terreno_m, n, "Long");
   }
   for (std::size_t g = 0; g < 2; ++g) {

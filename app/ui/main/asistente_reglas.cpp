@@ -15,6 +15,8 @@
 #include "app/project/catalogo_equipos.h"
 #include "app/project/escritor/escritor.h"
 #include "app/project/valores_defecto_u.h"
+#include "app/model/sistema_residencial.h"
+#include "app/ui/systems/fotovoltaica.h"
 #include "app/ui/systems/propuestas.h"
 #include "common/xml/xml.h"
 #include "platform/rtl/host.h"
@@ -310,7 +312,10 @@ void PrepararEdificioAsistente(Edificio& e, EstadoAsistente& s) {
 void LeerDatosGeneralesAsistente(Edificio& e, const EntradasAsistente& in, EstadoAsistente& s) {
   Recinto& z = *e.GetRecinto(0);
   z.Volumen_total_m3 = Guardado(in.volumen, "Volumen", kDecimalesZona);
+  const float sueloAnterior = z.Suelo_habitable_m2;
   z.Suelo_habitable_m2 = Guardado(in.superficie, "Area", kDecimalesZona);
+  // The lighting load goes with the floor, as the floor edit takes it.
+  IluminacionSigueAlSuelo(s.datos, z.Suelo_habitable_m2, sueloAnterior);
 
   Ventilacion& v = s.ventilacion;
   v.N_viviendas[0] = in.usoIndice == 1 ? static_cast<int>(Validar(in.viviendasBloque, "Entero1")) : 1;
@@ -691,11 +696,25 @@ float RenovacionesTerciario(const std::string& calidadAire, float superficie, fl
   return caudal / volumen;
 }
 
+std::string TextoSuperficieFVPropuesta(float pico, float superficie) {
+  return "La instalación fotovoltaica de " + creible::TextoExacto(pico) +
+         " kWp no tenía superficie de captación: se toma la que propone para ella la ventana «Instalaciones», "
+         "página «E.Solar fotovoltaica (sistema centralizado)»: " +
+         creible::TextoExacto(superficie) + " m²";
+}
+
 void CompletarDatosAsistente(Edificio& e, const EntradasAsistente& in) {
   DatosGenerales d = e.GetDatosGenerales();
   if (!in.fotovoltaica.empty()) {
     d.PotPico_FV = ComoEnFichero(&DatosGenerales::PotPico_FV, FunBas->TextoANumero(in.fotovoltaica));
     d.Incli_FV = 30;
+  }
+  // A peak on no panel area gets the area the photovoltaic page proposes
+  // for it, said.
+  if (d.PotPico_FV > 0.0f && !(d.Super_FV > 0.0f)) {
+    d.Super_FV = ComoEnFichero(&DatosGenerales::Super_FV, equipos::SuperficieFV(d.PotPico_FV));
+    rtl::host().Mensaje(TextoSuperficieFVPropuesta(d.PotPico_FV, d.Super_FV), kAviso, rtl::Botones::Ok,
+                        rtl::Icono::Aviso);
   }
   e.SetDatosGenerales(d);
   FunBas->EstimarPuentesTermicos(e);

@@ -192,6 +192,8 @@ void CrearInstalacionesAsistente(Edificio& edificio, const EntradasAsistente& en
 // Photovoltaic peak power, estimated thermal-bridge lengths and, for a
 // tertiary use, the design air changes and the hot-water criterion.
 void CompletarDatosAsistente(Edificio& edificio, const EntradasAsistente& entradas);
+// What the run says of a photovoltaic peak it gives the page's proposed area.
+std::string TextoSuperficieFVPropuesta(float pico, float superficie);
 
 // --- Default installation -----------------------------------------------------------
 

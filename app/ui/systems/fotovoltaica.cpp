@@ -1,13 +1,12 @@
 #include "app/ui/systems/fotovoltaica.h"
 
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/project/escritor/escritor.h"
 
 namespace equipos {
 
-float SuperficieFV(float potenciaPico) {
-  return static_cast<float>(potenciaPico * kSuperficiePorKWp);
-}
+float SuperficieFV(float potenciaPico) { return rangos::SuperficieFVPropuesta(potenciaPico); }
 
 void DerivarSuperficiesFV(DatosGenerales& d) {
   d.Super_FV = ComoEnFichero(&DatosGenerales::Super_FV, SuperficieFV(d.PotPico_FV));

@@ -11,9 +11,7 @@
 
 namespace equipos {
 
-// m2 of panel per installed kWp (0.17 kWp per m2).
-inline constexpr double kSuperficiePorKWp = 5.88235294117647;
-
+// The panel area of a peak power (rangos::SuperficieFVPropuesta).
 float SuperficieFV(float potenciaPico);
 
 // Sets Super_FV, Super_FV2 and Super_FV3 from the three peak powers.

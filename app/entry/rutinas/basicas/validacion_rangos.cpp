@@ -638,6 +638,10 @@ void Horarios(Revision& r, const DatosGenerales& d) {
 
 void InstalarConsultaDeposito(ConsultaDeposito consulta) { consultaDeposito = consulta; }
 
+bool DepositoEnCalculo(std::string_view servicio, const Instalaciones& i) {
+  return consultaDeposito == nullptr || consultaDeposito(servicio, i);
+}
+
 const char* NombreDia(int dia) { return dia >= 0 && dia < DatosGenerales::NumTiposDia ? kDias[dia] : ""; }
 
 std::vector<Atadura> ReglasQueAtan(const Instalaciones& i) {

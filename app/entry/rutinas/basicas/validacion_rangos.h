@@ -304,6 +304,9 @@ std::string ConsignasCruzadas(float calefaccion, float refrigeracion);
 // Without it the set-points are left to that check alone.
 using ConsultaDeposito = bool (*)(std::string_view servicio, const Instalaciones& i);
 void InstalarConsultaDeposito(ConsultaDeposito consulta);
+// Whether the calculation keeps a store for the installation (true while no
+// calculation engine is installed).
+bool DepositoEnCalculo(std::string_view servicio, const Instalaciones& i);
 
 // Whether the systems window asks for field `hoja` of an installation of a
 // system of service `servicio` (shows its edit for that installation's
@@ -357,8 +360,8 @@ struct FueraDeRango {
 // cannot hold its floor, the walls, roofs or floors of a zone past any
 // building, an element with area and a U of 0, a window without area or
 // larger than any window, the facade of one orientation past any the
-// building's volume can have, the skylights, floors on the ground or flat
-// roofs past the floor, a perimeter past what the floor can have, a
+// building's volume can have, the skylights past the floor, floors on the
+// ground or flat roofs past twice the floor, a perimeter past what the floor can have, a
 // certified tertiary building's lighting load above the power installed.
 std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e);
 
@@ -371,9 +374,14 @@ bool CargaSigueALaInstalada(const DatosGenerales& d);
 double PotenciaIluminacionInstalada(const DatosGenerales& d, float suelo);
 std::string MotivoCargaIluminacion(const DatosGenerales& d, float suelo, float carga);
 
+// The panel area the photovoltaic page proposes for a peak power (m²,
+// 0,17 kWp per m²), which a peak on no area is given.
+float SuperficieFVPropuesta(float potenciaPico);
+
 // The envelope against the building's size, where no real building passes:
-// each orientation's facade against the volume (FachadaDe); the skylights,
-// the floors on the ground and the flat roofs each against the floor; every
+// each orientation's facade against the volume (FachadaDe); the skylights
+// against the floor, the floors on the ground and the flat roofs each
+// against twice it; every
 // perimeter against the longest the floor can have. Each as the check at open
 // and before a run names it.
 std::vector<FueraDeRango> EnvolventeSinSitio(const Edificio& e);
@@ -386,6 +394,13 @@ std::vector<FueraDeRango> SueloSinSitio(const Edificio& e);
 // ground and the party walls), as a dwelling whose other sides face its
 // neighbours. Named at open and before a run, and taken.
 std::vector<FueraDeRango> FachadasQueDominan(const Edificio& e);
+// The floors on the ground, or the flat roofs, larger than the building's
+// floor and no more than twice it: a one-storey building's slab and roof,
+// measured to the walls' outer faces. Named at open and before a run, and
+// taken (past twice the floor they are refused: SueloSinSitio).
+std::vector<FueraDeRango> CarasMayoresQueElSuelo(const Edificio& e);
+// Every tie a real building may pass, named and taken: those two.
+std::vector<FueraDeRango> PocoHabituales(const Edificio& e);
 // The other vertical elements of the envelope beside facade `orientacion`
 // (m²), as FachadasQueDominan weighs them.
 double VerticalesSalvo(const Edificio& e, int orientacion);

@@ -74,18 +74,36 @@ std::string DeZona(const Edificio& e, int z) {
   return z == 0 ? "" : ", zona " + creible::Entre(e.GetRecinto(z)->Nombre);
 }
 
-// Floors on the ground, or flat roofs, larger than the floor they bound.
+// A one-storey building's slab and roof, measured to the walls' outer faces,
+// pass its useful floor; twice it no building has.
+constexpr double kVecesSuelo = 2.0;
+
+// Floors on the ground, or flat roofs, larger than the floor they bound:
+// past twice it (`tomadas` false), or past it and within twice it (true).
 void CarasSobreSuelo(Revision& r, const Edificio& e, double suelo, const std::vector<std::string>& hojas,
-                     const char* cuales, Donde donde) {
+                     const char* cuales, Donde donde, bool tomadas) {
   const Suma s = SumaDeCaras(e, hojas);
   if (s.mayor < 0.0f || !Pasa(s.total, suelo)) return;
+  const bool doble = Pasa(s.total, kVecesSuelo * suelo);
+  if (doble == tomadas) return;
   std::vector<std::string> atadas = {"Suelo_habitable_m2"};
   for (const std::string& h : hojas)
     if (h != s.hoja) atadas.push_back(h);
+  const std::string motivo =
+      std::string(cuales) + " suman " + M2(s.total) +
+      (doble ? ", más del doble (" + M2(kVecesSuelo * suelo) + ") de " + DelSuelo(suelo) +
+                   ": ningún edificio tiene tanto, aun medido por las caras exteriores de sus muros"
+             : ", más que " + DelSuelo(suelo) +
+                   ", como en un edificio de una planta medido por las caras exteriores de sus muros");
   r.Anadir(s.nombre + ", tipo " + std::to_string(s.tipo + 1) + DeZona(e, s.zona), "", 0, "Superficie (m2)", s.hoja,
-           donde, std::string(cuales) + " suman " + M2(s.total) + ", más que " + DelSuelo(suelo) +
-                      ": ningún edificio tiene más de lo que cubre su suelo",
-           std::move(atadas));
+           donde, motivo, std::move(atadas));
+}
+
+// Both faces the floor bounds.
+void CarasDelSuelo(Revision& r, const Edificio& e, double suelo, bool tomadas) {
+  CarasSobreSuelo(r, e, suelo, {"Suelo_al_terreno_m2"}, "los suelos en contacto con el terreno", kSuelos, tomadas);
+  // The shaded part of a flat roof is a part of its area.
+  CarasSobreSuelo(r, e, suelo, {"Cubierta_horiz_sol_m2"}, "las cubiertas horizontales", kCubiertas, tomadas);
 }
 
 // The skylights of every group: the openings of a skylight group and those
@@ -231,6 +249,20 @@ std::vector<FueraDeRango> FachadasQueDominan(const Edificio& e) {
   return lista;
 }
 
+std::vector<FueraDeRango> CarasMayoresQueElSuelo(const Edificio& e) {
+  std::vector<FueraDeRango> lista;
+  Revision r(lista);
+  const std::optional<double> suelo = SueloDelEdificio(e);
+  if (suelo && *suelo > 0.0) CarasDelSuelo(r, e, *suelo, true);
+  return lista;
+}
+
+std::vector<FueraDeRango> PocoHabituales(const Edificio& e) {
+  std::vector<FueraDeRango> lista = FachadasQueDominan(e);
+  for (FueraDeRango& f : CarasMayoresQueElSuelo(e)) lista.push_back(std::move(f));
+  return lista;
+}
+
 bool CargaSigueALaInstalada(const DatosGenerales& d) {
   return d.PerfilUso >= 3 && (d.Tiposimulacion == "Certificacion" || d.Tiposimulacion == "CertificacionSolo");
 }
@@ -281,9 +313,7 @@ void RevisarTamano(Revision& r, const Edificio& e) {
   // no floor is refused for that.
   if (!suelo || !(*suelo > 0.0)) return;
   Lucernarios(r, e, *suelo);
-  CarasSobreSuelo(r, e, *suelo, {"Suelo_al_terreno_m2"}, "los suelos en contacto con el terreno", kSuelos);
-  // The shaded part of a flat roof is a part of its area.
-  CarasSobreSuelo(r, e, *suelo, {"Cubierta_horiz_sol_m2"}, "las cubiertas horizontales", kCubiertas);
+  CarasDelSuelo(r, e, *suelo, false);
   Perimetros(r, e, *suelo);
 }
 

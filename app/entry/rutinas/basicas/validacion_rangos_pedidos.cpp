@@ -4,9 +4,10 @@
 // The systems window lays each service's panel out from the texts of its
 // lists (the generator kind, the distribution, the return, the emitters):
 // these rules say, for an installation, which of the fields whose 0 may be
-// "none" that panel shows an edit for, with the system's details shown (the
+// "none" the calculation reads for its kind, distribution and store. The
+// panel shows an edit for each of them, with the system's details shown (the
 // pump table and the supply temperatures are details; the user can always
-// show them).
+// show them); it may show one the calculation does not read.
 
 #include <initializer_list>
 #include <optional>
@@ -78,8 +79,10 @@ void ACS(Pedidos& p, const Instalaciones& i) {
   p.Pedir(dedicada, {"SCOP"});
   p.Pedir(estacional, {"RendACSEst"});
   p.Pedir((caldera || calentador) && Es(dist, {"Directo", "Intercambiador"}), {"TimpACS"});
-  Acumulador(p, Es(dist, {"Depósito", "Intercamb+Depósito", "Interacumu+lado_generador", "Interacumu+lado_solar"}) ||
-                    termo || interacumulador);
+  // The store, where the calculation keeps one for the feed.
+  Acumulador(p, (Es(dist, {"Depósito", "Intercamb+Depósito", "Interacumu+lado_generador", "Interacumu+lado_solar"}) ||
+                 termo || interacumulador) &&
+                    DepositoEnCalculo("ACS", i));
   const bool gen1 = (caldera && dist != "Directo" && dist != "Intercambiador") || bc || bcCaldera;
   p.Bomba(retorno, "RendRET");
   p.Bomba(gen1, "RendGEN1");
@@ -95,14 +98,19 @@ void Mixto(Pedidos& p, const Instalaciones& i) {
              refrigerante = k == "Rend. estacional (refrigerante)";
   const std::string deposito = caldera || bc || bcCaldera ? i.Distribucion : std::string();
   const bool conRetorno = (caldera || mixta || agua || bc || bcCaldera) && i.Retorno == "Con retorno";
-  p.Pedir({"TimpCalor"});
+  // The supply temperature is read by the heat pump's curves alone.
+  p.Pedir(bc || bcCaldera, {"TimpCalor"});
   p.Pedir(mixta || agua, {"TimpACS"});
   p.Pedir(FancoilOConductos(i.Emisor), {"rendVent"});
-  Acumulador(p, !mixta && !agua);
+  // The calculation keeps a store only for these distributions (and a feed
+  // it knows); without one a heat pump still heats the water to its higher
+  // set-point and 5 K more.
+  const bool deDeposito = deposito == "Depósito" || deposito == "Interacumulador";
+  Acumulador(p, deDeposito && DepositoEnCalculo("ACS+Calefaccion", i));
+  p.Pedir(bc || bcCaldera, {"TaltaD"});
   p.Pedir(caldera || mixta, {"RendCalor1"});
   p.Pedir(bcCaldera, {"RendCalor2"});
   p.Pedir(agua || refrigerante, {"RendCalorEst"});
-  const bool deDeposito = deposito == "Depósito" || deposito == "Interacumulador";
   p.Bomba(true, "RendSBZ");
   p.Bomba(!mixta && !agua, "RendGEN1");
   p.Bomba(bcCaldera, "RendGEN2");
@@ -132,18 +140,19 @@ void Todo(Pedidos& p, const Instalaciones& i) {
 void Calefaccion(Pedidos& p, const Instalaciones& i) {
   const std::string& k = i.Seleccion;
   const bool caldera = k == "1 Caldera", bc = k == "1 BC aire-agua", bcCaldera = k == "1 BC aire-agua + 1 Caldera",
-             agua = k == "Rend. estacional (agua)", electricos = k == "Radiadores eléctricos",
+             agua = k == "Rend. estacional (agua)",
              refrigerante = k == "Rend. estacional (refrigerante)", estacional = k == "Rend. estacional";
-  const bool sinAgua = electricos || refrigerante || estacional;
-  const std::string dist = caldera || agua || bc || bcCaldera ? i.Distribucion : std::string();
-  p.Pedir(!sinAgua, {"TimpCalor"});
-  p.Pedir(!sinAgua && FancoilOConductos(i.Emisor), {"rendVent"});
+  // The kinds the heating hour runs a water circuit for.
+  const bool conAgua = caldera || agua || bc || bcCaldera;
+  const std::string dist = conAgua ? i.Distribucion : std::string();
+  p.Pedir(bc || bcCaldera, {"TimpCalor"});
+  p.Pedir(conAgua && FancoilOConductos(i.Emisor), {"rendVent"});
   p.Pedir(caldera, {"RendCalor1"});
   p.Pedir(bcCaldera, {"RendCalor2"});
   p.Pedir(agua || refrigerante || estacional, {"RendCalorEst"});
-  p.Bomba(!sinAgua, "RendGEN1");
-  p.Bomba(!sinAgua && bcCaldera, "RendGEN2");
-  p.Bomba(!sinAgua && dist == "Con colector", "RendSBZ");
+  p.Bomba(conAgua, "RendGEN1");
+  p.Bomba(bcCaldera, "RendGEN2");
+  p.Bomba(dist == "Con colector", "RendSBZ");
 }
 
 // Cooling, or heating and cooling from one reversible generator.
@@ -164,8 +173,8 @@ void Frio(Pedidos& p, const Instalaciones& i, bool reversible) {
   p.Pedir(ventana || split || conductos || multi || rooftop, {"QFrioSen1"});
   p.Pedir(refrigerante || agua, reversible ? std::initializer_list<const char*>{"RendFrioEst", "RendCalorEst"}
                                            : std::initializer_list<const char*>{"RendFrioEst"});
-  p.Pedir(agua1, reversible ? std::initializer_list<const char*>{"TimpCalor", "TimpFrio"}
-                            : std::initializer_list<const char*>{"TimpFrio"});
+  p.Pedir(agua1, {"TimpFrio"});
+  p.Pedir(reversible && bc, {"TimpCalor"});
   p.Pedir(((vrf || multi) && i.ConsumoEmisor == "Añadir consumo ventilador interior") ||
               (agua1 && FancoilOConductos(i.Emisor)),
           {"rendVent"});

@@ -93,6 +93,11 @@ const std::vector<Cifra>& CifrasRenovables() {
   return t;
 }
 
+float SuperficieFVPropuesta(float potenciaPico) {
+  constexpr double kSuperficiePorKWp = 5.88235294117647;  // m² per kWp: 0,17 kWp per m²
+  return static_cast<float>(potenciaPico * kSuperficiePorKWp);
+}
+
 namespace tabla {
 
 void RevisarRenovables(Revision& r, const Edificio& e) {

@@ -436,7 +436,9 @@ inline void ConstruirProyectoCanonico(Entorno& en) {
     l.ZonaClimatica = "B3";
     l.zona_radiante = "IV";
     l.Municipio = "Valencia";
-    l.Provincia = "Valencia";
+    // The province as the list names it («Valencia» alone, as earlier
+    // versions wrote it, reads as this item, said).
+    l.Provincia = "Valencia/València";
     e.SetLocalizacion(l);
     ObstaculosRemotos o;
     o.Sur_Altura = 12.5f;

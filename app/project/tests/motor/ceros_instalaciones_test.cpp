@@ -1,12 +1,14 @@
 // An installation's number whose key starts above 0 takes 0 as "none" only
-// where the systems window shows no edit for it. For every installation of
-// the road projects and every such field of the book: a 0 saved in a field
-// the window asks for is named when the file opens and refused before a run
-// in one line; a 0 in a field it does not ask for opens without a word and
-// is refused by nothing.
+// where the calculation does not read it. For every installation of the road
+// projects and every such field of the book: a 0 saved in a field the
+// calculation reads (as earlier versions wrote a field they left out) is
+// named when the file opens and takes what a new installation gets in the
+// window, which the next save writes; refused by nothing. A 0 in a field it
+// does not read opens without a word and is refused by nothing.
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -86,30 +88,30 @@ TEST_F(CerosInstalaciones, UnCeroPedidoSeNombraYSeRechazaUnoSinPedirSeToma) {
           int lineas = 0;
           for (const motor::Rechazo& r : rechazos)
             if (r.sistema == sistema && r.instalacion == k + 1) ++lineas;
-          // A store's set-points are named together by the store's rule.
-          bool delDeposito = false;
-          for (const motor::Rechazo& r : rechazos)
-            delDeposito = delDeposito || (c->conSuPar && r.sistema == sistema &&
-                                          Contiene(r.motivo, "temperaturas de consigna del depósito"));
           if (pedido) {
             ++pedidos;
-            if (!delDeposito) {
-              bool conMotivo = false;
-              for (const std::string& m : mensajes)
-                conMotivo = conMotivo || (Contiene(m, c->hoja + std::string(": ")) && Contiene(m, motivo));
-              EXPECT_TRUE(conMotivo) << motivo << " " << ::testing::PrintToString(mensajes);
-            } else {
-              bool consignas = false;
-              for (const std::string& m : mensajes)
-                consignas = consignas || Contiene(m, "temperaturas de consigna del depósito");
-              EXPECT_TRUE(consignas) << ::testing::PrintToString(mensajes);
-            }
-            EXPECT_EQ(lineas, 1) << motor::TextoRechazo(rechazos);
+            bool conMotivo = false;
+            for (const std::string& m : mensajes)
+              conMotivo = conMotivo || (Contiene(m, c->hoja + std::string(": ")) && Contiene(m, motivo) &&
+                                        Contiene(m, "el de una instalación nueva"));
+            EXPECT_TRUE(conMotivo) << motivo << " " << ::testing::PrintToString(mensajes);
+            const std::optional<rangos::ValorNuevo> nuevo =
+                rangos::ValorNuevoEnInstalacion(servicio, cero, c->hoja);
+            ASSERT_TRUE(nuevo.has_value());
+            const Instalaciones& leida = *Activo().GetSistemaResidencial(s)->GetInstalaciones(k);
+            EXPECT_FLOAT_EQ(leida.*c->real, nuevo->valor);
+            // The save writes the value taken: reopened, nothing is said of it.
+            const fs::path otra = Carpeta() / "proyectos" / "cero_guardado.xml";
+            ASSERT_TRUE(TGuardar().GuardarProyectoXML(otra.string()));
+            bool otraVez = false;
+            for (const std::string& m : Abrir(otra)) otraVez = otraVez || Contiene(m, c->hoja + std::string(": "));
+            EXPECT_FALSE(otraVez) << ::testing::PrintToString(host.Textos());
+            EXPECT_FLOAT_EQ(Activo().GetSistemaResidencial(s)->GetInstalaciones(k)->*c->real, nuevo->valor);
           } else {
             ++sinPedir;
             EXPECT_FALSE(nombrada) << ::testing::PrintToString(mensajes);
-            EXPECT_EQ(lineas, 0) << motor::TextoRechazo(rechazos);
           }
+          EXPECT_EQ(lineas, 0) << motor::TextoRechazo(rechazos);
           AbrirRecorrido(nombre);
         }
       }

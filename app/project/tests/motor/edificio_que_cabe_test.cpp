@@ -1,6 +1,7 @@
 // Real buildings at the edges of the envelope's ties open without a word and
 // certify: shop fronts 1,5 and 2,5 m deep, a terraced house between party
-// walls and a glazed tower. A certification works on its own copy of the
+// walls and a glazed tower; a one-storey house whose slab or roof passes its
+// floor is named and certifies. A certification works on its own copy of the
 // areas the systems serve: the areas typed survive it and a save.
 
 #include <gtest/gtest.h>
@@ -86,6 +87,21 @@ std::string Adosada() {
   return s;
 }
 
+// The terraced house as one storey, 6 m wide and 15 m deep, 2,7 m high
+// (90 m², 243 m³): a front and a back of 16,2 m² each, 8,1 m² of it its
+// three windows, party walls of 2 × 10 × 2,7 m; its slab and flat roof as
+// given, measured to the walls' outer faces.
+std::string UnaPlanta(const std::string& solera, const std::string& cubierta) {
+  std::string s = Adosada();
+  for (const auto& [hoja, de, a] : std::vector<std::tuple<const char*, const char*, const char*>>{
+           {"Suelo_habitable_m2", "120", "90"}, {"Volumen_total_m3", "324", "243"}, {"Sup_ACS", "120", "90"},
+           {"Sup_Calefaccion", "120", "90"}, {"Muro_ext_norte_m2", "24,3", "8,1"}, {"Muro_ext_sur_m2", "24,3", "8,1"},
+           {"Muro_adiabatico_m2", "108", "54"}})
+    s = Valor(s, hoja, de, a);
+  s = Valor(s, "Suelo_al_terreno_m2", "60", solera);
+  return Valor(s, "Cubierta_horiz_sol_m2", "60", cubierta);
+}
+
 // The shop as a tower of ten storeys on its 420 m² (4200 m², 12 600 m³,
 // 20,5 m a side and 30 m high): each of its four sides 615 m², 600 m² of
 // it glass (20 panes of 10 × 3 m) and 15 m² of wall, with the shop's own
@@ -162,6 +178,53 @@ TEST_F(EdificioQueCabe, UnaFachadaQueDominaSeDiceYSeCertifica) {
       EXPECT_NE(t.find("Se calcula así"), std::string::npos) << t;
     }
   EXPECT_EQ(dichos, 1) << ::testing::PrintToString(host.Textos());
+}
+
+// A one-storey house of 90 m² whose slab or flat roof, measured to the
+// walls' outer faces, is 1,1 or 1,9 times its floor (99 and 171 m²): named
+// at open, said once before the certification, and certified. At 2,01 times
+// (180,9 m², past the 180 of twice the floor) it is refused.
+TEST_F(EdificioQueCabe, UnaCasaDeUnaPlantaSeDiceYSeCertifica) {
+  struct Caso {
+    const char* nombre;
+    const char* solera;
+    const char* cubierta;
+    const char* dice;
+    bool certifica;
+  };
+  const Caso casos[] = {
+      {"solera_1_1", "99", "90", "los suelos en contacto con el terreno suman 99 m², más que", true},
+      {"solera_1_9", "171", "90", "los suelos en contacto con el terreno suman 171 m², más que", true},
+      {"cubierta_1_1", "90", "99", "las cubiertas horizontales suman 99 m², más que", true},
+      {"cubierta_1_9", "90", "171", "las cubiertas horizontales suman 171 m², más que", true},
+      {"solera_2_01", "180,9", "90", "los suelos en contacto con el terreno suman 180,9 m², más del doble (180 m²)",
+       false},
+      {"cubierta_2_01", "90", "180,9", "las cubiertas horizontales suman 180,9 m², más del doble (180 m²)", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const fs::path fichero = Carpeta() / "proyectos" / (std::string(c.nombre) + ".xml");
+    prueba::Escribir(fichero, UnaPlanta(c.solera, c.cubierta));
+    const std::vector<std::string> abierto = Abrir(fichero);
+    ASSERT_EQ(abierto.size(), 1u) << ::testing::PrintToString(abierto);
+    EXPECT_NE(abierto[0].find(c.dice), std::string::npos) << abierto[0];
+    EXPECT_NE(abierto[0].find(c.certifica ? "se calculará así" : "no se podrá certificar"), std::string::npos)
+        << abierto[0];
+    host.Limpiar();
+    Certificacion certificacion;
+    const Certificacion::Resultado r = certificacion.CertificarVariantes();
+    int dichos = 0;
+    for (const std::string& t : host.Textos()) dichos += t.find(c.dice) != std::string::npos ? 1 : 0;
+    EXPECT_EQ(dichos, 1) << ::testing::PrintToString(host.Textos());
+    if (c.certifica) {
+      EXPECT_EQ(r, Certificacion::Resultado::Completa) << ::testing::PrintToString(host.Textos());
+      EXPECT_FALSE(Form1->Gestor->GetEdificio("Viejo")->GetCalculo()->Base().LetraEPriNoRTotales.empty());
+      for (const std::string& t : host.Textos())
+        if (t.find(c.dice) != std::string::npos) EXPECT_NE(t.find("poco habitual"), std::string::npos) << t;
+    } else {
+      EXPECT_NE(r, Certificacion::Resultado::Completa);
+    }
+  }
 }
 
 // The shop's heat pump and a second one like it serve 300 and 40 m² as

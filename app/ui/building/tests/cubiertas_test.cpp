@@ -161,6 +161,45 @@ struct CasoAreaCubierta {
   int mensajes;
 };
 
+// A one-storey building of 90 m² measured to its walls' outer faces: a flat
+// roof of 1,1 or 1,9 times the floor (99, 171 m²) is taken with one warning
+// in the words of the check at open; past twice it (180,9 m²) it is refused
+// and the roof kept.
+TEST_F(PaginaCubiertasReglas, AFlatRoofLargerThanTheFloorIsTakenWithAWordAndRefusedPastTwiceIt) {
+  struct Caso {
+    const char* tecleado;
+    float guardado;
+    const char* titulo;
+    const char* dice;
+  };
+  const Caso casos[] = {
+      {"99", 99, "AVISO",
+       "Las cubiertas horizontales suman 99 m², más que la superficie útil habitable del edificio (90 m²), como en "
+       "un edificio de una planta medido por las caras exteriores de sus muros; se toma tal cual"},
+      {"171", 171, "AVISO", "suman 171 m², más que"},
+      {"180,9", 90, "Se espera un menor o igual al máximo",
+       "Las cubiertas horizontales suman 180,9 m², más del doble (180 m²) de la superficie útil habitable del "
+       "edificio (90 m²)"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tecleado);
+    Edificio e2;
+    Preparar(e2);
+    Recinto& z = *e2.GetRecinto(0);
+    z.Suelo_habitable_m2 = 90;
+    z.Volumen_total_m3 = 243;
+    z.Cubierta_horiz_sol_m2[0] = 90;
+    FormularioDePrueba f(cubiertas::Rellenar(e2, cubiertas::LeerLimites(e2)));
+    f.Teclear("ACUBIERTAH1", c.tecleado);
+    host.Limpiar();
+    cubiertas::GuardarAreas(f, e2);
+    EXPECT_FLOAT_EQ(z.Cubierta_horiz_sol_m2[0], c.guardado);
+    ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+    EXPECT_EQ(host.mensajes[0].titulo, c.titulo);
+    EXPECT_NE(host.mensajes[0].texto.find(c.dice), std::string::npos) << host.mensajes[0].texto;
+  }
+}
+
 TEST_F(PaginaCubiertasReglas, AreasAreStoredAsShownAndTheShadeNeverExceedsItsTotal) {
   const CasoAreaCubierta casos[] = {
       {"10 and 10", 0, 0, "10", "10", "10,0", "10,0", 10, 10, 0},

@@ -722,6 +722,33 @@ TEST_F(PaginaGlobal, TheFloorKeepsTheLightingLoadAtThePowerInstalled) {
   }
 }
 
+// The shop's 420 m² of slab and of flat roof over a floor typed smaller:
+// 300 m² is taken, said once as a one-storey building measured to its
+// walls' outer faces; 200 m², under half the slab, is refused and keeps
+// 300 m².
+TEST_F(PaginaGlobal, AFloorUnderItsSlabIsTakenWithAWordAndRefusedUnderHalfOfIt) {
+  TDefEdificio& ed = Pagina(kLocal);
+  host.Limpiar();
+  Teclear(ed.ESAcond, "300");
+  EXPECT_FLOAT_EQ(Activo().GetRecinto(0)->Suelo_habitable_m2, 300.0f);
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(host.mensajes[0].titulo, "AVISO");
+  EXPECT_NE(host.mensajes[0].texto.find("suman 420 m², más que la superficie útil habitable del edificio (300 m²), "
+                                        "como en un edificio de una planta"),
+            std::string::npos)
+      << host.mensajes[0].texto;
+  host.Limpiar();
+  Teclear(ed.ESAcond, "200");
+  EXPECT_FLOAT_EQ(Activo().GetRecinto(0)->Suelo_habitable_m2, 300.0f);
+  EXPECT_EQ(ed.ESAcond->Text(), "300,0");
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(host.mensajes[0].titulo, "Se espera un menor o igual al máximo");
+  EXPECT_NE(host.mensajes[0].texto.find("suman 420 m², más del doble (400 m²) de la superficie útil habitable del "
+                                        "edificio (200 m²)"),
+            std::string::npos)
+      << host.mensajes[0].texto;
+}
+
 TEST_F(PaginaGlobal, TheVolumeRefreshesHS3IdaAndStoresTheDesignFlow) {
   TDefEdificio& ed = Pagina(kLocal);
   Teclear(ed.EVAcond, "3000");

@@ -223,6 +223,53 @@ TEST_F(PaginaSuelosReglas, StoresValidateByKeyAndKeepTheValueAsShown) {
   }
 }
 
+// A one-storey building of 90 m² measured to its walls' outer faces: a slab
+// of 1,1 or 1,9 times the floor (99, 171 m²) is taken with one warning in
+// the words of the check at open; past twice it (180,9 m²) it is refused
+// and the slab kept. A slab the floor already passes says nothing again.
+TEST_F(PaginaSuelosReglas, ASlabLargerThanTheFloorIsTakenWithAWordAndRefusedPastTwiceIt) {
+  struct Caso {
+    float antes;
+    const char* tecleado;
+    float guardado;
+    const char* titulo;  // of the one box; none when empty
+    const char* dice;
+  };
+  const Caso casos[] = {
+      {90, "99", 99, "AVISO",
+       "Los suelos en contacto con el terreno suman 99 m², más que la superficie útil habitable del edificio (90 m²), "
+       "como en un edificio de una planta medido por las caras exteriores de sus muros; se toma tal cual"},
+      {90, "171", 171, "AVISO", "suman 171 m², más que"},
+      {99, "171", 171, "", ""},
+      {90, "180", 180, "AVISO", "suman 180 m², más que"},
+      {90, "180,9", 90, "Se espera un menor o igual al máximo",
+       "Los suelos en contacto con el terreno suman 180,9 m², más del doble (180 m²) de la superficie útil "
+       "habitable del edificio (90 m²): ningún edificio tiene tanto, aun medido por las caras exteriores de sus "
+       "muros; se toma un valor de: 90,0 m²"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.antes) + " " + c.tecleado);
+    Edificio e2;
+    Preparar(e2);
+    Recinto& z = *e2.GetRecinto(0);
+    z.Suelo_habitable_m2 = 90;
+    z.Volumen_total_m3 = 243;
+    z.Suelo_al_terreno_m2[0] = c.antes;
+    FormularioDePrueba f(suelos::Rellenar(e2, suelos::LeerLimites(e2)));
+    f.Teclear("ASUELOTE1", c.tecleado);
+    host.Limpiar();
+    suelos::GuardarAreas(f, e2);
+    EXPECT_FLOAT_EQ(z.Suelo_al_terreno_m2[0], c.guardado);
+    if (*c.titulo == '\0') {
+      EXPECT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
+      continue;
+    }
+    ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+    EXPECT_EQ(host.mensajes[0].titulo, c.titulo);
+    EXPECT_NE(host.mensajes[0].texto.find(c.dice), std::string::npos) << host.mensajes[0].texto;
+  }
+}
+
 TEST_F(PaginaSuelosReglas, ALayeredConstructionAndTypesNotInUseKeepTheirValues) {
   AnadirCapa(e, &Slot(e, "SueloTerr1"), "Solera", "SO", 0.15f);
   Slot(e, "SueloTerr1").U = 0.4567f;

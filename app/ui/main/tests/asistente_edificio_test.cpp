@@ -7,7 +7,12 @@
 #include <cmath>
 #include <functional>
 
+#include "app/engine/calculo.h"
+#include "app/engine/motor.h"
+#include "app/engine/resultados/resultados_certificacion.h"
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
+#include "app/model/inicio.h"
 #include "app/project/escritor/escritor.h"
 #include "app/ui/main/tests/asistente_prueba.h"
 
@@ -664,23 +669,139 @@ TEST_F(AsistenteTerciario, UsoTerciarioYResidencial) {
   EXPECT_EQ(e.GetDatosGenerales().CriterioACS, "Otros");
 }
 
+// The peak typed, with its tilt; a peak on no panel area gets the area the
+// photovoltaic page proposes for it (0,17 kWp per m²: 7 kWp on 41,18 m²,
+// 5,5 on 32,35), said in one box; an area held stays.
 TEST_F(AsistenteTerciario, PotenciaFotovoltaica) {
   Edificio& e = Activo();
-  DatosGenerales d = e.GetDatosGenerales();
-  d.PotPico_FV = 7;
-  d.Incli_FV = 45;
-  e.SetDatosGenerales(d);
-  const std::vector<std::tuple<std::string, float, float, size_t>> casos = {
-      {"", 7, 45, 0}, {"0", 0, 30, 0}, {"5,5", 5.5f, 30, 0}, {"x", 0, 30, 1}};
-  for (const auto& [texto, pico, inclinacion, cajas] : casos) {
-    SCOPED_TRACE(texto);
+  struct Caso {
+    std::string texto;
+    float areaAntes, pico, inclinacion, area;
+    std::vector<std::string> cajas;
+  };
+  const std::string propuesta = "no tenía superficie de captación: se toma la que propone para ella la ventana "
+                                "«Instalaciones», página «E.Solar fotovoltaica (sistema centralizado)»: ";
+  const Caso casos[] = {
+      {"", 0, 7, 45, 41.18f, {"La instalación fotovoltaica de 7 kWp " + propuesta + "41,18 m²"}},
+      {"", 20, 7, 45, 20, {}},
+      {"0", 0, 0, 30, 0, {}},
+      {"5,5", 0, 5.5f, 30, 32.35f, {"La instalación fotovoltaica de 5,5 kWp " + propuesta + "32,35 m²"}},
+      {"5,5", 40, 5.5f, 30, 40, {}},
+      {"x", 0, 0, 30, 0, {"debe ser un número"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto + " " + std::to_string(c.areaAntes));
+    DatosGenerales d = e.GetDatosGenerales();
+    d.PotPico_FV = 7;
+    d.Incli_FV = 45;
+    d.Super_FV = c.areaAntes;
+    e.SetDatosGenerales(d);
     EntradasAsistente in = Entradas();
-    in.fotovoltaica = texto;
+    in.fotovoltaica = c.texto;
     host.Limpiar();
     ASSERT_TRUE(Construir(in));
-    EXPECT_FLOAT_EQ(e.GetDatosGenerales().PotPico_FV, pico);
-    EXPECT_FLOAT_EQ(e.GetDatosGenerales().Incli_FV, inclinacion);
-    EXPECT_EQ(host.mensajes.size(), cajas);
+    EXPECT_FLOAT_EQ(e.GetDatosGenerales().PotPico_FV, c.pico);
+    EXPECT_FLOAT_EQ(e.GetDatosGenerales().Incli_FV, c.inclinacion);
+    EXPECT_FLOAT_EQ(e.GetDatosGenerales().Super_FV, c.area);
+    ASSERT_EQ(host.mensajes.size(), c.cajas.size()) << ::testing::PrintToString(host.Textos());
+    for (std::size_t i = 0; i < c.cajas.size(); ++i)
+      EXPECT_NE(host.mensajes[i].texto.find(c.cajas[i]), std::string::npos) << host.mensajes[i].texto;
+    // Whatever the peak, the area it is set on can give it.
+    for (const rangos::FueraDeRango& v : rangos::ValoresFueraDeRango(e))
+      EXPECT_EQ(v.motivo.find("kWp por m²"), std::string::npos) << v.motivo;
+  }
+}
+
+// The road's shop (10 W/m² and 840 W of shop windows on 420 m², its load
+// the 12 W/m² they give), certified, rebuilt by the generator on another
+// floor: the load goes with it as the floor edit takes it, 10 + 840 / 500 =
+// 11,68 W/m² on 500 m², 10 + 840 / 300 = 12,8 on 300 m²; a load below
+// what was installed stays unless the new floor installs less. Outside a
+// certification it stays whatever the floor.
+TEST_F(AsistenteTerciario, LaCargaDeIluminacionSigueAlSuelo) {
+  struct Caso {
+    const char* objetivo;
+    float carga;
+    const char* superficie;
+    float despues;
+  };
+  const Caso casos[] = {
+      {"Certificacion", 12, "500", 11.68f},   {"Certificacion", 12, "300", 12.8f},
+      {"CertificacionSolo", 12, "500", 11.68f}, {"Certificacion", 11, "300", 11},
+      {"Certificacion", 11.9f, "500", 11.68f}, {"Simulacion", 12, "500", 12},
+  };
+  Edificio& e = Activo();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.objetivo) + " " + c.superficie);
+    e.GetRecinto(0)->Suelo_habitable_m2 = 420;
+    DatosGenerales d = e.GetDatosGenerales();
+    d.PerfilUso = 5;
+    d.Nm2_p = 10;
+    d.Tiposimulacion = c.objetivo;
+    d.EPotIluMax = 10;
+    d.Qescaparates = 840;
+    d.Iluminacion = c.carga;
+    e.SetDatosGenerales(d);
+    EntradasAsistente in = Entradas();
+    in.usoIndice = 5;
+    in.superficie = c.superficie;
+    host.Limpiar();
+    ASSERT_TRUE(Construir(in));
+    EXPECT_FLOAT_EQ(e.GetDatosGenerales().Iluminacion, c.despues);
+    for (const rangos::FueraDeRango& v : rangos::ValoresFueraDeRango(e))
+      EXPECT_EQ(v.motivo.find("la carga de iluminación"), std::string::npos) << v.motivo;
+  }
+}
+
+// The generator's tertiary buildings certify: a shop whose lighting has
+// 840 W of shop windows, made anew on 500 m² with 3 kWp of photovoltaics
+// typed and no panel area, with the default equipment; an office of 500 m²
+// alike. Nothing is refused before the run and nothing named of the load or
+// the panels.
+TEST_F(AsistenteTerciario, LosEdificiosTerciariosDelAsistenteSeCertifican) {
+  // The whole program folder the build lays out: a run reads its use tables.
+  Abrir(fs::path(PV_BIN_DIR));
+  MotorCalculoActual motor;
+  struct Caso {
+    const char* nombre;
+    int uso;
+    float escaparates;
+  };
+  const Caso casos[] = {{"local", 5, 840}, {"oficina", 4, 0}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Edificio& e = Activo();
+    e.GetRecinto(0)->Suelo_habitable_m2 = 420;
+    // The use as the main window's list applies it.
+    principal::AplicarPerfilUso(e, principal::CodigoPerfilDeUso(c.uso));
+    DatosGenerales d = e.GetDatosGenerales();
+    d.PerfilUso = c.uso;
+    d.Tiposimulacion = "Certificacion";
+    d.Equipos_Defecto = "SI";
+    d.EPotIluMax = 10;
+    d.Qescaparates = c.escaparates;
+    d.Iluminacion = 10 + c.escaparates / 420;
+    d.Super_FV = 0;
+    e.SetDatosGenerales(d);
+    EntradasAsistente in = Entradas();
+    in.usoIndice = c.uso;
+    in.superficie = "500";
+    in.volumen = "1500";
+    in.fachadas = {"60", "20", "0", "60", "0", "20"};
+    in.huecos[0][3] = "4";
+    in.fotovoltaica = "3";
+    in.instalacion = "1 BC aire-agua";
+    host.Limpiar();
+    ASSERT_TRUE(Construir(in)) << ::testing::PrintToString(host.Textos());
+    EXPECT_FLOAT_EQ(e.GetDatosGenerales().Iluminacion, 10 + std::round(c.escaparates / 500 * 100) / 100);
+    EXPECT_FLOAT_EQ(e.GetDatosGenerales().Super_FV, 17.65f);
+    for (const rangos::FueraDeRango& v : rangos::ValoresFueraDeRango(e)) ADD_FAILURE() << v.motivo;
+    host.Limpiar();
+    Certificacion certificacion;
+    EXPECT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa)
+        << ::testing::PrintToString(host.Textos());
+    ASSERT_TRUE(form->Gestor->ActivarEdificio("Viejo"));
+    EXPECT_FALSE(Activo().GetCalculo()->Base().LetraEPriNoRTotales.empty());
   }
 }
 
@@ -758,8 +879,13 @@ TEST_F(AsistenteRecorrido, UnBloqueDesdeLaCaja) {
   host.Limpiar();
   host.Responder(rtl::Respuesta::Yes);
   ASSERT_TRUE(Pulsar(form->BitBtnBaseDatos));
-  ASSERT_EQ(host.mensajes.size(), 1u) << host.Textos().back();
+  // The question, and the panel area given to the 3,2 kWp: 18,82 m².
+  ASSERT_EQ(host.mensajes.size(), 2u) << host.Textos().back();
   EXPECT_EQ(host.mensajes[0].botones, rtl::Botones::YesNo);
+  EXPECT_NE(host.mensajes[1].texto.find("La instalación fotovoltaica de 3,2 kWp no tenía superficie de captación"),
+            std::string::npos)
+      << host.mensajes[1].texto;
+  EXPECT_FLOAT_EQ(e.GetDatosGenerales().Super_FV, 18.82f);
   EXPECT_FALSE(form->GBMagico->Visible());
   EXPECT_FALSE(e.TieneResultados());
 

@@ -1,9 +1,9 @@
-// The fields whose 0 the rule book takes as "none" only where the systems
-// window does not ask for them: for every service, every generator kind the
-// window offers and every item of every list its panel's layout reads, the
-// edits the panel effectively shows against the book's answer for the
-// installation the window stores. A program-made installation holds no 0 in
-// a field its panel shows.
+// The fields whose 0 the rule book takes as "none" only where the
+// calculation does not read them: for every service, every generator kind
+// the window offers and every item of every list its panel's layout reads,
+// each field the book asks for the installation the window stores has its
+// edit shown by the panel (the panel may show one the calculation does not
+// read). A program-made installation holds no 0 in a field its panel shows.
 
 #include <gtest/gtest.h>
 
@@ -76,8 +76,7 @@ class CamposPedidos : public VentanaEquiposTest {
     for (const rangos::Campo<Instalaciones>* c : CamposConCero()) {
       const bool visto = Visto(s, *ins, *c);
       const bool pedido = rangos::PedidoEnInstalacion(s.texto, *ins, c->hoja);
-      if (visto != pedido)
-        distintos.insert(std::string(c->hoja) + (visto ? " mostrado" : " oculto") + ": " + Estado(s, *ins));
+      if (pedido && !visto) distintos.insert(std::string(c->hoja) + " oculto: " + Estado(s, *ins));
       if (creada && visto && ins->*c->real == 0.0f)
         ceros.insert(std::string(c->hoja) + " = 0: " + Estado(s, *ins));
     }
@@ -139,7 +138,7 @@ TEST_F(CamposPedidos, LoQueElPanelMuestraEsLoQueElLibroPide) {
   std::ostringstream d, c;
   for (const std::string& x : distintos) d << x << "\n";
   for (const std::string& x : ceros) c << x << "\n";
-  EXPECT_TRUE(distintos.empty()) << distintos.size() << " distintos:\n" << d.str();
+  EXPECT_TRUE(distintos.empty()) << distintos.size() << " pedidos sin mostrar:\n" << d.str();
   EXPECT_TRUE(ceros.empty()) << ceros.size() << " ceros:\n" << c.str();
 }
 

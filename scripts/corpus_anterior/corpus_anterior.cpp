@@ -1,0 +1,295 @@
+// Makes the corpus of saves of an earlier release: compiled against that
+// release's tree and linked with its libraries (corpus_anterior.sh). Every
+// fixture project of that tree it can open is saved through its own open and
+// save; its quick building generator makes a few buildings, saved alike.
+// Each save is certified by that release and its figures are written beside
+// it (<name>.cifras: one "name=value" line per indicator of the building).
+//
+// Environment: CORPUS_SALIDA (the folder written), CORPUS_FUENTES (the tree
+// whose fixtures are read).
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/engine/base_calculo.h"
+#include "app/engine/calculo.h"
+#include "app/engine/nucleo/tests/nucleo_prueba.h"
+#include "app/engine/resultados/resultados_certificacion.h"
+#include "app/model/edificio.h"
+#include "app/model/gestor_edif_activo.h"
+#include "app/model/inicio.h"
+#include "app/model/ventana_principal.h"
+#include "app/project/abrir.h"
+#include "app/project/escritor/guardar.h"
+#include "app/project/lectores_del_programa.h"
+#include "app/project/operaciones_ventana.h"
+#include "app/ui/main/asistente_reglas.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Entorno(const char* nombre) {
+  const char* v = std::getenv(nombre);
+  return v ? v : "";
+}
+
+std::string Real(float v) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.9g", static_cast<double>(v));
+  return b;
+}
+
+class Corpus : public prueba::ConDatosDelPrograma {
+ protected:
+  Corpus() : anteriores_(InstalarLectoresAnteriores(LectoresDelPrograma())) {}
+  ~Corpus() override { InstalarLectoresAnteriores(anteriores_); }
+
+  void SetUp() override {
+    ConDatosDelPrograma::SetUp();
+    if (HasFatalFailure()) return;
+    // Every table and every climate the fixtures may name.
+    for (const char* carpeta : {"database", "databaseCTE"})
+      for (const auto& t : fs::directory_iterator(prueba::CarpetaProgramaConstruida() / carpeta))
+        if (t.is_regular_file()) CopiarDeLaConstruccion(std::string(carpeta) + "/" + t.path().filename().string());
+    fs::create_directories(Carpeta() / "proyectos");
+    salida = Entorno("CORPUS_SALIDA");
+    ASSERT_FALSE(salida.empty());
+    fs::create_directories(salida);
+  }
+
+  bool Abrir(const fs::path& fichero) {
+    host.Limpiar();
+    TAbrir abrir(&operaciones_);
+    abrir.AbrirProyecto(fichero.string(), "Nuevo");
+    return abrir.Abierto() && Gestor().activo != nullptr && Activo().NumRecintos() > 0;
+  }
+
+  // The base building certified; its indicators, or why it was not rated.
+  std::string Certificar() {
+    host.Limpiar();
+    Certificacion c;
+    Certificacion::Resultado r;
+    try {
+      r = c.CertificarVariantes();
+    } catch (const std::exception& x) {
+      return std::string("error=") + x.what() + "\n";
+    }
+    if (r != Certificacion::Resultado::Completa || !Gestor().ActivarEdificio("Viejo"))
+      return "error=" + (host.mensajes.empty() ? std::string("sin certificar") : host.Textos().front()) + "\n";
+    const BaseCalculo& b = Activo().GetCalculo()->Base();
+    std::string t;
+    const auto letra = [&](const char* n, const std::string& v) { t += std::string(n) + "=" + v + "\n"; };
+    const auto real = [&](const char* n, float v) { t += std::string(n) + "=" + Real(v) + "\n"; };
+    // A monthly record's year: months 1 to 12.
+    const auto ano = [&](const char* n, const BaseCalculo::RegistroMensual& r) {
+      float s = 0;
+      for (int m = 1; m <= 12; ++m) s += r[static_cast<std::size_t>(m)];
+      real(n, s);
+    };
+    letra("LetraEPriNoRTotales", b.LetraEPriNoRTotales);
+    letra("LetraEPriNoRCalefaccion", b.LetraEPriNoRCalefaccion);
+    letra("LetraEPriNoRRefrigeracion", b.LetraEPriNoRRefrigeracion);
+    letra("LetraEPriNoRACS", b.LetraEPriNoRACS);
+    letra("LetraEmisionesTotales", b.LetraEmisionesTotales);
+    letra("LetraEmisionesCalefaccion", b.LetraEmisionesCalefaccion);
+    letra("LetraEmisionesRefrigeracion", b.LetraEmisionesRefrigeracion);
+    letra("LetraEmisionesACS", b.LetraEmisionesACS);
+    letra("LetraDemandaCalefaccion", b.LetraDemandaCalefaccion);
+    letra("LetraDemandaRefrigeracion", b.LetraDemandaRefrigeracion);
+    real("EPriNoRTotales", b.EPriNoRTotales);
+    real("EmisionesTotales", b.EmisionesTotales);
+    ano("EPriNoRCalefaccion", b.EPriNoRCalefaccion);
+    ano("EPriNoRRefrigeracion", b.EPriNoRRefrigeracion);
+    ano("EPriNoRACS", b.EPriNoRACS);
+    ano("EPriNoRIlu", b.EPriNoRIlu);
+    ano("EPriNoRVentilacion", b.EPriNoRVentilacion);
+    ano("EPTotalCalefaccion", b.EPTotalCalefaccion);
+    ano("EPTotalRefrigeracion", b.EPTotalRefrigeracion);
+    ano("EPTotalACS", b.EPTotalACS);
+    ano("EPTotalIlu", b.EPTotalIlu);
+    ano("EPTotalVentilacion", b.EPTotalVentilacion);
+    ano("EmisionesCalefaccion", b.EmisionesCalefaccion);
+    ano("EmisionesRefrigeracion", b.EmisionesRefrigeracion);
+    ano("EmisionesACS", b.EmisionesACS);
+    ano("EmisionesIlu", b.EmisionesIlu);
+    ano("DemandaCalefaccion", b.DemandaCalefaccion);
+    ano("DemandaRefrigeracion", b.DemandaRefrigeracion);
+    ano("DemandaACS", b.DemandaACS);
+    return t;
+  }
+
+  // A save certified as it stands, and its figures beside it; one the
+  // release does not certify is not kept.
+  void Conservar(const fs::path& guardado, const std::string& nombre, const std::string& origen) {
+    if (!Abrir(guardado)) {
+      std::printf("%s: su guardado no se abre\n", nombre.c_str());
+      return;
+    }
+    const std::string cifras = Certificar();
+    if (cifras.rfind("error=", 0) == 0) {
+      std::printf("%s: %s", nombre.c_str(), cifras.c_str());
+      return;
+    }
+    fs::copy_file(guardado, fs::path(salida) / (nombre + ".xml"), fs::copy_options::overwrite_existing);
+    std::ofstream(fs::path(salida) / (nombre + ".cifras"), std::ios::binary) << "origen=" << origen << "\n" << cifras;
+    std::printf("%s: %s\n", nombre.c_str(), cifras.substr(0, cifras.find('\n')).c_str());
+  }
+
+  // The open project saved as `nombre`, certified from that save.
+  void Guardar(const std::string& nombre, const std::string& origen) {
+    const fs::path guardado = Carpeta() / "proyectos" / (nombre + ".xml");
+    host.Limpiar();
+    if (!TGuardar().GuardarProyectoXML(guardado.string())) {
+      std::printf("%s: no se guarda\n", nombre.c_str());
+      return;
+    }
+    Conservar(guardado, nombre, origen);
+  }
+
+  std::string salida;
+  OperacionesVentanaPrincipal operaciones_;
+
+ private:
+  LectoresAnteriores anteriores_;
+};
+
+TEST_F(Corpus, ProyectosDeLasPruebas) {
+  const fs::path fuentes = Entorno("CORPUS_FUENTES");
+  ASSERT_FALSE(fuentes.empty());
+  std::vector<fs::path> ficheros;
+  for (const char* raiz : {"app", "tools"})
+    for (const auto& f : fs::recursive_directory_iterator(fuentes / raiz))
+      if (f.is_regular_file() && f.path().string().find("/fixtures/") != std::string::npos &&
+          (f.path().extension() == ".xml" || f.path().extension() == ".txt"))
+        ficheros.push_back(f.path());
+  std::sort(ficheros.begin(), ficheros.end());
+  for (const fs::path& f : ficheros) {
+    const std::string relativa = fs::relative(f, fuentes).string();
+    std::string nombre = relativa;
+    for (char& c : nombre)
+      if (c == '/') c = '-';
+    nombre = "proyecto-" + nombre.substr(0, nombre.rfind('.'));
+    const fs::path copia = Carpeta() / "proyectos" / f.filename();
+    fs::copy_file(f, copia, fs::copy_options::overwrite_existing);
+    if (!Abrir(copia)) {
+      std::printf("%s: no se abre\n", nombre.c_str());
+      continue;
+    }
+    Guardar(nombre, relativa);
+  }
+}
+
+// The generator's buildings: each use it offers, new and existing, with
+// each installation kind it lists for a new house and for a block's
+// collective plant, and with the kind it proposes elsewhere.
+TEST_F(Corpus, EdificiosDelAsistente) {
+  struct Caso {
+    const char* nombre;
+    const char* uso;
+    int indice;  // of the main window's use list
+    bool individual;
+    int tipoCertificado;  // item of the main window's certificate kind
+    bool todosLosTipos;   // every installation kind, or the one proposed
+    std::function<void(asistente::EntradasAsistente&)> cambio;
+  };
+  const auto fachadas = [](asistente::EntradasAsistente& e) {
+    e.fachadas = {"30", "30", "0", "30", "0", "30"};
+    e.huecos[0] = {"2", "2", "0", "2", "0", "2"};
+  };
+  const auto grande = [&](asistente::EntradasAsistente& e) {
+    fachadas(e);
+    e.volumen = "3000";
+    e.superficie = "1000";
+    e.cubierta = e.suelo = "250";
+  };
+  const auto oficina = [&](asistente::EntradasAsistente& e) {
+    fachadas(e);
+    e.volumen = "1500";
+    e.superficie = "500";
+    e.cubierta = e.suelo = "500";
+  };
+  const std::vector<Caso> casos = {
+      {"unifamiliar", "Vivienda Unifamiliar", 0, true, 1, true, fachadas},
+      {"unifamiliar-existente", "Vivienda Unifamiliar", 0, true, 0, false, fachadas},
+      {"bloque", "Edificios en Bloque", 1, false, 1, true, grande},
+      {"bloque-individual", "Edificios en Bloque", 1, true, 1, false, grande},
+      {"vivienda-en-bloque", "Vivienda dentro de un Bloque", 2, true, 1, false, fachadas},
+      {"oficina", "Terciario 8h Carga interna Media", 4, true, 1, false, oficina},
+      {"oficina-fotovoltaica", "Terciario 8h Carga interna Media", 4, true, 1, false,
+       [&](asistente::EntradasAsistente& e) {
+         oficina(e);
+         e.fotovoltaica = "3";
+       }},
+      {"oficina-12h-colectiva", "Terciario 12h Carga interna Alta", 8, false, 1, true, oficina},
+  };
+  for (const Caso& c : casos) {
+    const asistente::TiposInstalacion tipos = asistente::TiposInstalacionAsistente(c.uso, c.individual, !c.individual);
+    std::vector<std::string> elegidos;
+    if (c.todosLosTipos) elegidos = tipos.items;
+    else if (!tipos.items.empty()) elegidos = {tipos.items[tipos.elegido >= 0 ? tipos.elegido : 0]};
+    for (const std::string& tipo : elegidos) {
+      // The building the program starts with, its use chosen on the main window.
+      Gestor().Reiniciar();
+      {
+        DatosGenerales d = Activo().GetDatosGenerales();
+        inicio::DatosGeneralesDeInicio(d);
+        d.PerfilUso = c.indice;
+        Activo().SetDatosGenerales(d);
+        Localizacion l = Activo().GetLocalizacion();
+        inicio::LocalizacionDeInicio(l);
+        Activo().SetLocalizacion(l);
+        Construccion k = Activo().GetConstruccion();
+        inicio::ConstruccionDeInicio(k);
+        Activo().SetConstruccion(k);
+      }
+      principal::AplicarPerfilUso(Activo(), principal::CodigoPerfilDeUso(c.indice));
+      asistente::EntradasAsistente e;
+      // What the box sets as it opens for the use.
+      const asistente::AperturaAsistente a = asistente::AbrirAsistente(c.tipoCertificado, c.uso);
+      e.periodo = asistente::kPeriodos[static_cast<std::size_t>(a.periodo)];
+      if (a.cubierta != asistente::Cubierta::Ninguna) e.tipoCubierta = a.cubierta;
+      if (a.suelo != asistente::Suelo::Ninguno) e.tipoSuelo = a.suelo;
+      e.usoTexto = c.uso;
+      e.usoIndice = c.indice;
+      e.individual = c.individual;
+      c.cambio(e);
+      e.instalacion = tipo;
+      std::string nombre = std::string("asistente-") + c.nombre + (c.todosLosTipos ? "-" + tipo : "");
+      for (char& x : nombre)
+        if (x == ' ' || x == '+') x = '_';
+      host.Limpiar();
+      if (!asistente::ConstruirEdificioAsistente(Activo(), e, Carpeta() / "database" / "ValoresDefectoU.xml")) {
+        std::printf("%s: el asistente no lo hace: %s\n", nombre.c_str(),
+                    host.mensajes.empty() ? "" : host.Textos().front().c_str());
+        continue;
+      }
+      Guardar(nombre, std::string("asistente: ") + c.uso + ", " + tipo);
+    }
+  }
+}
+
+// What the release's windows saved along the roads of its own tests
+// (CORPUS_VENTANAS, kept there by its road harness), certified as saved.
+TEST_F(Corpus, GuardadosDeLasVentanas) {
+  const std::string ventanas = Entorno("CORPUS_VENTANAS");
+  if (ventanas.empty() || !fs::exists(ventanas)) GTEST_SKIP() << "sin guardados de las ventanas";
+  std::vector<fs::path> ficheros;
+  for (const auto& f : fs::directory_iterator(ventanas))
+    if (f.path().extension() == ".xml") ficheros.push_back(f.path());
+  std::sort(ficheros.begin(), ficheros.end());
+  for (const fs::path& f : ficheros) {
+    const fs::path copia = Carpeta() / "proyectos" / f.filename();
+    fs::copy_file(f, copia, fs::copy_options::overwrite_existing);
+    Conservar(copia, f.stem().string(), "ventanas: " + f.stem().string().substr(9));
+  }
+}
+
+}  // namespace
