@@ -119,7 +119,7 @@ float RutinasBasicas::TemperaturaBulboHumedo(float t, float W, float P) {
     float tbh = 0;
     bool usada = false;
   };
-  static std::vector<Hallada> halladas(std::size_t{1} << kBitsHalladas);
+  thread_local std::vector<Hallada> halladas(std::size_t{1} << kBitsHalladas);
   const std::uint32_t bt = std::bit_cast<std::uint32_t>(t), bw = std::bit_cast<std::uint32_t>(W),
                       bp = std::bit_cast<std::uint32_t>(P);
   const std::uint32_t mezcla = bt * 0x9E3779B1u ^ (bw * 0x85EBCA77u + (bw >> 15)) ^ bp * 0xC2B2AE3Du;
