@@ -29,7 +29,6 @@ void calculo::RecuperacionCalorHora(int hora, float& EficienciaRecuperacion, flo
   // In the building's own ventilation unit the measure's unit works as the
   // building's own would; elsewhere it recovers at its nominal figure.
   const bool medidaSinUnidad = mejora != 0.0f && !basicas::UnidadVentilacionSimulada(dg);
-  const basicas::Recuperacion u = basicas::RecuperadorSimulado(*edificio, dg, mejora);
 
   if (dg.PerfilUso < 3) {
     if (NRR[h] == 400.0f && dg.ManejoVentanas2 == "Abiertas") return;
@@ -38,6 +37,7 @@ void calculo::RecuperacionCalorHora(int hora, float& EficienciaRecuperacion, flo
       return;
     }
     if (dg.TipoVentilacion2 == "Hibrida") return;
+    const basicas::Recuperacion u = basicas::RecuperadorSimulado(*edificio, dg, mejora);
     if (u.tipo == "SensibleSinBypass" || (u.tipo == "SensibleConBypass" && recuperaBanda))
       EficienciaRecuperacion = EF(u.eficiencia, 1.0f, 100.0f);
     return;
@@ -53,6 +53,7 @@ void calculo::RecuperacionCalorHora(int hora, float& EficienciaRecuperacion, flo
   const float diseno = r0.Volumen_total_m3 * edificio->GetVentilacion().nrenovventilacion;
   // A design flow of 0 gives no flow share: no recovery.
   const float q = diseno != 0.0f ? r0.CaudalAireExterior[h] * 100.0f / diseno : 0.0f;
+  const basicas::Recuperacion u = basicas::RecuperadorSimulado(*edificio, dg, mejora);
   const float ES = EF(u.eficiencia, u.relacionMasas, q);
   if (u.tipo == "SensibleSinBypass") {
     EficienciaRecuperacion = ES;

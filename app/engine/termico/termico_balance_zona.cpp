@@ -99,7 +99,7 @@ void calculo::BalanceZonaHora(Registrador* registro, int z, int h, float a, floa
     // Where the zone's code leaves cooling out the zone is never cooled,
     // except in the free simulation.
     const bool sinFrio =
-        dg.Tiposimulacion != "Simulacion" && basicas::CodigoSinRefrigeracion(loc.ZonaClimatica, dg.PerfilUso);
+        basicas::CodigoSinRefrigeracion(loc.ZonaClimatica, dg.PerfilUso) && dg.Tiposimulacion != "Simulacion";
     const std::string& accion = dg.AccionMes[static_cast<std::size_t>(M)];
     const double tcr = TCR[hh], trr = TRR[hh];
     int regimen = 0;  // 1 heated, 2 cooled, 0 floating

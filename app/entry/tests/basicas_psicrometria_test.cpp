@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "app/entry/funbas.h"
 
@@ -105,6 +106,38 @@ TEST(Psicrometria, AireSecoYEstadosLimite) {
   EXPECT_FLOAT_EQ(FunBas->TemperaturaBulboHumedo(5.0f, W, P), (5.0f + tdp) / 2.0f);
   EXPECT_EQ(FunBas->HumedadRelativa(0.0f, 0.0f, P), 0.0f);
   EXPECT_EQ(FunBas->HumedadRelativa(20.0f, 0.05f, P), 100.0f);  // over-saturated
+}
+
+// The wet bulb of many states asked over and over, in other orders and at two
+// pressures, as a year of hours of several buildings asks it: every answer is
+// the state's own (against the reference), and the same state gets the very
+// same figure each time.
+TEST(Psicrometria, BulboHumedoDeMuchosEstadosRepetidos) {
+  struct Caso {
+    float t, W, P;
+    float tbh = 0;
+  };
+  std::vector<Caso> casos;
+  for (const float P : {101325.0f, 90000.0f})
+    for (int i = 0; i < 1000; ++i) {
+      const float t = 10.0f + 0.03f * static_cast<float>(i);
+      const float Wsat = FunBas->HumedadAbsolutaSaturacion(t, P);
+      for (int k = 2; k <= 19; ++k) casos.push_back({t, Wsat * static_cast<float>(k) / 20.0f, P});
+    }
+  int lejos = 0;
+  for (Caso& c : casos) {
+    c.tbh = FunBas->TemperaturaBulboHumedo(c.t, c.W, c.P);
+    if (!(std::fabs(c.tbh - BulboHumedoAshrae(c.t, c.W, c.P)) <= 0.002)) ++lejos;
+  }
+  EXPECT_EQ(lejos, 0) << "de " << casos.size() << " estados";
+  // Again, backwards and then every seventh, each pressure's state beside the other's.
+  int distintos = 0;
+  for (auto it = casos.rbegin(); it != casos.rend(); ++it)
+    if (FunBas->TemperaturaBulboHumedo(it->t, it->W, it->P) != it->tbh) ++distintos;
+  for (std::size_t paso = 0; paso < 7; ++paso)
+    for (std::size_t i = paso; i < casos.size(); i += 7)
+      if (FunBas->TemperaturaBulboHumedo(casos[i].t, casos[i].W, casos[i].P) != casos[i].tbh) ++distintos;
+  EXPECT_EQ(distintos, 0);
 }
 
 TEST(Psicrometria, ValoresFueraDelRangoFisicoTerminan) {

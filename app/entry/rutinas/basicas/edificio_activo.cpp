@@ -16,9 +16,13 @@
 
 namespace basicas {
 
+float CaudalDiseno(const Recinto& primeraZona, const Ventilacion& v) {
+  return primeraZona.Volumen_total_m3 * v.nrenovventilacion;
+}
+
 float CaudalDiseno(const Edificio& e) {
   if (e.NumRecintos() == 0) return 0.0f;
-  return e.GetRecinto(0)->Volumen_total_m3 * e.GetVentilacion().nrenovventilacion;
+  return CaudalDiseno(*e.GetRecinto(0), e.GetVentilacion());
 }
 
 }  // namespace basicas
@@ -107,7 +111,6 @@ float RutinasBasicas::BalanceVentilacionHora(int hora, float coeficiente, float 
   const float eficiencia = EficienciaRecuperadorMejora(*e);
   // A measure's unit in the building's own ventilation unit runs as the
   // building's own would; without one the measure's fans are its own.
-  const bool simulada = basicas::UnidadVentilacionSimulada(dg);
   const basicas::Recuperacion u = basicas::RecuperadorSimulado(*e, dg, eficiencia);
   constexpr float kUnaHora = 1.0f / 3600.0f;
 
@@ -118,7 +121,7 @@ float RutinasBasicas::BalanceVentilacionHora(int hora, float coeficiente, float 
   // Share of the design flow (%) and the fan curve at it. A zero divisor
   // (no volume, no air changes, no design flow) means no flow.
   auto porcentaje = [](float caudal, float diseno) { return diseno != 0.0f ? caudal * 100.0f / diseno : 0.0f; };
-  const float disenoZona = basicas::CaudalDiseno(*e);
+  const float disenoZona = basicas::CaudalDiseno(zona, vent);
 
   if (dg.PerfilUso < 3) {
     if (dg.PerfilUso == 1) {
@@ -135,7 +138,7 @@ float RutinasBasicas::BalanceVentilacionHora(int hora, float coeficiente, float 
         r = (bypass ? u.ventiladoresByPass : u.ventiladores) * s;
       }
     }
-    if (eficiencia > 0.0f && !simulada && !abiertas) {
+    if (eficiencia > 0.0f && !abiertas && !basicas::UnidadVentilacionSimulada(dg)) {
       // The recoverer fans of one unit move q / s; the building has s units.
       // A block without dwellings has no fans.
       r = 0.0f;

@@ -2,7 +2,10 @@
 // saturation pressure). Intermediate work is done in long double; every named
 // value is stored in single precision.
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "app/entry/rutinas/basicas/rutinas_basicas.h"
 
@@ -22,6 +25,9 @@ const long double kCpAguaMenosVapor = kCpAgua - kCpVapor;  // 2.326
 constexpr int kMaxIteraciones = 200;
 
 bool Finito(long double x) { return std::isfinite(x); }
+
+// Places of the table of wet-bulb temperatures already worked out: 2^16.
+constexpr int kBitsHalladas = 16;
 
 }  // namespace
 
@@ -86,23 +92,42 @@ float RutinasBasicas::EcuacionBulboHumedo(float t, float W, float Wsat) {
 
 float RutinasBasicas::TemperaturaBulboHumedo(float t, float W, float P) {
   // A computation that runs into an undefined value gives the dry bulb back.
-  const float tdp = TemperaturaRocio(W, P);
-  if (!Finito(tdp)) return t;
-  float hi = t, lo = tdp;
-  float mid = (t + tdp) / 2.0f;
-  if (t < tdp) return mid;
-  for (int i = 0; i < kMaxIteraciones; ++i) {
-    const float ws = HumedadAbsolutaSaturacion(mid, P);
-    const float tbh = EcuacionBulboHumedo(t, W, ws);
-    if (!Finito(ws) || !Finito(tbh)) return t;
-    if (tbh > mid)
-      lo = mid;
-    else
-      hi = mid;
-    mid = (hi + lo) / 2.0f;
-    if (std::fabs(lo - hi) <= 0.001f) break;
-  }
-  return Finito(mid) ? mid : t;
+  auto calcular = [this](float t, float W, float P) {
+    const float tdp = TemperaturaRocio(W, P);
+    if (!Finito(tdp)) return t;
+    float hi = t, lo = tdp;
+    float mid = (t + tdp) / 2.0f;
+    if (t < tdp) return mid;
+    for (int i = 0; i < kMaxIteraciones; ++i) {
+      const float ws = HumedadAbsolutaSaturacion(mid, P);
+      const float tbh = EcuacionBulboHumedo(t, W, ws);
+      if (!Finito(ws) || !Finito(tbh)) return t;
+      if (tbh > mid)
+        lo = mid;
+      else
+        hi = mid;
+      mid = (hi + lo) / 2.0f;
+      if (std::fabs(lo - hi) <= 0.001f) break;
+    }
+    return Finito(mid) ? mid : t;
+  };
+  // The same air comes back again and again (the hours of every variant of a
+  // project and of the study's cases): the figures worked out are kept by
+  // their exact inputs, each in its place of a table of fixed size.
+  struct Hallada {
+    std::uint32_t t = 0, W = 0, P = 0;
+    float tbh = 0;
+    bool usada = false;
+  };
+  thread_local std::vector<Hallada> halladas(std::size_t{1} << kBitsHalladas);
+  const std::uint32_t bt = std::bit_cast<std::uint32_t>(t), bw = std::bit_cast<std::uint32_t>(W),
+                      bp = std::bit_cast<std::uint32_t>(P);
+  const std::uint32_t mezcla = bt * 0x9E3779B1u ^ (bw * 0x85EBCA77u + (bw >> 15)) ^ bp * 0xC2B2AE3Du;
+  Hallada& h = halladas[mezcla >> (32 - kBitsHalladas)];
+  if (h.usada && h.t == bt && h.W == bw && h.P == bp) return h.tbh;
+  const float r = calcular(t, W, P);
+  h = {bt, bw, bp, r, true};
+  return r;
 }
 
 float RutinasBasicas::HumedadAbsolutaPsicrometrica(float t, float tbh, float Wsat) {

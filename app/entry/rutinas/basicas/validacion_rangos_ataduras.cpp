@@ -1,6 +1,7 @@
 // The rules that tie the envelope to the building's size, and the lighting
 // load to the power installed.
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -213,14 +214,20 @@ std::vector<FueraDeRango> FachadasQueDominan(const Edificio& e) {
   Revision r(lista);
   // An envelope given by its windows alone, without a wall, has nothing to
   // weigh them against.
-  double muros = SumaDeCaras(e, HojasVerticales()).total;
-  for (int k = 0; k < kOrientacionesFachada; ++k) muros += FachadaDe(e, k).muros;
+  // Each facade worked out once; the other walls summed as VerticalesSalvo does.
+  const double caras = SumaDeCaras(e, HojasVerticales()).total;
+  std::array<Fachada, kOrientacionesFachada> fachadas;
+  for (int k = 0; k < kOrientacionesFachada; ++k) fachadas[static_cast<std::size_t>(k)] = FachadaDe(e, k);
+  double muros = caras;
+  for (const Fachada& f : fachadas) muros += f.muros;
   if (!(muros > 0.0)) return lista;
   for (int k = 0; k < kOrientacionesFachada; ++k) {
-    const Fachada f = FachadaDe(e, k);
+    const Fachada& f = fachadas[static_cast<std::size_t>(k)];
     // One the volume cannot hold is refused for that.
     if (!f.motivo.empty() || !(f.Superficie() > 0.0)) continue;
-    const double otras = VerticalesSalvo(e, k);
+    double otras = caras;
+    for (int j = 0; j < kOrientacionesFachada; ++j)
+      if (j != k) otras += fachadas[static_cast<std::size_t>(j)].Superficie();
     if (!Pasa(f.Superficie(), otras)) continue;
     const std::string motivo =
         "la fachada al " + std::string(kNombres[k]) + " (" + M2(f.muros) + " de muro exterior y " + M2(f.huecos) +

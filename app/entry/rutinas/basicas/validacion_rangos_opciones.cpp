@@ -1,6 +1,9 @@
 // The lists of the stored texts in the range table.
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -11,6 +14,7 @@
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "common/xml/xml.h"
 #include "platform/rtl/fechas.h"
+#include "platform/rtl/ficheros.h"
 
 namespace rangos {
 
@@ -37,10 +41,25 @@ Opcion DeTabla(Opcion o, std::vector<std::string> (*tabla)()) {
 std::vector<std::string> DeCapitales(const char* atributo) {
   std::vector<std::string> v;
   if (Form1 == nullptr) return v;
-  XMLNode t = XMLNode::openFileHelper(Form1->RutaPrograma("\\database\\Capitales.xml"), "CAPITALES");
+  const std::filesystem::path ruta = Form1->RutaPrograma("\\database\\Capitales.xml");
+  // Every check asks for the list again: the table is parsed again only when
+  // its file's text is not the one read last.
+  struct Leida {
+    std::filesystem::path ruta;
+    std::string texto;
+    std::vector<std::string> lista;
+  };
+  static std::map<std::string, Leida, std::less<>> leidas;
+  const std::optional<std::string> texto = rtl::LeerFichero(ruta);
+  if (texto) {
+    const auto it = leidas.find(atributo);
+    if (it != leidas.end() && it->second.ruta == ruta && it->second.texto == *texto) return it->second.lista;
+  }
+  XMLNode t = XMLNode::openFileHelper(ruta, "CAPITALES");
   for (int i = 0; i < t.nChildNode(); ++i)
     if (const char* a = t.getChildNode(i).getAttribute(atributo); a != nullptr && *a != '\0')
       if (std::find(v.begin(), v.end(), a) == v.end()) v.emplace_back(a);
+  if (texto) leidas[atributo] = Leida{ruta, *texto, v};
   return v;
 }
 
@@ -289,13 +308,15 @@ std::string MotivoOpcion(const Opcion& o, std::string_view texto) {
   if (o.conAno && !texto.empty() && texto.size() <= 4 &&
       texto.find_first_not_of("0123456789") == std::string_view::npos)
     return {};
-  const std::vector<std::string> items = Items(o);
-  if (o.deTabla != nullptr && items.empty()) return {};
-  std::string lista;
-  for (const std::string& t : items) {
-    if (t == texto) return {};
-    lista += (lista.empty() ? "«" : ", «") + t + "»";
+  std::vector<std::string> deTabla;
+  if (o.deTabla != nullptr) {
+    deTabla = o.deTabla();
+    if (deTabla.empty()) return {};
   }
+  const std::vector<std::string>& items = o.deTabla != nullptr ? deTabla : o.lista;
+  if (std::find(items.begin(), items.end(), texto) != items.end()) return {};
+  std::string lista;
+  for (const std::string& t : items) lista += (lista.empty() ? "«" : ", «") + t + "»";
   return creible::Entre(texto) + " no es ninguna de las opciones (" + lista + ")";
 }
 

@@ -220,7 +220,9 @@ TEST_F(EdificioQueCabe, UnaCasaDeUnaPlantaSeDiceYSeCertifica) {
       EXPECT_EQ(r, Certificacion::Resultado::Completa) << ::testing::PrintToString(host.Textos());
       EXPECT_FALSE(Form1->Gestor->GetEdificio("Viejo")->GetCalculo()->Base().LetraEPriNoRTotales.empty());
       for (const std::string& t : host.Textos())
-        if (t.find(c.dice) != std::string::npos) EXPECT_NE(t.find("poco habitual"), std::string::npos) << t;
+        if (t.find(c.dice) != std::string::npos) {
+          EXPECT_NE(t.find("poco habitual"), std::string::npos) << t;
+        }
     } else {
       EXPECT_NE(r, Certificacion::Resultado::Completa);
     }
