@@ -551,9 +551,10 @@ TEST(AnadirEdificios, ElProyectoAbiertoConservaSusCamposYSuNombre) {
     }
     // The buildings brought in are marked added, whatever the route; the
     // project's are not.
-    for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3"})
-      if (en.Gestor().GetEdificio(n) != nullptr)
-        EXPECT_EQ(en.Edif(n).Anadido(), std::string(n) == "Mejora_2" || std::string(n) == "Mejora_3") << n;
+    for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3"}) {
+      if (en.Gestor().GetEdificio(n) == nullptr) continue;
+      EXPECT_EQ(en.Edif(n).Anadido(), std::string(n) == "Mejora_2" || std::string(n) == "Mejora_3") << n;
+    }
     ASSERT_EQ(antes[1], "01/01/2000");
     for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3"}) {
       if (en.Gestor().GetEdificio(n) == nullptr) continue;
