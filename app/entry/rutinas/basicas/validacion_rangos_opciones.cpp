@@ -1,6 +1,7 @@
 // The lists of the stored texts in the range table.
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -14,7 +15,6 @@
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "common/xml/xml.h"
 #include "platform/rtl/fechas.h"
-#include "platform/rtl/ficheros.h"
 
 namespace rangos {
 
@@ -43,23 +43,28 @@ std::vector<std::string> DeCapitales(const char* atributo) {
   if (Form1 == nullptr) return v;
   const std::filesystem::path ruta = Form1->RutaPrograma("\\database\\Capitales.xml");
   // Every check asks for the list again: the table is parsed again only when
-  // its file's text is not the one read last.
+  // its file is another, or has been written since it was read.
   struct Leida {
     std::filesystem::path ruta;
-    std::string texto;
+    std::filesystem::file_time_type escrito;
+    std::uintmax_t bytes = 0;
     std::vector<std::string> lista;
   };
   static std::map<std::string, Leida, std::less<>> leidas;
-  const std::optional<std::string> texto = rtl::LeerFichero(ruta);
-  if (texto) {
+  std::error_code e1, e2;
+  const std::filesystem::file_time_type escrito = std::filesystem::last_write_time(ruta, e1);
+  const std::uintmax_t bytes = std::filesystem::file_size(ruta, e2);
+  const bool existe = !e1 && !e2;
+  if (existe) {
     const auto it = leidas.find(atributo);
-    if (it != leidas.end() && it->second.ruta == ruta && it->second.texto == *texto) return it->second.lista;
+    if (it != leidas.end() && it->second.ruta == ruta && it->second.escrito == escrito && it->second.bytes == bytes)
+      return it->second.lista;
   }
   XMLNode t = XMLNode::openFileHelper(ruta, "CAPITALES");
   for (int i = 0; i < t.nChildNode(); ++i)
     if (const char* a = t.getChildNode(i).getAttribute(atributo); a != nullptr && *a != '\0')
       if (std::find(v.begin(), v.end(), a) == v.end()) v.emplace_back(a);
-  if (texto) leidas[atributo] = Leida{ruta, *texto, v};
+  if (existe) leidas[atributo] = Leida{ruta, escrito, bytes, v};
   return v;
 }
 
