@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ui/systems/bombas.h"
 #include "platform/ui/kit.h"
 
 class Edificio;
@@ -160,6 +161,8 @@ class TTEquipos : public ui::TForm {
   void RGTipologiaInstalacionClick(ui::TObject* Sender);
   float PotenciaCalefaccionDefecto(const Instalaciones& instalacion) const;
   float PotenciaRefrigeracionDefecto(const Instalaciones& instalacion) const;
+  // The pumps of the shown system's installation `instalacion` that cannot carry their circuit's heat.
+  std::vector<equipos::SaltoImposible> SaltosImposibles(const Instalaciones& instalacion) const;
   float CaudalUTADefecto() const;
 
   // --- Adding a system and its equipment -------------------------------------------------

@@ -159,16 +159,13 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
   // flows follow the power, every digit kept, so that the old power typed
   // back gives back the old flows.
   const std::string servicio = SistemaNumero(Destino().sistema)->GetTipoSistema();
-  const auto saltos = [&](const Instalaciones& i) {
-    return equipos::SaltosImposibles(i, servicio, PotenciaCalefaccionDefecto(i), PotenciaRefrigeracionDefecto(i));
-  };
   {
     // A power no pump can carry within the highest difference is refused
     // where typed, with its pumps as they were.
     Instalaciones seguida = *ins;
     equipos::SeguirPotencias(seguida, antes, servicio, PotenciaCalefaccionDefecto(seguida),
                              PotenciaRefrigeracionDefecto(seguida));
-    const std::string motivo = equipos::MotivoSaltoNuevo(saltos(antes), saltos(seguida));
+    const std::string motivo = equipos::MotivoSaltoNuevo(SaltosImposibles(antes), SaltosImposibles(seguida));
     if (!motivo.empty()) {
       bool dicho = false;
       for (const equipos::FilaGuardado& f : filas) {
@@ -177,7 +174,7 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
         sinEsta.*f.real = antes.*f.real;
         equipos::SeguirPotencias(sinEsta, antes, servicio, PotenciaCalefaccionDefecto(sinEsta),
                                  PotenciaRefrigeracionDefecto(sinEsta));
-        if (saltos(sinEsta).size() >= saltos(seguida).size()) continue;
+        if (SaltosImposibles(sinEsta).size() >= SaltosImposibles(seguida).size()) continue;
         auto* e = Buscar<TEdit>(f.control);
         if (!dicho) {
           const entrada::CampoEnCurso campo = e != nullptr ? rotulos::CampoDe(e) : entrada::CampoEnCurso("");
@@ -231,13 +228,10 @@ void TTEquipos::GuardarTablaBombas(Instalaciones& ins, bool conSalto) {
       std::optional<float> sustituto;
       const basicas::ClaveValidacion* k = basicas::BuscarClave(kClavesBomba[c]);
       if (c == 1 && b && k != nullptr) {
-        const std::string servicio = SistemaNumero(Destino().sistema)->GetTipoSistema();
         Instalaciones conSustituto = ins;
         *equipos::Bomba(conSustituto, CeldaBomba(fila, 0)->Text()).caudal = k->sustituto;
-        const auto saltos = [&](const Instalaciones& i) {
-          return equipos::SaltosImposibles(i, servicio, PotenciaCalefaccionDefecto(i), PotenciaRefrigeracionDefecto(i));
-        };
-        if (!equipos::MotivoSaltoNuevo(saltos(ins), saltos(conSustituto)).empty()) sustituto = anterior;
+        if (!equipos::MotivoSaltoNuevo(SaltosImposibles(ins), SaltosImposibles(conSustituto)).empty())
+          sustituto = anterior;
       }
       const std::optional<float> leido = entrada::ValidarEntrada(
           texto, kClavesBomba[c], anterior, entrada::Magnitud::SegunClave, sustituto, kEscrituraBomba[c]);
@@ -260,6 +254,11 @@ void TTEquipos::GuardarTablaBombas(Instalaciones& ins, bool conSalto) {
   }
 }
 
+std::vector<equipos::SaltoImposible> TTEquipos::SaltosImposibles(const Instalaciones& i) const {
+  return equipos::SaltosImposibles(i, SistemaNumero(Destino().sistema)->GetTipoSistema(), PotenciaCalefaccionDefecto(i),
+                                   PotenciaRefrigeracionDefecto(i));
+}
+
 void TTEquipos::E_11Exit(TObject*) {
   if (Rellenando()) return;
   Instalaciones* ins = InstalacionDestino();
@@ -267,12 +266,8 @@ void TTEquipos::E_11Exit(TObject*) {
   const Instalaciones antes = *ins;
   GuardarTablaBombas(*ins, true);
   // A flow too small for its circuit's heat is refused where typed.
-  const std::string servicio = SistemaNumero(Destino().sistema)->GetTipoSistema();
-  const auto saltos = [&](const Instalaciones& i) {
-    return equipos::SaltosImposibles(i, servicio, PotenciaCalefaccionDefecto(i), PotenciaRefrigeracionDefecto(i));
-  };
-  const std::vector<equipos::SaltoImposible> previos = saltos(antes);
-  for (const equipos::SaltoImposible& s : saltos(*ins)) {
+  const std::vector<equipos::SaltoImposible> previos = SaltosImposibles(antes);
+  for (const equipos::SaltoImposible& s : SaltosImposibles(*ins)) {
     const std::string motivo = equipos::MotivoSaltoNuevo(previos, {s});
     if (motivo.empty()) continue;
     float& caudal = *equipos::Bomba(*ins, s.bomba).caudal;
