@@ -119,6 +119,7 @@ class Edificio {
   // 1..365 and 1..12 (element 0 keeps the building's value).
   void SetDatosGenerales(const DatosGenerales& d);
   Ventilacion GetVentilacion() const { return ventilacion_; }
+  const Ventilacion& ConsultarVentilacion() const { return ventilacion_; }
   void SetVentilacion(const Ventilacion& v);
   Construccion GetConstruccion() const { return construccion_; }
   void SetConstruccion(const Construccion& c);

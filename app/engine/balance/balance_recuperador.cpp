@@ -5,6 +5,7 @@
 
 #include "app/engine/calculo.h"
 #include "app/engine/termico/termico_estado.h"
+#include "app/entry/rutinas/basicas/caudal_diseno.h"
 #include "app/entry/rutinas/basicas/recuperador.h"
 #include "app/model/edificio.h"
 
@@ -50,7 +51,7 @@ void calculo::RecuperacionCalorHora(int hora, float& EficienciaRecuperacion, flo
     return;
   }
   const Recinto& r0 = *edificio->GetRecinto(0);
-  const float diseno = r0.Volumen_total_m3 * edificio->GetVentilacion().nrenovventilacion;
+  const float diseno = basicas::CaudalDiseno(r0, edificio->ConsultarVentilacion());
   // A design flow of 0 gives no flow share: no recovery.
   const float q = diseno != 0.0f ? r0.CaudalAireExterior[h] * 100.0f / diseno : 0.0f;
   const basicas::Recuperacion u = basicas::RecuperadorSimulado(*edificio, dg, mejora);

@@ -22,7 +22,7 @@ float CaudalDiseno(const Recinto& primeraZona, const Ventilacion& v) {
 
 float CaudalDiseno(const Edificio& e) {
   if (e.NumRecintos() == 0) return 0.0f;
-  return CaudalDiseno(*e.GetRecinto(0), e.GetVentilacion());
+  return CaudalDiseno(*e.GetRecinto(0), e.ConsultarVentilacion());
 }
 
 }  // namespace basicas
@@ -107,7 +107,7 @@ float RutinasBasicas::BalanceVentilacionHora(int hora, float coeficiente, float 
   const float cuta = horaValida ? zona.CaudalAireUTA[hora] : 0.0f;
 
   const DatosGenerales& dg = e->ConsultarDatosGenerales();
-  const Ventilacion vent = e->GetVentilacion();
+  const Ventilacion& vent = e->ConsultarVentilacion();
   const float eficiencia = EficienciaRecuperadorMejora(*e);
   // A measure's unit in the building's own ventilation unit runs as the
   // building's own would; without one the measure's fans are its own.

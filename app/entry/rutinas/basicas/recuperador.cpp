@@ -69,7 +69,7 @@ Recuperacion RecuperadorSimulado(const Edificio& e, const DatosGenerales& d, flo
   entrada.exterior = CaudalDiseno(e);
   if (d.PerfilUso == 1) {
     int n = 0;
-    for (int v : e.GetVentilacion().N_viviendas) n += v;
+    for (int v : e.ConsultarVentilacion().N_viviendas) n += v;
     entrada.unidades = static_cast<float>(n);
   }
   entrada.eficiencia = eficienciaMedida;
