@@ -107,7 +107,6 @@ void EscribirEdificio(Escritura& w, int indice, const std::string& nombre, Edifi
                   e.GetObstaculosRemotos(),
                   e.GetEstudioModificaciones()};
   using namespace escritura;
-  const HojasNombradas nombradas(e);
   EscribirVersionYDatosGenerales(p);
   EscribirDatosCertificado(p);
   EscribirDefinicion(p);

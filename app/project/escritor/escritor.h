@@ -95,10 +95,10 @@ void RedondearComoEnFichero(Instalaciones& instalacion);
 // as the project file keeps it (unchanged for any other field).
 float ComoEnFichero(float DatosGenerales::*campo, float valor);
 
-// While one lives, the project's comma numbers are written with seven
-// decimals whatever their field keeps: a check compares that writing of a
-// project in memory with the same writing of its saved and reopened copy, so
-// that a value held finer than its file keeps it shows. Not for saving.
+// While one lives, the project's comma numbers are written with at least
+// seven decimals whatever their field keeps: a check compares that writing
+// of a project in memory with the same writing of its saved and reopened
+// copy, line by line. Not for saving.
 class ConNumerosCompletos {
  public:
   ConNumerosCompletos();

@@ -285,7 +285,9 @@ TEST(DatosUso, FormasDeLosNumerosHorariosYCalendario) {
     d.AccionMes[12] = "Cale+Refri";
   });
   XMLNode u = Seccion(en.Escribir(), "Datos_Uso");
-  EXPECT_EQ(u.getChildNode("Valores_Maximos").getAttribute("Ventilacion"), std::string("120"));
+  // The design flow with every digit it holds (its field's whole number
+  // would be another flow on reopening).
+  EXPECT_EQ(u.getChildNode("Valores_Maximos").getAttribute("Ventilacion"), std::string("120,4"));
   XMLNode varios = u.getChildNode("Varios");
   EXPECT_EQ(varios.getAttribute("Teminrec"), std::string("15,0"));
   EXPECT_EQ(varios.getAttribute("RendVentToma"), std::string("0,60"));
@@ -324,7 +326,7 @@ TEST(ObstaculosRemotos, SoloLosParesConAlgunValor) {
   };
   const Caso casos[] = {
       {{0, 0, 0, 0, 0, 15, 0, 0, 0, 0}, {"Sur_Altura=0,00", "Sur_Distancia=15,00"}},
-      {{8.256f, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {"Oeste_Altura=8,26", "Oeste_Distancia=0,00"}},
+      {{8.256f, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {"Oeste_Altura=8,256", "Oeste_Distancia=0,00"}},
       {{0, 0, 0, 0, 0, 0, -2, 5, 0, 0}, {"SurEste_Altura=-2,00", "SurEste_Distancia=5,00"}},
       {{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}, {}},
       {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {}},
@@ -527,8 +529,9 @@ TEST(DatosGlobales, TipologiasComoMucho6) {
 
 // --- Thermal bridges --------------------------------------------------------------------------
 
-// Temperature factors keep the third decimal the code's tables give; every
-// other factor and transmittance is written with two.
+// Factors and transmittances with two decimals, or with every digit they
+// hold: the third decimal of a temperature factor the code's tables give,
+// a transmittance typed finer.
 TEST(PuentesTermicos, FactorDeTablaConTresDecimales) {
   Entorno en;
   ConConstruccion(en.Activo(), [&](Construccion& k) {
@@ -541,7 +544,7 @@ TEST(PuentesTermicos, FactorDeTablaConTresDecimales) {
   EXPECT_EQ(Valor(p, "fi_Puentes_pilares"), "0,644");
   EXPECT_EQ(Valor(p, "fi_Puentes_forjados"), "0,64");
   EXPECT_EQ(Valor(p, "fi_Puentes_ventanas"), "0,70");
-  EXPECT_EQ(Valor(p, "U_L_Puentes_pilares"), "0,46");
+  EXPECT_EQ(Valor(p, "U_L_Puentes_pilares"), "0,456");
 }
 
 TEST(PuentesTermicos, TextosDeLasTablas) {
@@ -575,7 +578,7 @@ TEST(PuentesTermicos, TextosDeLasTablas) {
     EXPECT_EQ(Valor(p, "Existencia_pilares"), c.exi);
     EXPECT_EQ(Valor(p, "Def_Puentes_termicos_ventanas"), c.ven);
     EXPECT_EQ(Valor(p, "Clase_de_higrometria"), c.clase);
-    EXPECT_EQ(Valor(p, "U_L_Puentes_ventanas"), "0,46");
+    EXPECT_EQ(Valor(p, "U_L_Puentes_ventanas"), "0,456");
     EXPECT_EQ(Valor(p, "Espesor_forjado"), "0,20");
     EXPECT_EQ(Valor(p, "Anchura_pilar"), "0,30");
   }
@@ -615,9 +618,10 @@ TEST(Envolvente, EntradasPorTipoColorYCodigos) {
   EXPECT_EQ(Valor(color, "AbsortividadCubiertasExt"), "0,70");
   ASSERT_EQ(cub.getChildNode("CubiertasHz").nChildNode(), 3);
   XMLNode hz3 = cub.getChildNode("CubiertasHz").getChildNode(2);
-  EXPECT_EQ(Valor(hz3, "Cubierta_horiz_sol_m2"), "12,3");
+  // An area with every digit it holds, past its field's one decimal.
+  EXPECT_EQ(Valor(hz3, "Cubierta_horiz_sol_m2"), "12,34");
   EXPECT_EQ(Valor(hz3, "RCubiertaExt3Reh"), "1");
-  EXPECT_EQ(Valor(cub.getChildNode("CubiertasHz").getChildNode(1), "U_Cubierta_horiz_sol_W_m2K"), "0,46");
+  EXPECT_EQ(Valor(cub.getChildNode("CubiertasHz").getChildNode(1), "U_Cubierta_horiz_sol_W_m2K"), "0,456");
   EXPECT_FALSE(cub.getChildNode("CubiertasIncl").isEmpty());
   EXPECT_EQ(cub.getChildNode("CubiertasIncl").nChildNode(), 0);
   XMLNode otras = cub.getChildNode("CubiertasOtras");
@@ -916,7 +920,8 @@ TEST(Instalaciones, HojasDelEdificioYEnergias) {
   EXPECT_EQ(Valor(s, "AA_colec_term"), "0,6722");
   EXPECT_EQ(Valor(s, "BB_colec_term"), "3,8074");
   EXPECT_EQ(Valor(s, "CC_colec_term"), "0,0098");
-  EXPECT_EQ(Valor(s, "Incli_colec_term"), "38");
+  // An inclination finer than its field's whole degrees, with every digit.
+  EXPECT_EQ(Valor(s, "Incli_colec_term"), "37,6");
   EXPECT_EQ(Valor(s, "Existe_fotovoltaica"), "");
   EXPECT_EQ(Valor(s, "WEnergiaFinalVent"), "250,00");
   EXPECT_EQ(Valor(s, "WEnergiaFinalVentUTC"), "120,00");
@@ -979,7 +984,7 @@ TEST(Instalaciones, RegistroDeSistema) {
   EXPECT_EQ(Valor(t, "TaltaD"), "60,00");
   EXPECT_EQ(Valor(t, "TimpACS"), "60");
   EXPECT_EQ(Valor(t, "Nradiadores"), "3");
-  EXPECT_EQ(Valor(t, "RendCalorEst"), "3,46");
+  EXPECT_EQ(Valor(t, "RendCalorEst"), "3,456");
   EXPECT_EQ(Valor(t, "Fabricante"), "Defecto");
   EXPECT_EQ(Valor(t, "Modelo"), "");
   EXPECT_EQ(Valor(t, "aaQ0"), "-0,50000000");
