@@ -105,7 +105,8 @@ void EscribirEdificio(Escritura& w, int indice, const std::string& nombre, Edifi
                   e.GetConstruccion(),
                   c != nullptr ? c->Base() : BaseCalculo{},
                   e.GetObstaculosRemotos(),
-                  e.GetEstudioModificaciones()};
+                  e.GetEstudioModificaciones(),
+                  c != nullptr && c->Base().TieneResultados()};
   using namespace escritura;
   EscribirVersionYDatosGenerales(p);
   EscribirDatosCertificado(p);

@@ -69,6 +69,11 @@ struct PaseEscritura {
   BaseCalculo base;
   ObstaculosRemotos obs;
   EstudioModificaciones estudio;
+  // Whether the building holds the results of a run of its data as they
+  // stand (every change clears them): the figures only a run works out (the
+  // code-method U values, the largest air change, the fans' and the solar
+  // pumps' yearly energy) are written from that run, or not at all.
+  bool calculado;
 
   // The four HE1 texts of "Viejo" (filled in its pass, the first one).
   const TextosLimitesHE1& Limites() const;

@@ -70,8 +70,10 @@ void EscribirHojasGenerales(PaseEscritura& p, XMLNode s) {
   const BaseCalculo& b = p.base;
   const Recinto& z = Zona0(p.edificio);
   auto n = [&](const char* nombre, float v, int d) { HojaComa(s, nombre, v, d); };
-  // A yearly energy of the building's run, which no reader takes back.
-  auto delCalculo = [&](const char* nombre, float v) { HojaComaFija(s, nombre, v, 2); };
+  // A yearly energy of the building's run; none without one.
+  auto delCalculo = [&](const char* nombre, float v) {
+    if (p.calculado) HojaComaFija(s, nombre, v, 2);
+  };
   n("Aporte_fotovoltaico_kwh_ano", dg.Aporte_fotovoltaico_kwh_ano, 2);
   Hoja(s, "Existe_fotovoltaica", dg.Existe_fotovoltaica);
   Hoja(s, "Uso_fotovoltaico", dg.Uso_fotovoltaico);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "escritor_prueba.h"
+#include "resultados_prueba.h"
 
 namespace prueba_escritor {
 namespace {
@@ -416,6 +417,11 @@ TEST(DatosGlobales, HojasModeloYEspacio) {
     d.DemandaDiariaAcs = 234.567f;
     d.TipoCertificado = "ObraNuevaConstruccion";
   });
+  // Without a run no largest air change is written; with one, its figure.
+  EXPECT_EQ(TextoDe(Seccion(en.Escribir(), "Datos_Globales").getChildNode("Modelo").getChildNode("Global"),
+                    "IntercambioAire"),
+            "");
+  DarResultados(en.Activo());
   XMLNode d = Seccion(en.Escribir(), "Datos_Globales");
   EXPECT_EQ(Valor(d, "Suelo_habitable_m2"), "100,0");
   EXPECT_EQ(Valor(d, "Volumen_total_m3"), "300,0");
@@ -611,6 +617,8 @@ TEST(Envolvente, EntradasPorTipoColorYCodigos) {
   // The roof of type 3 has area: with a U of 0 the building would be
   // refused for it, and its areas kept with every digit.
   en.Activo().GetComposicion(17)->U = 0.5f;
+  // Calculated: every entry carries its code-method U values.
+  DarResultados(en.Activo());
   XMLNode raiz = en.Escribir();
   XMLNode cub = Seccion(raiz, "Cubiertas");
   XMLNode color = cub.getChildNode("NColorCubiertasExt");
@@ -730,6 +738,22 @@ TEST(Envolvente, ValoresDelBloqueDeCalculoYParticiones) {
   c.UCTE_MuroExt1 = 0.52f;
   c.UCTE_SueloTerreno1 = 0.41f;
   en.Activo().GetComposicion(9)->U = 1.25f;  // partition of the same use, other wall type 1
+  // Without a run the code-method U values are not written (a 0 would read
+  // as a U value); a partition's copy of its own U is.
+  {
+    XMLNode raiz = en.Escribir();
+    XMLNode m = Seccion(raiz, "Muros");
+    EXPECT_EQ(Valor(m.getChildNode("MurosExt").getChildNode(0), "UCTE_Muro_ext_W_m2K"), "<ninguno>");
+    EXPECT_EQ(Valor(m.getChildNode("MurosOtros").getChildNode(0), "UCTE_Muro_terreno_W_m2K"), "<ninguno>");
+    EXPECT_EQ(Valor(m.getChildNode("MurosOtros").getChildNode(0), "UCTE_Muro_interior_W_m2K"), "1,25");
+    EXPECT_EQ(Valor(Seccion(raiz, "Cubiertas").getChildNode("CubiertasHz").getChildNode(0),
+                    "UCTE_Cubierta_horiz_sol_W_m2K"),
+              "<ninguno>");
+    const std::string texto = en.EscribirTexto();
+    EXPECT_EQ(texto.find("UCTE_Cubierta_horiz"), std::string::npos);
+    EXPECT_EQ(texto.find("UCTE_Suelo_terreno"), std::string::npos);
+  }
+  DarResultados(en.Activo());
   XMLNode raiz = en.Escribir();
   EXPECT_EQ(Valor(Seccion(raiz, "Cubiertas").getChildNode("CubiertasHz").getChildNode(0),
                   "UCTE_Cubierta_horiz_sol_W_m2K"),
@@ -883,6 +907,12 @@ TEST(Instalaciones, VentilacionMecanicaResidencial) {
       d.WRecuperador = c.potencia;
       d.WBombCAPST = 120;
     });
+    // Without a run, none of its yearly energies: seven leaves fewer.
+    const XMLNode sinCalculo = Seccion(en.Escribir(), "Instalaciones");
+    EXPECT_EQ(sinCalculo.nChildNode(), c.hojas - (c.hojas == 66 ? 8 : 7)) << c.perfil << c.tipo;
+    EXPECT_EQ(sinCalculo.nChildNode("ConsumoVentilacionAExt"), 0);
+    EXPECT_EQ(Valor(sinCalculo, "WBombCAPST"), "<ninguno>");
+    DarResultados(e);
     XMLNode s = Seccion(en.Escribir(), "Instalaciones");
     EXPECT_EQ(s.nChildNode(), c.hojas) << c.perfil << c.tipo;
     EXPECT_EQ(Valor(s, "WBombCAPST"), "0,12");
@@ -915,6 +945,7 @@ TEST(Instalaciones, HojasDelEdificioYEnergias) {
     d.UA_Dep_ST = 4.18f;
     d.LD_Dep_ST = 2.5f;
   });
+  DarResultados(e);
   XMLNode s = Seccion(en.Escribir(), "Instalaciones");
   EXPECT_EQ(s.getChildNode(0).getName(), std::string("Aporte_fotovoltaico_kwh_ano"));
   EXPECT_EQ(Valor(s, "AA_colec_term"), "0,6722");
