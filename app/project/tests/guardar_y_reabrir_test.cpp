@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "app/engine/cumplimiento/cumplimiento.h"
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/entry/rutinas/basicas/reglas.h"
 #include "app/model/inicio.h"
 #include "app/project/escritor/escritor.h"
 #include "app/project/escritor/fuente_resultados.h"
+#include "app/project/tests/motor/certificado_impreso.h"
 #include "app/project/tests/motor/proyectos_en_carpeta.h"
 #include "app/reports/certificado/impresor_certificado.h"
 #include "app/ui/main/asistente_reglas.h"
@@ -122,15 +122,11 @@ class GuardarYReabrirCertificaIgual : public prueba::ProyectosEnCarpeta {
 
   // What the certificate of the active building prints, and its rating.
   void Imprimir(const std::string& n, std::map<std::string, std::string>& v) {
-    const DatosGenerales d = Activo().GetDatosGenerales();
-    const cumplimiento::ComprobacionHE1 he1 = cumplimiento::ComprobarHE1(Activo(), n);
-    EXPECT_TRUE(he1.comprobado) << n << ": " << he1.motivo;
     ImpresorCertificado impresor;
-    impresor.FigurasComprobacion = FigurasHE1{he1.limites.K, he1.limites.Klim, he1.limites.qsolA};
     VORDA_TO_MODELOCERTIFICADO modelo("plantilla.html");
-    modelo.NombreDocumento(Carpeta() / "proyectos" / "certificado.html");
-    impresor.RellenarVariablesCertificado(modelo, TipoDocumento(false, "EXISTENTES", d.ModoTrabajo));
-    impresor.RellenarListaEspacios(modelo, "Certi");
+    EXPECT_EQ(prueba::RellenarCertificado(impresor, modelo, Activo(), n, Carpeta() / "proyectos" / "certificado.html"),
+              "")
+        << n;
     impresor.RellenarListaCerramientos(modelo, "Certi");
     impresor.RellenarListaHuecos(modelo, "Certi");
     impresor.RellenarListaEquiposCal(modelo, "Certi");
