@@ -81,9 +81,9 @@ struct PaseEscritura {
   const std::string& Hoy() const;
 };
 
-// What a value written with `decimales` comma decimals reads back as: code
-// that works a value out and stores it keeps it as the file will, so that a
-// saved and reopened building computes as before the save.
+// What a value written with `decimales` comma decimals reads back as: the
+// windows keep a value they work out as its field shows it. (The file keeps
+// every digit a value holds, rounded or not.)
 float ComoEnFichero(float valor, int decimales);
 // Decimals of the zone areas of roofs, walls and floors.
 inline constexpr int kDecimalesAreaEnvolvente = 1;
@@ -93,11 +93,12 @@ inline constexpr int kDecimalesAreaEnvolvente = 1;
 inline constexpr int kDecimalesZona = 1;
 inline constexpr int kDecimalesRenovaciones = 2;
 inline constexpr int kDecimalesHueco = 2;
-// Every number of an installation as its system record keeps it.
+// Every number of an installation as its field's decimals round it (one its
+// range would then refuse, or make nothing, kept as it stands).
 void RedondearComoEnFichero(Instalaciones& instalacion);
 // A number of the photovoltaic and solar-thermal fields, of the use data
 // (loads, design ventilation, lighting), the daily hot-water demand and n50
-// as the project file keeps it (unchanged for any other field).
+// as its field's decimals round it (unchanged for any other field).
 float ComoEnFichero(float DatosGenerales::*campo, float valor);
 
 // While one lives, the project's comma numbers are written with at least

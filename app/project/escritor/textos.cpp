@@ -4,12 +4,9 @@
 #include <array>
 #include <cmath>
 #include <optional>
-#include <set>
-#include <string_view>
 
 #include "app/engine/calculo.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
-#include "app/model/creible.h"
 #include "app/model/modelo.h"
 #include "app/project/escritor/escritor.h"
 #include "platform/rtl/numeros.h"
