@@ -339,7 +339,9 @@ TEST_F(GuardarYReabrirCertificaIgual, EnSoriaYDeVuelta) {
 // change, none of the fans' yearly energies) and vorda2EPCv3 refuses it in
 // one line with exit status 1, leaving no exchange file. Certified and saved
 // from its results, the file holds the run's figures and the converter
-// writes the exchange file, no wall or roof of it at a U of 0.
+// writes the exchange file, no wall or roof of it at a U of 0, with the
+// digits the project holds past its fields' decimals (a floor 0,0456 m²
+// over the shop's): valid against the exchange schema and read by tooZUKs.
 TEST_F(GuardarYReabrirCertificaIgual, SinCalculoNingunaCifraDelCalculo) {
   const fs::path copia = Carpeta() / "proyectos" / "local_comercial.xml";
   fs::copy_file(prueba::RaizFuentes() / "app/tests/recorrido/fixtures/local_comercial.xml", copia,
@@ -369,6 +371,9 @@ TEST_F(GuardarYReabrirCertificaIgual, SinCalculoNingunaCifraDelCalculo) {
                                  "ventana de resultados antes de generar el certificado.\n");
   EXPECT_FALSE(fs::exists(sinIntercambio));
 
+  const float suelo = Activo().GetRecinto(0)->Suelo_habitable_m2 + 0.0456f;
+  Activo().GetRecinto(0)->Suelo_habitable_m2 = suelo;
+  ASSERT_NE(rtl::NumeroATextoComa(suelo, 1), rtl::FormatExacto(suelo, 1));
   // The certifier, whom the exchange file names (descriptive: the results stay).
   {
     DatosGenerales d = Activo().GetDatosGenerales();
@@ -415,6 +420,27 @@ TEST_F(GuardarYReabrirCertificaIgual, SinCalculoNingunaCifraDelCalculo) {
     ++conU;
   }
   EXPECT_GT(conU, 3);
+  const char* superficie = XMLNode::openFileHelper(conIntercambio, "DatosEnergeticosDelEdificio", &r)
+                               .getChildNode("Modelo")
+                               .getChildNode("Espacios")
+                               .getChildNode("Espacio")
+                               .getChildNode("Superficie")
+                               .getText();
+  ASSERT_NE(superficie, nullptr);
+  EXPECT_EQ(std::string(superficie), rtl::FormatShortest(suelo));
+  // The exchange readers take it: its schema, and the gbXML converter.
+  const os::Resultado esquema =
+      os::Ejecutar("xmllint", {"--noout", "--schema",
+                               (prueba::RaizFuentes() / "tools/certificate/tests/fixtures/EPCv3.xsd").string(),
+                               conIntercambio.string()},
+                   {Carpeta(), std::chrono::seconds(120), true, true});
+  EXPECT_TRUE(esquema.Correcto()) << esquema.error << "\n" << esquema.errores;
+  const fs::path gbxml = Carpeta() / "gbxml";
+  fs::create_directories(gbxml);
+  const os::Resultado zuk = os::Ejecutar((fs::path(PV_BIN_DIR) / "tooZUKs").string(),
+                                         {"c", (gbxml / "paquete.oZUK").string(), conIntercambio.string()},
+                                         {gbxml, std::chrono::seconds(120), true, true});
+  EXPECT_TRUE(zuk.Correcto()) << zuk.error << "\n" << zuk.errores;
 }
 
 }  // namespace
