@@ -1,6 +1,7 @@
 // A save reopened certifies as before the save. Every road project, every
-// save of the previous release's corpus and a building of the quick
-// generator for each use and installation kind it offers, moved to Soria
+// save of the previous release's corpus and the quick generator's buildings
+// (a house and a block with each installation kind it offers them, a
+// dwelling in a block and an office with the kind it proposes), moved to Soria
 // (1 063 m, zone E1) and then back to where it was: at each place it is
 // certified and printed, saved as from the results window, reopened,
 // certified and printed again, and every figure and letter the certificate
