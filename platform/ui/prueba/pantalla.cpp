@@ -118,18 +118,26 @@ bool SustituirEnPantalla(const QString& texto) {
 
 bool ClicEnPantalla(QWidget* w) {
   if (w == nullptr || !w->isVisible() || w->window()->windowHandle() == nullptr) return false;
+  // Time for a window just shown to be placed where the screen shows it.
+  const auto debajo = [w] {
+    QWidget* d = QApplication::widgetAt(w->mapToGlobal(w->rect().center()));
+    return d == w || w->isAncestorOf(d);
+  };
+  if (!Esperar(debajo, 1000)) return false;
   const QPoint global = w->mapToGlobal(w->rect().center());
-  QWidget* debajo = QApplication::widgetAt(global);
-  if (debajo != w && !w->isAncestorOf(debajo)) return false;
   QWindow* ventana = w->window()->windowHandle();
   QTest::mouseClick(ventana, Qt::LeftButton, Qt::NoModifier, ventana->mapFromGlobal(global));
   return true;
 }
 
 bool VentanaActiva(QWidget* ventana) {
-  if (Esperar([&] { return ventana->isActiveWindow(); }, 2000)) return true;
+  // Active, and on the screen to be clicked.
+  const auto activa = [ventana] {
+    return ventana->isActiveWindow() && ventana->windowHandle() != nullptr && ventana->windowHandle()->isExposed();
+  };
+  if (Esperar(activa, 2000)) return true;
   ventana->activateWindow();
-  return Esperar([&] { return ventana->isActiveWindow(); }, 3000);
+  return Esperar(activa, 3000);
 }
 
 }  // namespace ui::prueba

@@ -77,11 +77,13 @@ bool SustituirEnPantalla(const QString& texto);
 
 // A mouse click at the centre of `w` as the screen delivers it: to the
 // widget under the pointer there. False when another widget lies there (a
-// control covers it) or it is not on the screen.
+// control covers it) or it is not on the screen, a moment after its window
+// was shown (time for the window manager to place it).
 bool ClicEnPantalla(QWidget* w);
 
-// Waits until the window is the active one (a box closing gives it back);
-// when no window manager does it, activates it as the user's click would.
+// Waits until the window is the active one and on the screen (a box
+// closing gives it back); when no window manager does it, activates it as
+// the user's click would.
 bool VentanaActiva(QWidget* ventana);
 
 }  // namespace ui::prueba
