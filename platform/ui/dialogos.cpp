@@ -292,7 +292,11 @@ std::unique_ptr<QFileDialog> CrearDialogoFichero(const rtl::DialogoFichero& d, b
   // The detail view, whatever a window manager or the last dialog chose:
   // the list view cuts long names in their middle.
   f->setViewMode(QFileDialog::Detail);
-  f->resize(f->sizeHint().expandedTo(QSize(900, 540)));
+  // Roomy, but within the screen's work area, frame and title bar included.
+  QSize tamano = f->sizeHint().expandedTo(QSize(900, 540));
+  if (const TRect a = AreaTrabajo(); a.Width() > 0 && a.Height() > 0)
+    tamano = tamano.boundedTo(QSize(a.Width(), a.Height()).shrunkBy(MarcoDeVentana(f.get())));
+  f->resize(tamano);
   // The detail view's columns as wide as what they show ("15,2 KiB",
   // "documento.xml"), the name taking the rest.
   if (auto* vista = f->findChild<QTreeView*>(QStringLiteral("treeView"))) {
