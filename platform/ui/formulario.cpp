@@ -265,6 +265,17 @@ void TForm::Show() {
     } else {
       widget_->show();
     }
+    // Hidden and shown again at once (a dialog answered at once between, as
+    // round "Abrir"): the window system's focus never left the window, and
+    // Qt, which put its widgets out of action at the hide, would leave them
+    // so, the keys going to no control. Active again.
+    if (!SinPantalla() && QGuiApplication::focusWindow() == widget_->windowHandle() &&
+        QApplication::activeWindow() != widget_) {
+      QT_WARNING_PUSH
+      QT_WARNING_DISABLE_DEPRECATED
+      QApplication::setActiveWindow(widget_);
+      QT_WARNING_POP
+    }
   }
   Activar();
 }

@@ -32,6 +32,10 @@ class UnaCajaEnPantalla : public PruebaRecorrido {
     PruebaRecorrido::SetUp();
     if (HasFatalFailure()) return;
     ventanas::ResponderNo(host);
+    // On the screen and active before the first click, as the user finds
+    // it; "Abrir" then hides and shows it again within milliseconds (the
+    // test answers the file dialog at once), and it must be active again.
+    ASSERT_TRUE(ui::prueba::VentanaActiva(form->Widget())) << "la ventana principal no se activa";
   }
 
   static std::string Foco() {

@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <map>
@@ -358,6 +359,31 @@ TEST_F(UnaCajaEnPantalla, CadaCajaCabeEnLaPantallaYSuTextoSeDesplaza) {
     EXPECT_GT(visto.recorrido, 0) << "the view scrolls";
     EXPECT_TRUE(visto.vistaSobreBotones) << "the view lies above the buttons";
     ASSERT_TRUE(prueba::VentanaActiva(form.Widget()));
+  }
+}
+
+// A window hidden and shown again at once, as "Abrir" does round a file
+// dialog answered at once: active again, its keys going to its control.
+// (Qt keeps the window system's focus on it through so short a hide, and
+// would leave it inactive.)
+TEST_F(UnaCajaEnPantalla, UnaVentanaOcultaYMostradaEnSeguidaSigueActiva) {
+  if (!ConGestorDeVentanas()) GTEST_SKIP() << "No arranca ningún gestor de ventanas (openbox, de scripts/deps.sh).";
+  TForm form("FormOculta");
+  form.SetBounds(100, 100, 500, 300);
+  auto* edit = new TEdit(&form, "EDato");
+  edit->SetBounds(10, 10, 120, 24);
+  form.Show();
+  ASSERT_TRUE(prueba::VentanaActiva(form.Widget())) << "la ventana no se activa";
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    form.Hide();
+    form.Show();
+    EXPECT_TRUE(Esperar([&] { return form.Widget()->isActiveWindow(); }, 3000)) << "la ventana no vuelve a estar activa";
+    ASSERT_TRUE(Esperar([&] { return form.Widget()->windowHandle()->isExposed(); }, 3000)) << "ni a la pantalla";
+    ASSERT_TRUE(prueba::ClicEnPantalla(edit->Editor()));
+    edit->Editor()->selectAll();
+    Teclear(QString::number(i));
+    EXPECT_EQ(edit->Text(), std::to_string(i));
   }
 }
 
