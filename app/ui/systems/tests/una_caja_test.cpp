@@ -359,6 +359,12 @@ TEST_F(UnaCajaEnPantalla, CadaControlDeCadaPanelSeAlcanzaEnLaPantalla) {
         rtl::HostActual real(pantalla);
         CajasEnPantalla cajas;
         revisar("al abrirla");
+        // The panel with the longest pump table, scrolled down to its last
+        // row, for the eye (build/capturas).
+        if (perfil == 3 && s.posicion == 4 && tipo == "1 BC aire-agua + 1 Caldera") {
+          EXPECT_TRUE(ui::prueba::Alcanzar(ventana->CeldaBomba(5, 1)));
+          EXPECT_FALSE(ui::prueba::Capturar(*ventana, "equipos_1366_mixto_bombas").empty());
+        }
         elegir(ventana->Buscar<ui::TWinControl>(s.panel));
         elegir(ventana->PBombas);
         if (ventana->TabSheet3->TabVisible()) {
@@ -379,6 +385,7 @@ TEST_F(UnaCajaEnPantalla, CadaControlDeCadaPanelSeAlcanzaEnLaPantalla) {
     ASSERT_TRUE(Clic(ventana->LVSistemas->Items->Count() - 1));
     ASSERT_TRUE(ventana->GBVentilacion->Visible());
     revisar("GBVentilacion");
+    EXPECT_FALSE(ui::prueba::Capturar(*ventana, "equipos_1366_ventilacion_" + std::to_string(perfil)).empty());
     elegir(ventana->GBVentilacion);
   }
   std::cout << "Al alcance: " << estados << " vistas, " << elecciones << " elecciones\n";
