@@ -165,7 +165,8 @@ TEST_F(UnaCajaEnPantalla, LaCajaDeImprimirSinDatosCabeEnLaPantalla) {
   for (std::size_t p = caja.find("Se corrige en:"); p != std::string::npos; p = caja.find("Se corrige en:", p + 1))
     ++campos;
   EXPECT_EQ(campos, 14) << caja;
-  for (const char* campo : {"\"Nombre del edificio\"", "\"Dirección\"", "\"Nombre apellidos\"", "\"Teléfono\"", "\"NIF\""})
+  for (const char* campo :
+       {"\"Nombre del edificio\"", "\"Dirección\"", "\"Nombre apellidos\"", "\"Teléfono\"", "\"NIF\""})
     EXPECT_NE(caja.find(campo), std::string::npos) << campo << "\n" << caja;
 }
 

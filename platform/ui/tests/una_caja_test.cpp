@@ -48,6 +48,15 @@ class UnaCajaEnPantalla : public prueba::PruebaVentanas {
   // false when none can be had.
   bool ConGestorDeVentanas() { return gestor_.Arrancar(); }
 
+  // `form` with one edit, shown and active; null when it does not activate.
+  static TEdit* MostrarConEdicion(TForm& form) {
+    form.SetBounds(200, 150, 400, 200);
+    auto* edit = new TEdit(&form, "EOtro");
+    edit->SetBounds(10, 10, 120, 24);
+    form.Show();
+    return prueba::VentanaActiva(form.Widget()) ? edit : nullptr;
+  }
+
   // Keys as the keyboard sends them, to the widget that has the focus.
   static void Teclear(const QString& texto) { ASSERT_TRUE(prueba::TeclearEnPantalla(texto)); }
   static void Tab() { ASSERT_TRUE(prueba::TeclaEnPantalla(Qt::Key_Tab)); }
@@ -121,11 +130,7 @@ TEST_F(UnaCajaEnPantalla, EscapeCierraCadaCajaComoSuBotonDeCancelar) {
                         {Botones::AbortRetryIgnore, Respuesta::Abort}};
   rtl::HostActual real(pantalla);
   TForm form("FormCaja");
-  form.SetBounds(200, 150, 400, 200);
-  auto* edit = new TEdit(&form, "EOtro");
-  edit->SetBounds(10, 10, 120, 24);
-  form.Show();
-  ASSERT_TRUE(prueba::VentanaActiva(form.Widget())) << "la ventana no se activa";
+  ASSERT_NE(MostrarConEdicion(form), nullptr) << "la ventana no se activa";
   for (const Caso& c : casos) {
     SCOPED_TRACE(::testing::PrintToString(TextosBotones(c.botones)));
     CajasEnPantalla cajas(CajasEnPantalla::Modo::Escape);
@@ -335,7 +340,8 @@ TEST_F(UnaCajaEnPantalla, CadaCajaCabeEnLaPantallaYSuTextoSeDesplaza) {
         visto.vista = caja->findChild<QScrollArea*>();
         if (visto.vista == nullptr) continue;
         if (auto* l = qobject_cast<QLabel*>(visto.vista->widget())) visto.textoVista = l->text();
-        visto.recorrido = std::max(visto.vista->verticalScrollBar()->maximum(), visto.vista->horizontalScrollBar()->maximum());
+        visto.recorrido =
+            std::max(visto.vista->verticalScrollBar()->maximum(), visto.vista->horizontalScrollBar()->maximum());
         const int bajo = visto.vista->mapToGlobal(QPoint(0, visto.vista->height())).y();
         for (const QRect& b : visto.botones) visto.vistaSobreBotones = visto.vistaSobreBotones && bajo <= b.top();
       }
@@ -369,16 +375,14 @@ TEST_F(UnaCajaEnPantalla, CadaCajaCabeEnLaPantallaYSuTextoSeDesplaza) {
 TEST_F(UnaCajaEnPantalla, UnaVentanaOcultaYMostradaEnSeguidaSigueActiva) {
   if (!ConGestorDeVentanas()) GTEST_SKIP() << "No arranca ningún gestor de ventanas (openbox, de scripts/deps.sh).";
   TForm form("FormOculta");
-  form.SetBounds(100, 100, 500, 300);
-  auto* edit = new TEdit(&form, "EDato");
-  edit->SetBounds(10, 10, 120, 24);
-  form.Show();
-  ASSERT_TRUE(prueba::VentanaActiva(form.Widget())) << "la ventana no se activa";
+  TEdit* edit = MostrarConEdicion(form);
+  ASSERT_NE(edit, nullptr) << "la ventana no se activa";
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
     form.Hide();
     form.Show();
-    EXPECT_TRUE(Esperar([&] { return form.Widget()->isActiveWindow(); }, 3000)) << "la ventana no vuelve a estar activa";
+    EXPECT_TRUE(Esperar([&] { return form.Widget()->isActiveWindow(); }, 3000))
+        << "la ventana no vuelve a estar activa";
     ASSERT_TRUE(Esperar([&] { return form.Widget()->windowHandle()->isExposed(); }, 3000)) << "ni a la pantalla";
     ASSERT_TRUE(prueba::ClicEnPantalla(edit->Editor()));
     edit->Editor()->selectAll();
