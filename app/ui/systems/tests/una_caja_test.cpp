@@ -310,12 +310,11 @@ TEST_F(UnaCajaEnPantalla, LaVentanaDeInstalacionesLlevaElFocoDondeLoPoneLaMano) 
 // Every control of every panel within the user's reach on the screen the
 // suite runs on (ctest gives it 1366 x 768): for a block of dwellings and a
 // tertiary building, every service, every generator kind the window offers
-// for it and every item of every box of its
-// panel and pump table, chosen in turn as the user chooses them, each
-// control shown is brought whole into view (its page scrolls) and lies on
-// the screen; so are those of the solar tabs offered and of the
-// ventilation group. The boxes that open on the way fit the screen
-// (CajasEnPantalla checks each).
+// for it and every item of every box of its panel and pump table, chosen in
+// turn as the user chooses them, each control shown is brought whole into
+// view (its page scrolls) and lies on the screen; so are those of the solar
+// tabs offered and of the ventilation group. The boxes that open on the way
+// fit the screen (CajasEnPantalla checks each).
 TEST_F(UnaCajaEnPantalla, CadaControlDeCadaPanelSeAlcanzaEnLaPantalla) {
   const ui::TRect area = ui::AreaTrabajo();
   std::cout << "Pantalla de " << area.Width() << "x" << area.Height() << "\n";
