@@ -133,7 +133,12 @@ std::optional<float> CargaDeZona(const std::string& servicio, const std::string&
   return std::nullopt;
 }
 
-CaudalesBombas CaudalesPropuestos(const Instalaciones& i, const std::string& servicio, const PotenciasDefecto& p) {
+CaudalesBombas CaudalesPropuestos(const Instalaciones& instalacion, const std::string& servicio,
+                                  const PotenciasDefecto& p) {
+  // On the figures as the file keeps them: a proposal does not move when
+  // its installation is saved and reopened.
+  Instalaciones i = instalacion;
+  RedondearComoEnFichero(i);
   CaudalesBombas c;
   std::optional<float>&sbz = c[0], &gen1 = c[1], &gen2 = c[2], &dep = c[3], &inter = c[4], &ret = c[5];
   const std::string& k = i.Seleccion;

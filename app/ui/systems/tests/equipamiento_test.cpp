@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/project/catalogo_equipos.h"
+#include "app/project/escritor/escritor.h"
 #include "app/ui/systems/equipamiento.h"
 
 namespace equipos {
@@ -31,6 +32,14 @@ struct CasoEquipos {
 void PrintTo(const CasoEquipos& c, std::ostream* os) { *os << c.nombre; }
 
 float Flujo(double q, double dt) { return static_cast<float>(q * 3600 / (4.18 * dt)); }
+
+// A figure of the installation as the project file keeps it, which the
+// pumps are proposed on.
+float ComoSeGuarda(const Instalaciones& i, float Instalaciones::*campo) {
+  Instalaciones r = i;
+  RedondearComoEnFichero(r);
+  return r.*campo;
+}
 
 EntradasEquipos Vivienda() {
   EntradasEquipos e;
@@ -157,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(i.TaltaD, 53);
                       EXPECT_EQ(i.LD_deposito, 2);
                       EXPECT_NEAR(i.UA_deposito, UADeposito(200, 2), 1e-6);
-                      EXPECT_NEAR(i.CaudalGEN1, Flujo(5.225, 5), 1e-2);
+                      EXPECT_NEAR(i.CaudalGEN1, Flujo(ComoSeGuarda(i, &Instalaciones::QcalorBC1), 5), 1e-2)
+                          << "on the heat pump as the file keeps it";
                       EXPECT_NEAR(i.CaudalINT, i.CaudalGEN1, 1e-3);
                       EXPECT_NEAR(i.CaudalDEP, 0.5f * i.CaudalGEN1, 1e-3);
                     }},
@@ -228,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const Instalaciones& i) {
                       EXPECT_NEAR(i.QcalorBC1, 6 + 5.225f, 1e-4);
                       EXPECT_NEAR(i.CaudalSBZ, Flujo(6, 5), 1e-2);
-                      EXPECT_NEAR(i.CaudalGEN1, Flujo(6 + 5.225, 5), 1e-2);
+                      EXPECT_NEAR(i.CaudalGEN1, Flujo(ComoSeGuarda(i, &Instalaciones::QcalorBC1), 5), 1e-2);
                       EXPECT_EQ(i.Distribucion, "Depósito");
                       EXPECT_EQ(i.TaltaD, 53);
                     }},
