@@ -231,12 +231,23 @@ bool SeguirBombas(Instalaciones& i, const Instalaciones& antes, const std::strin
   for (std::size_t k = 0; k < nuevas.size(); ++k) {
     if (!nuevas[k]) continue;
     float& caudal = *Bomba(i, NombresBombas()[k]).caudal;
-    if (viejas[k] && !Sostiene(caudal, *viejas[k], *viejasEnFichero[k])) continue;
+    if (viejas[k] && (*viejasEnFichero[k] == *nuevas[k] || !Sostiene(caudal, *viejas[k], *viejasEnFichero[k])))
+      continue;
     if (caudal == *nuevas[k]) continue;
     caudal = *nuevas[k];
     cambia = true;
   }
   return cambia;
+}
+
+float CaudalTecleado(const Instalaciones& i, const std::string& servicio, const PotenciasDefecto& p,
+                     std::string_view bomba, float tecleado) {
+  const CaudalesBombas c = ComoEnFichero(i, CaudalesPropuestos(i, servicio, p));
+  for (std::size_t k = 0; k < c.size(); ++k)
+    if (NombresBombas()[k] == bomba && c[k] &&
+        TextosFilaBomba(tecleado, 0, 0, 0).caudal == TextosFilaBomba(*c[k], 0, 0, 0).caudal)
+      return *c[k];
+  return tecleado;
 }
 
 bool EsCaudalOSaltoDeBomba(float Instalaciones::*campo) {

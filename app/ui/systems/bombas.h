@@ -92,6 +92,12 @@ void ProponerBombas(Instalaciones& instalacion, const std::string& servicio, con
 bool SeguirBombas(Instalaciones& instalacion, const Instalaciones& antes, const std::string& servicio,
                   const PotenciasDefecto& ahora, const PotenciasDefecto& previas);
 
+// The flow a certifier typed (`tecleado`, L/h) for pump `bomba`: its
+// proposal as the file keeps it where the table shows the two alike, so that
+// the proposal's text typed back leaves the proposal; else as typed.
+float CaudalTecleado(const Instalaciones& instalacion, const std::string& servicio, const PotenciasDefecto& potencias,
+                     std::string_view bomba, float tecleado);
+
 // A flow or a temperature difference of one of the six pumps.
 bool EsCaudalOSaltoDeBomba(float Instalaciones::*campo);
 

@@ -215,6 +215,8 @@ std::optional<float> TTEquipos::UnidadesDelTipo(const Instalaciones& ins, const 
 
 void TTEquipos::GuardarTablaBombas(Instalaciones& ins, bool conSalto) {
   const int columnas = conSalto ? 4 : 3;
+  const std::string servicio = SistemaNumero(Destino().sistema)->GetTipoSistema();
+  const equipos::PotenciasDefecto potencias{PotenciaCalefaccionDefecto(ins), PotenciaRefrigeracionDefecto(ins)};
   for (int fila = 1; fila <= 6; ++fila) {
     const equipos::CamposBomba b = equipos::Bomba(ins, CeldaBomba(fila, 0)->Text());
     float* campos[] = {nullptr, b.caudal, b.altura, b.rendimiento, b.salto};
@@ -241,7 +243,9 @@ void TTEquipos::GuardarTablaBombas(Instalaciones& ins, bool conSalto) {
         EscribirEdit(celda, TextoEscrito(celda));
         continue;
       }
-      const float v = *leido;
+      // A flow typed as the table shows its proposal is the proposal.
+      const float v = c == 1 && b ? equipos::CaudalTecleado(ins, servicio, potencias, CeldaBomba(fila, 0)->Text(), *leido)
+                                  : *leido;
       if (campos[c] != nullptr) *campos[c] = v;
       // A pump stopped by the user keeps no difference from its old flow.
       if (c == 1 && b && v <= equipos::kCaudalMinimo && anterior > equipos::kCaudalMinimo) *b.salto = 0;
