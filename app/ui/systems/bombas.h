@@ -1,7 +1,9 @@
 #pragma once
-// The circulation pumps of an installation: the sizing pass that derives
+// The circulation pumps of an installation: the one proposal of every
+// pump's flow from what it serves, which creation, a refill, a typed power
+// and a change of the building all follow; the sizing pass that derives
 // each pump's temperature difference (and, for generators known only by a
-// seasonal efficiency, a missing flow) from the heat its circuit carries,
+// seasonal efficiency, a missing flow) from the heat its circuit carries;
 // and the texts of a row of the pump table.
 
 #include <array>

@@ -52,11 +52,15 @@ bool SeguirInstalacion(const Edificio& e, const std::string& servicio, Instalaci
   const PotenciasDefecto potencias = PotenciasDe(e, i);
   cambia = SeguirBombas(i, previa, servicio, potencias, antes.potencias) || cambia;
   if (cambia) {
-    // Each pump's difference worked out afresh, as the file keeps it.
+    // Each pump's difference worked out afresh (and a seasonal generator's
+    // missing flow), as the file keeps them.
     Instalaciones derivada = i;
     DimensionarBombas(derivada, servicio, potencias.calefaccion, potencias.refrigeracion);
     RedondearComoEnFichero(derivada);
-    for (const std::string& b : NombresBombas()) *Bomba(i, b).salto = *Bomba(derivada, b).salto;
+    for (const std::string& b : NombresBombas()) {
+      *Bomba(i, b).salto = *Bomba(derivada, b).salto;
+      *Bomba(i, b).caudal = *Bomba(derivada, b).caudal;
+    }
   }
   return cambia;
 }
