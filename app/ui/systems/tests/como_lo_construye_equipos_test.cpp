@@ -17,6 +17,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/engine/calculo.h"
@@ -589,8 +590,10 @@ std::vector<std::string> ListasQueRellenan(Obra& o, const std::string& servicio)
 
 // The generator powers a panel shows for typing, in the order that keeps
 // each tie (sensible within total cooling, a heat pump's ratio within its
-// range) for a change of no more than 2,5 times up or down.
-std::vector<const FilaGuardado*> PotenciasTecleables(Obra& o, const std::string& servicio, bool subiendo) {
+// range) for a change of no more than 2,5 times up or down; `bajoLaPropuesta`
+// where a lowering ends below the proposal.
+std::vector<const FilaGuardado*> PotenciasTecleables(Obra& o, const std::string& servicio, bool subiendo,
+                                                     bool bajoLaPropuesta = true) {
   using I = Instalaciones;
   const std::vector<float I::*> orden =
       subiendo ? std::vector<float I::*>{&I::QcalorCaldera1, &I::QcalorCaldera2, &I::QcalorBC1, &I::QFrioTot1,
@@ -609,7 +612,7 @@ std::vector<const FilaGuardado*> PotenciasTecleables(Obra& o, const std::string&
   const auto tiene = [&](float I::*campo) {
     return std::any_of(r.begin(), r.end(), [&](const FilaGuardado* f) { return f->real == campo; });
   };
-  if (!subiendo && !tiene(&I::QFrioSen1))
+  if (!subiendo && bajoLaPropuesta && !tiene(&I::QFrioSen1))
     std::erase_if(r, [](const FilaGuardado* f) { return f->real == &I::QFrioTot1; });
   return r;
 }
@@ -620,8 +623,9 @@ std::vector<const FilaGuardado*> PotenciasTecleables(Obra& o, const std::string&
 // every list that refills it tried item by item and set back, then
 // «Vivienda dentro de un Bloque» chosen, saved and reopened, against the same
 // made with that use first; (3) its generator powers typed at 0,5 to 10
-// times the proposal. The pump table is the one the window proposes with the
-// use first, whatever the road; the emitters' pump keeps its flow whatever
+// times the proposal; (4) those powers typed back as their boxes showed
+// them, saved and reopened. The pump table is the one the window proposes
+// with the use first, whatever the road; the emitters' pump keeps its flow whatever
 // power a generator is typed at, and a generator's own pumps follow it.
 TEST(ComoLoConstruyeElCertificador, CadaBombaSeProponePorLoQueSirveSeaCualSeaElCamino) {
   if (!HayDatos()) GTEST_SKIP() << "Faltan las tablas y los proyectos de prueba";
@@ -633,7 +637,7 @@ TEST(ComoLoConstruyeElCertificador, CadaBombaSeProponePorLoQueSirveSeaCualSeaElC
   o.form->Show();
   ASSERT_NO_FATAL_FAILURE(BloqueConUsos(o, {kPiso}));
   const std::vector<Generador> delPiso = GeneradoresDeLaVentana(o);
-  int caminos = 0, rellenos = 0, tecleadas = 0, zonas = 0;
+  int caminos = 0, rellenos = 0, tecleadas = 0, zonas = 0, devueltas = 0;
   for (const Generador& g : generadores) {
     const std::string servicio = g.servicio->texto;
     SCOPED_TRACE(servicio + " " + TextoTipologia(g.tipologia) + " " + g.tipo);
@@ -684,6 +688,10 @@ TEST(ComoLoConstruyeElCertificador, CadaBombaSeProponePorLoQueSirveSeaCualSeaElC
     // (3) The generator powers typed at 0,5 to 10 times the proposal, each
     // step at most 2,5 times the last.
     const Instalaciones propuesta = o.Instalacion(1);
+    // The powers as their boxes show them before any is typed.
+    std::vector<std::pair<const FilaGuardado*, std::string>> comoSeMuestran;
+    for (const FilaGuardado* f : PotenciasTecleables(o, servicio, true))
+      comoSeMuestran.emplace_back(f, o.ventana->Buscar<ui::TEdit>(f->control)->Text());
     float anterior = 1;
     for (float veces : {0.5f, 1.0f, 2.0f, 4.0f, 10.0f}) {
       SCOPED_TRACE(veces);
@@ -709,11 +717,39 @@ TEST(ComoLoConstruyeElCertificador, CadaBombaSeProponePorLoQueSirveSeaCualSeaElC
       EXPECT_EQ(o.Rechazos(), "");
       ++tecleadas;
     }
+    // (4) Every power brought back down as typed above (4, 2 times), then
+    // typed as its box showed it: the table proposed before, every digit,
+    // and so after a save and reopen.
+    if (comoSeMuestran.empty()) continue;
+    o.host.Limpiar();
+    for (float veces : {4.0f, 2.0f, 1.0f})
+      for (const FilaGuardado* f : PotenciasTecleables(o, servicio, false, false)) {
+        const auto shown = std::find_if(comoSeMuestran.begin(), comoSeMuestran.end(),
+                                        [&](const auto& x) { return x.first == f; });
+        ASSERT_NE(shown, comoSeMuestran.end()) << f->control;
+        ASSERT_NO_FATAL_FAILURE(o.Teclear(
+            f->control, veces == 1 ? shown->second : rtl::FormatVentana(veces * propuesta.*(f->real), 8, 2)));
+      }
+    EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
+    EXPECT_EQ(TablaDeBombas(o, 1), delPisoPrimero) << "the powers typed back";
+    o.ventana.reset();
+    o.host.FicheroGuardar(guardado.string());
+    ASSERT_TRUE(Pulsar(o.form->SBGuardar));
+    o.host.Limpiar();
+    o.host.FicheroAbrir(guardado.string());
+    o.form->ModoApertura = "Nuevo";
+    ASSERT_TRUE(o.form->CargarProyecto()) << o.Mensajes();
+    EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
+    o.host.Limpiar();
+    o.Abrir();
+    EXPECT_EQ(TablaDeBombas(o, 1), delPisoPrimero) << "the powers typed back, saved and reopened";
+    ++devueltas;
   }
   EXPECT_GE(caminos, 40) << "every panel and kind of the block's window";
   EXPECT_GE(rellenos, 100) << "every item of every list that refills";
   EXPECT_GE(tecleadas, 100) << "five powers of every kind with a power to type";
   EXPECT_GE(zonas, 40) << "the emitters' pumps of the heating and cooling panels";
+  EXPECT_GE(devueltas, 20) << "every kind with a power to type, its powers typed back";
 }
 
 // ---------------------------------------------------------------------------
