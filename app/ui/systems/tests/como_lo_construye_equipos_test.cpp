@@ -624,7 +624,8 @@ std::vector<const FilaGuardado*> PotenciasTecleables(Obra& o, const std::string&
 // «Vivienda dentro de un Bloque» chosen, saved and reopened, against the same
 // made with that use first; (3) its generator powers typed at 0,5 to 10
 // times the proposal; (4) those powers typed back as their boxes showed
-// them, saved and reopened. The pump table is the one the window proposes
+// them, saved and reopened; (5) a flow typed into each pump, kept through a
+// refill, a use change, typed powers, a save and reopen. The pump table is the one the window proposes
 // with the use first, whatever the road; the emitters' pump keeps its flow whatever
 // power a generator is typed at, and a generator's own pumps follow it.
 TEST(ComoLoConstruyeElCertificador, CadaBombaSeProponePorLoQueSirveSeaCualSeaElCamino) {
@@ -637,7 +638,7 @@ TEST(ComoLoConstruyeElCertificador, CadaBombaSeProponePorLoQueSirveSeaCualSeaElC
   o.form->Show();
   ASSERT_NO_FATAL_FAILURE(BloqueConUsos(o, {kPiso}));
   const std::vector<Generador> delPiso = GeneradoresDeLaVentana(o);
-  int caminos = 0, rellenos = 0, tecleadas = 0, zonas = 0, devueltas = 0;
+  int caminos = 0, rellenos = 0, tecleadas = 0, zonas = 0, devueltas = 0, conFlujosTecleados = 0;
   for (const Generador& g : generadores) {
     const std::string servicio = g.servicio->texto;
     SCOPED_TRACE(servicio + " " + TextoTipologia(g.tipologia) + " " + g.tipo);
@@ -744,12 +745,61 @@ TEST(ComoLoConstruyeElCertificador, CadaBombaSeProponePorLoQueSirveSeaCualSeaElC
     o.Abrir();
     EXPECT_EQ(TablaDeBombas(o, 1), delPisoPrimero) << "the powers typed back, saved and reopened";
     ++devueltas;
+
+    // (5) A flow typed into every pump row stays as typed through a refill
+    // (the first other item of every list that refills, set back), a use
+    // change, the powers typed at twice the proposal, a save and reopen.
+    std::vector<std::pair<std::string, float>> tecleados;
+    for (int f = 1; f <= 6; ++f) {
+      auto* celda = o.ventana->CeldaBomba(f, 1);
+      const std::string nombre = o.ventana->CeldaBomba(f, 0)->Text();
+      if (!o.ventana->CeldaBomba(f, 0)->Visible() || !ui::prueba::AlAlcance(celda)) continue;
+      const float caudal = *Bomba(o.Instalacion(1), nombre).caudal;
+      if (!(caudal > kCaudalMinimo)) continue;
+      const float nuevo = std::round(1.25f * caudal);
+      ASSERT_NO_FATAL_FAILURE(o.Teclear("E_" + std::to_string(f) + "1", rtl::FormatDecimals(nuevo, 0, ',')));
+      ASSERT_EQ(*Bomba(o.Instalacion(1), nombre).caudal, nuevo) << nombre << o.Mensajes();
+      tecleados.emplace_back(nombre, nuevo);
+    }
+    const auto siguenTecleados = [&](const char* camino) {
+      for (const auto& [nombre, caudal] : tecleados)
+        EXPECT_EQ(*Bomba(o.Instalacion(1), nombre).caudal, caudal) << nombre << " typed, " << camino;
+    };
+    for (const std::string& lista : ListasQueRellenan(o, servicio)) {
+      const std::string original = o.ventana->Buscar<ui::TComboBox>(lista)->Text();
+      for (const std::string& item : o.Items(lista))
+        if (item != original) {
+          ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, item));
+          ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, original));
+          break;
+        }
+    }
+    siguenTecleados("a refill");
+    ASSERT_NO_FATAL_FAILURE(ElegirUsoPrincipal(o, kBloque));
+    o.Abrir();
+    siguenTecleados("the use changed");
+    o.Mostrar(1);
+    o.host.Limpiar();
+    for (const FilaGuardado* f : PotenciasTecleables(o, servicio, true))
+      ASSERT_NO_FATAL_FAILURE(o.Teclear(f->control, rtl::FormatVentana(2 * propuesta.*(f->real), 8, 2)));
+    siguenTecleados("the powers typed at twice");
+    o.ventana.reset();
+    o.host.FicheroGuardar(guardado.string());
+    ASSERT_TRUE(Pulsar(o.form->SBGuardar));
+    o.host.Limpiar();
+    o.host.FicheroAbrir(guardado.string());
+    o.form->ModoApertura = "Nuevo";
+    ASSERT_TRUE(o.form->CargarProyecto()) << o.Mensajes();
+    siguenTecleados("saved and reopened");
+    o.host.Limpiar();
+    conFlujosTecleados += !tecleados.empty();
   }
   EXPECT_GE(caminos, 40) << "every panel and kind of the block's window";
   EXPECT_GE(rellenos, 100) << "every item of every list that refills";
   EXPECT_GE(tecleadas, 100) << "five powers of every kind with a power to type";
   EXPECT_GE(zonas, 40) << "the emitters' pumps of the heating and cooling panels";
   EXPECT_GE(devueltas, 20) << "every kind with a power to type, its powers typed back";
+  EXPECT_GE(conFlujosTecleados, 20) << "every kind with a pump, its flows typed";
 }
 
 // ---------------------------------------------------------------------------
