@@ -566,6 +566,21 @@ void BloqueConUsos(Obra& o, const std::vector<int>& usos) {
   for (int u : usos) ASSERT_NO_FATAL_FAILURE(ElegirUsoPrincipal(o, u));
 }
 
+// The project saved as `fichero` with the main window's "Guardar" and opened
+// again as the main window opens it, with no box.
+void GuardarYReabrir(Obra& o, const fs::path& fichero) {
+  o.ventana.reset();
+  o.host.FicheroGuardar(fichero.string());
+  ASSERT_TRUE(Pulsar(o.form->SBGuardar));
+  ASSERT_TRUE(fs::is_regular_file(fichero)) << o.Mensajes();
+  o.host.Limpiar();
+  o.host.FicheroAbrir(fichero.string());
+  o.form->ModoApertura = "Nuevo";
+  ASSERT_TRUE(o.form->CargarProyecto()) << o.Mensajes();
+  EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
+  o.host.Limpiar();
+}
+
 // The installation of kind `g` made as the window makes it, its table.
 std::string CrearConTabla(Obra& o, const Generador& g) {
   o.Abrir();
@@ -672,16 +687,7 @@ TEST(ComoLoConstruyeElCertificador, CadaBombaSeProponePorLoQueSirveSeaCualSeaElC
     ASSERT_NO_FATAL_FAILURE(ElegirUsoPrincipal(o, kPiso));
     o.Abrir();
     EXPECT_EQ(TablaDeBombas(o, 1), delPisoPrimero) << "«Vivienda dentro de un Bloque» chosen after the installation";
-    o.ventana.reset();
-    o.host.FicheroGuardar(guardado.string());
-    ASSERT_TRUE(Pulsar(o.form->SBGuardar));
-    ASSERT_TRUE(fs::is_regular_file(guardado)) << o.Mensajes();
-    o.host.Limpiar();
-    o.host.FicheroAbrir(guardado.string());
-    o.form->ModoApertura = "Nuevo";
-    ASSERT_TRUE(o.form->CargarProyecto()) << o.Mensajes();
-    EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
-    o.host.Limpiar();
+    ASSERT_NO_FATAL_FAILURE(GuardarYReabrir(o, guardado));
     o.Abrir();
     EXPECT_EQ(TablaDeBombas(o, 1), delPisoPrimero) << "saved and reopened";
     ++caminos;
@@ -733,15 +739,7 @@ TEST(ComoLoConstruyeElCertificador, CadaBombaSeProponePorLoQueSirveSeaCualSeaElC
       }
     EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
     EXPECT_EQ(TablaDeBombas(o, 1), delPisoPrimero) << "the powers typed back";
-    o.ventana.reset();
-    o.host.FicheroGuardar(guardado.string());
-    ASSERT_TRUE(Pulsar(o.form->SBGuardar));
-    o.host.Limpiar();
-    o.host.FicheroAbrir(guardado.string());
-    o.form->ModoApertura = "Nuevo";
-    ASSERT_TRUE(o.form->CargarProyecto()) << o.Mensajes();
-    EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
-    o.host.Limpiar();
+    ASSERT_NO_FATAL_FAILURE(GuardarYReabrir(o, guardado));
     o.Abrir();
     EXPECT_EQ(TablaDeBombas(o, 1), delPisoPrimero) << "the powers typed back, saved and reopened";
     ++devueltas;
@@ -783,15 +781,8 @@ TEST(ComoLoConstruyeElCertificador, CadaBombaSeProponePorLoQueSirveSeaCualSeaElC
     for (const FilaGuardado* f : PotenciasTecleables(o, servicio, true))
       ASSERT_NO_FATAL_FAILURE(o.Teclear(f->control, rtl::FormatVentana(2 * propuesta.*(f->real), 8, 2)));
     siguenTecleados("the powers typed at twice");
-    o.ventana.reset();
-    o.host.FicheroGuardar(guardado.string());
-    ASSERT_TRUE(Pulsar(o.form->SBGuardar));
-    o.host.Limpiar();
-    o.host.FicheroAbrir(guardado.string());
-    o.form->ModoApertura = "Nuevo";
-    ASSERT_TRUE(o.form->CargarProyecto()) << o.Mensajes();
+    ASSERT_NO_FATAL_FAILURE(GuardarYReabrir(o, guardado));
     siguenTecleados("saved and reopened");
-    o.host.Limpiar();
     conFlujosTecleados += !tecleados.empty();
   }
   EXPECT_GE(caminos, 40) << "every panel and kind of the block's window";
