@@ -26,6 +26,10 @@ struct ProblemaProyecto {
   std::string ventana, pestana, campo;
   std::string sistema;
   int instalacion = 0;
+  // The part it names ("Suelo en contacto con el terreno, tipo 1"), where
+  // the finding is the rule book's (the floors against the habitable floor,
+  // the volume against it); empty for the building's own.
+  std::string elemento;
 };
 ProblemaProyecto ComprobarProyecto(const Edificio& edificio);
 
@@ -47,6 +51,12 @@ std::string FaltaComposicion(const std::string& familias);
 // (`hayAcs` false) and one with a shop window (`escaparate`). Empty when the
 // calculation may start.
 std::vector<motor::Rechazo> RechazosCalculo(const Edificio& edificio, bool residencial, bool hayAcs, bool escaparate);
+// The same as the main window's tab strip asks it before "Certificación"
+// and "HE": of the building's own use, hot-water systems and shop windows,
+// a shop window counting as a dwelling's while the use its list shows
+// (`usoLista`, the item of the use list) is a residential one. Empty when
+// the certification may start (its own check before the run comes next).
+std::vector<motor::Rechazo> RechazosCertificacion(const Edificio& edificio, int usoLista);
 
 // True when the mandatory administrative texts of the building and of the
 // certifier are filled in.
