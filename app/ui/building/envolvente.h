@@ -263,9 +263,9 @@ void GuardarU(Formulario& f, Edificio& e, const std::string& edit, const char* c
 // A float of a record copy: a typed value replaces it.
 void GuardarNumero(Formulario& f, const std::string& edit, const char* claveValidacion, int decimales, float& campo);
 
-// A typed value that would leave the skylights, a floor on the ground, the
-// flat roofs or a perimeter past what the building's floor holds
-// (rangos::SueloSinSitio), or the walls, roofs or floors together past any
+// A typed value that would leave the skylights, the floors, the flat roofs
+// or a perimeter past what the building's floor holds, or the floors too few
+// for it (rangos::SueloSinSitio), or the walls, roofs or floors together past any
 // building, where they were not, is refused with one box in the words of
 // the check at open, after the caption of the field typed;
 // `poner` sets the value for the look and `quitar` puts the old one back.
@@ -306,7 +306,8 @@ void GuardarArea(Formulario& f, Edificio& e, const std::string& edit, std::array
   if (!v) return;
   Recinto& z = *e.GetRecinto(0);
   const float antes = (z.*campo).at(i);
-  if (*v > antes && NoCabeEnElSuelo(
+  // A smaller area may leave the floors too few for the useful floor.
+  if (*v != antes && NoCabeEnElSuelo(
                         e, [&] { (z.*campo).at(i) = *v; }, [&] { (z.*campo).at(i) = antes; }, f.Rotulo(edit),
                         TextoNumero(antes, 1) + " m²")) {
     f.Escribir(edit, TextoNumero(antes, 1));
