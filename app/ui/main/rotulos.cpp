@@ -400,6 +400,24 @@ std::string EncabezadoDeColumna(const Ventana& v, const ui::TControl* control) {
   return cerca->second;
 }
 
+// A box about a text typed into a list names the list by its caption; a
+// list with none of its own, beside the edit left of it on its line that it
+// sets (the climate zone's), by that edit's caption.
+std::string NombreDeLista(const ui::TComboBox& lista) {
+  std::string nombre = RotuloDe(&lista);
+  if (!nombre.empty() || lista.Parent() == nullptr) return nombre;
+  const ui::TEdit* junto = nullptr;
+  for (int i = 0; i < lista.Parent()->ControlCount(); ++i) {
+    const auto* e = dynamic_cast<const ui::TEdit*>(lista.Parent()->Controls(i));
+    if (e == nullptr || e->Left() + e->Width() > lista.Left()) continue;
+    if (e->Top() + e->Height() <= lista.Top() || e->Top() >= lista.Top() + lista.Height()) continue;
+    if (junto == nullptr || e->Left() > junto->Left()) junto = e;
+  }
+  return junto != nullptr ? RotuloDe(junto) : nombre;
+}
+
+const ui::NombreDeLista kNombreDeLista = ui::InstalarNombreDeLista(&NombreDeLista);
+
 }  // namespace
 
 std::string RotuloDe(const ui::TControl* control) {
