@@ -410,6 +410,10 @@ void TForm1::CrearTitulo() {
   Etiqueta(p, SinNombre().c_str(), "Año construcción:", 10, 182);
   CBEAnoConstruccion = Lista(p, "CBEAnoConstruccion", 165, 178, 150, listas_titulo::AnosConstruccion, csDropDown);
   CBEAnoConstruccion->SetText("POST-2018");
+  // A year is one of its items too, as the rule book's list takes it.
+  CBEAnoConstruccion->SetTomaTambien([](std::string_view t) {
+    return !t.empty() && rangos::MotivoOpcion(*rangos::OpcionDeHoja("AnoConstruccion"), t).empty();
+  });
   Etiqueta(p, SinNombre().c_str(), "Norma Edificación:", 10, 210);
   CBConstruccion = Lista(p, "CBConstruccion", 165, 206, 200, listas_titulo::NormasEdificacion, csDropDown);
   basicas::MostrarComo(CBConstruccion, basicas::ListaMostrada::NormaEdificacion);

@@ -109,12 +109,11 @@ bool EsServicioAcs(const std::string& s) {
   return s == "ACS" || s == "ACS+Calefaccion" || s == "ACS+Calefaccion+Refrigeracion";
 }
 
-ProblemaProyecto ComprobarProyecto(const Edificio& edificio) {
-  ProblemaProyecto resultado;
-  // Each check that fails replaces what an earlier one found.
-  auto fallo = [&resultado](std::string texto, const char* ventana, const std::string& pestana, const char* campo,
+std::vector<ProblemaProyecto> ProblemasProyecto(const Edificio& edificio) {
+  std::vector<ProblemaProyecto> problemas;
+  auto fallo = [&problemas](std::string texto, const char* ventana, const std::string& pestana, const char* campo,
                             std::string sistema = {}, int instalacion = 0) {
-    resultado = {std::move(texto), ventana, pestana, campo, std::move(sistema), instalacion, {}};
+    problemas.push_back({std::move(texto), ventana, pestana, campo, std::move(sistema), instalacion, {}});
   };
   const DatosGenerales datos = edificio.GetDatosGenerales();
 
@@ -142,7 +141,7 @@ ProblemaProyecto ComprobarProyecto(const Edificio& edificio) {
       std::string texto = f.motivo + ".";
       texto[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(texto[0])));
       fallo(std::move(texto), f.ventana.c_str(), f.pestana, f.campo.c_str());
-      resultado.elemento = f.elemento;
+      problemas.back().elemento = f.elemento;
     }
   }
 
@@ -254,7 +253,13 @@ ProblemaProyecto ComprobarProyecto(const Edificio& edificio) {
               kInstalaciones, "Emisor");
     }
   }
-  return resultado;
+  return problemas;
+}
+
+ProblemaProyecto ComprobarProyecto(const Edificio& edificio) {
+  // Each check that fails replaces what an earlier one found.
+  std::vector<ProblemaProyecto> problemas = ProblemasProyecto(edificio);
+  return problemas.empty() ? ProblemaProyecto{} : std::move(problemas.back());
 }
 
 std::string FaltaComposicion(const std::string& familias) {

@@ -32,6 +32,9 @@ struct ProblemaProyecto {
   std::string elemento;
 };
 ProblemaProyecto ComprobarProyecto(const Edificio& edificio);
+// Every check that fails, in the order of the checks (the last is the one
+// ComprobarProyecto gives); empty when the check passes.
+std::vector<ProblemaProyecto> ProblemasProyecto(const Edificio& edificio);
 
 // The envelope elements of the first zone with an area whose construction
 // has no U (no composition chosen and no U typed), as the check names them:

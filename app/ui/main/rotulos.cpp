@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "platform/rtl/numeros.h"
 
 namespace rotulos {
@@ -402,7 +403,8 @@ std::string EncabezadoDeColumna(const Ventana& v, const ui::TControl* control) {
 
 // A box about a text typed into a list names the list by its caption; a
 // list with none of its own, beside the edit left of it on its line that it
-// sets (the climate zone's), by that edit's caption.
+// sets (the climate zone's), by that edit's caption; one the window shows
+// no caption for, by the rule book's name of its list.
 std::string NombreDeLista(const ui::TComboBox& lista) {
   std::string nombre = RotuloDe(&lista);
   if (!nombre.empty() || lista.Parent() == nullptr) return nombre;
@@ -413,7 +415,23 @@ std::string NombreDeLista(const ui::TComboBox& lista) {
     if (e->Top() + e->Height() <= lista.Top() || e->Top() >= lista.Top() + lista.Height()) continue;
     if (junto == nullptr || e->Left() > junto->Left()) junto = e;
   }
-  return junto != nullptr ? RotuloDe(junto) : nombre;
+  if (junto != nullptr) nombre = RotuloDe(junto);
+  if (!nombre.empty()) return nombre;
+  // A list the window gives no caption: the name the rule book gives the
+  // one list of stored texts that holds all its items.
+  const std::vector<std::string> items = lista.Items->Vector();
+  if (items.empty()) return nombre;
+  const rangos::Opcion* suya = nullptr;
+  for (const rangos::Opcion& o : rangos::Opciones()) {
+    const std::vector<std::string> todos = rangos::Items(o);
+    const bool contiene = std::all_of(items.begin(), items.end(), [&](const std::string& i) {
+      return std::find(todos.begin(), todos.end(), i) != todos.end();
+    });
+    if (!contiene) continue;
+    if (suya != nullptr) return nombre;
+    suya = &o;
+  }
+  return suya != nullptr ? suya->rotulo : nombre;
 }
 
 const ui::NombreDeLista kNombreDeLista = ui::InstalarNombreDeLista(&NombreDeLista);
