@@ -286,13 +286,18 @@ void DecirNoLoToma(const std::string& campo, const std::string& motivo, const st
 // was: one box after the caption of the field typed, in the words of the
 // check at open, that takes the value (a real building may have it). Made
 // before the store; each value taken is told to it; it speaks once.
+// An entry that leaves an element with area and no construction is told
+// that (the calculation needs it) in the one box of the entry, and this
+// word waits for the check before the run.
 class AvisoPocoHabitual {
  public:
-  explicit AvisoPocoHabitual(const Edificio& e) : antes_(rangos::PocoHabituales(e)) {}
+  explicit AvisoPocoHabitual(const Edificio& e)
+      : antes_(rangos::PocoHabituales(e)), sinComposicion_(principal::ElementosSinComposicion(e).size()) {}
   void Tomado(const Edificio& e, const std::string& campo);
 
  private:
   std::vector<rangos::FueraDeRango> antes_;
+  std::size_t sinComposicion_;
   bool dicho_ = false;
 };
 

@@ -53,10 +53,7 @@ TEST_F(ListasTecleadas, CadaListaConEdicionRechazaUnTextoQueNoTiene) {
   for (int i = 0; i < form->ComponentCount(); ++i) {
     auto* c = dynamic_cast<ui::TComboBox*>(form->Components(i));
     if (c == nullptr || c->Style() != ui::csDropDown) continue;
-    std::vector<ui::TTabSheet*> paginas;
-    for (ui::TWinControl* p = c->Parent(); p != nullptr; p = p->Parent())
-      if (auto* t = dynamic_cast<ui::TTabSheet*>(p)) paginas.insert(paginas.begin(), t);
-    for (ui::TTabSheet* t : paginas) ui::prueba::ElegirPagina(t);
+    ui::prueba::ElegirPaginasDe(c);
     if (!c->Showing() || !c->Enabled()) continue;
     SCOPED_TRACE(c->Name());
     const std::string antes = c->Text();
