@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iostream>
@@ -406,7 +407,13 @@ TEST_F(LoQueLaVentanaTomaElCalculoToma, CadaEdicionEnLosBordesQueDiceSuCaja) {
   EXPECT_GT(quedados, 100);
   EXPECT_GT(listas, 100);
   EXPECT_GT(tecleadas, 50);
+  // The activity, the lighting's VEEI rows, and in the systems window a
+  // fuel, a boiler's type and a pump's control law among them.
   for (const char* l : {"CBActividad", "CBIEElim"}) EXPECT_TRUE(probadas.count(l)) << l;
+  for (const char* parte : {"Comb", "CBTipoCaldera", "CB_"})
+    EXPECT_TRUE(std::any_of(probadas.begin(), probadas.end(),
+                            [&](const std::string& n) { return n.find(parte) != std::string::npos; }))
+        << parte << ::testing::PrintToString(probadas);
   for (const std::string& d : dejados) std::cout << "Regla de los equipos que se deja: " << d << "\n";
   std::cout << "Bordes: " << ediciones << " ediciones, " << tomados << " valores tomados (" << tomadosConAviso
             << " con aviso), " << quedados << " máximos guardados; " << listas << " listas, " << elegidos
