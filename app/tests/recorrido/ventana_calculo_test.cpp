@@ -1,7 +1,7 @@
 // What the window takes, the run takes. Every number edit of the main
 // window, of the building editor's pages and of every panel of the systems
-// window is typed at each edge its box states, and at three times and a
-// third of what it holds within them; every item of every list on view is
+// window is typed at each edge its box states, and at three times, a
+// third, half as much again and two thirds of what it holds within them; every item of every list on view is
 // picked. What the window takes there (with no box, or with a word that
 // takes it) leaves a building the whole gate of "Certificación" (the
 // project check, a dwelling's hot water and shop windows, and the check
@@ -167,13 +167,16 @@ class LoQueLaVentanaTomaElCalculoToma : public PruebaRecorrido {
     std::vector<double> bordes;
     if (r->minimo) bordes.push_back(r->minimoIncluido ? *r->minimo : *r->minimo + paso);
     if (r->cero) bordes.push_back(0);
-    // Three times and a third of what it holds, where the box takes them.
+    // Three times and a third of what it holds, where the box takes them,
+    // and half as much again and two thirds of it: a tie to another field
+    // (a slab to the floor, the volume to it) is passed by less than three
+    // times, as a one-storey building's slab or a hall's height passes it.
     const auto dentro = [&](double v) {
       const bool desde = !r->minimo || v > *r->minimo || (r->minimoIncluido && v == *r->minimo);
       return desde && (!r->maximo || v <= *r->maximo);
     };
     if (const std::optional<double> v = rtl::ParseNumber(viejo); v && *v != 0)
-      for (double x : {*v * 3, *v / 3}) {
+      for (double x : {*v * 3, *v / 3, *v * 1.5, *v / 1.5}) {
         const double redondo = *rtl::ParseNumber(rtl::FormatDecimals(x, decimales));
         if (dentro(redondo) && redondo != 0) bordes.push_back(redondo);
       }
