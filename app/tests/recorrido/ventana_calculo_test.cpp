@@ -229,6 +229,8 @@ class LoQueLaVentanaTomaElCalculoToma : public PruebaRecorrido {
       if (!c->Showing() || c->Items->Count() <= i) break;
     }
     if (c->Style() != ui::csDropDown || !c->Showing() || !c->Enabled()) return;
+    // A list that takes the certifier's own words (an unalterable element's kind).
+    if (c->Toma("Texto que ninguna lista tiene")) return;
     const bool conResultados = Activo().TieneResultados();
     Activo().MarcarConResultados();
     const std::string guardado = ventanas::Instantanea();

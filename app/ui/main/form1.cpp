@@ -457,6 +457,9 @@ void TForm1::CrearTitulo() {
   SGInalterables->SetSelection({1, 1, 1, 1});
   EValor2 = Poner<TEdit>(p, "EValor2", 131, 495, 300, 24);
   CBInalterable = Lista(p, "CBInalterable", 11, 495, 120, listas_titulo::ElementosInalterables, csDropDown);
+  // The kind of an unalterable element is the certifier's own word where
+  // none of the items fits: a typed text is taken as it stands.
+  CBInalterable->SetTomaTambien([](std::string_view) { return true; });
   editoresCelda_ = {EditorCelda{SGCatastro, EValor, -1, -1, {}}, EditorCelda{SGInalterables, EValor2, -1, -1, {}},
                     EditorCelda{SGInalterables, CBInalterable, -1, -1, {}}};
   Button1 = Poner<TButton>(p, "Button1", 575, 470, 25, 25);

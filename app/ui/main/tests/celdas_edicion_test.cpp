@@ -97,7 +97,7 @@ TEST_F(AbrirConCeldaEnEdicion, CadaCeldaGuardaSuTextoYLoTecleadoSeGuarda) {
   const Caso casos[] = {
       {true, 0, 1, "9872031VK4797D"}, {true, 1, 1, "0005KR"}, {true, 2, 1, "PARTEA"},
       {true, 0, 2, "9872031VK4797E"}, {true, 1, 2, "0006LM"}, {true, 2, 2, "PARTEB"},
-      {false, 0, 1, "Patio"},         {false, 1, 1, "Madera"}, {false, 0, 2, "Escaleras"},
+      {false, 0, 1, "Ventana"},       {false, 1, 1, "Madera"}, {false, 0, 2, "Muro"},
       {false, 1, 2, "Piedra"},
   };
   for (const Caso& c : casos)

@@ -55,6 +55,7 @@ TEST_F(ListasTecleadas, CadaListaConEdicionRechazaUnTextoQueNoTiene) {
     if (c == nullptr || c->Style() != ui::csDropDown) continue;
     ui::prueba::ElegirPaginasDe(c);
     if (!c->Showing() || !c->Enabled()) continue;
+    if (c == form->CBInalterable) continue;  // takes any text (below)
     SCOPED_TRACE(c->Name());
     const std::string antes = c->Text();
     const DatosGenerales datos = Activo().GetDatosGenerales();
@@ -73,6 +74,23 @@ TEST_F(ListasTecleadas, CadaListaConEdicionRechazaUnTextoQueNoTiene) {
     EXPECT_EQ(Activo().GetLocalizacion(), lugar);
   }
   EXPECT_GE(probadas, 5);
+}
+
+// The kind of an unalterable element takes the certifier's own word too: a
+// text no item holds is stored in the grid as typed, with no box.
+TEST_F(ListasTecleadas, ElTipoDeUnElementoInalterableTomaCualquierTexto) {
+  form->Show();
+  form->Panel44->Hide();
+  Ver(form->TabSheet2);
+  ASSERT_TRUE(ElegirItem(form->CBGradoProteccion, "Integral"));
+  ASSERT_TRUE(form->CBInalterable->Showing());
+  host.Limpiar();
+  ASSERT_TRUE(Escribir(form->CBInalterable, "Carpintería de madera"));
+  Salir(form->CBInalterable);
+  EXPECT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
+  const auto& elementos = Activo().GetDatosGenerales().ElementosInalterables;
+  ASSERT_FALSE(elementos.empty());
+  EXPECT_EQ(elementos.front().Tipo, "Carpintería de madera");
 }
 
 }  // namespace
