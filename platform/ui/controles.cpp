@@ -474,6 +474,7 @@ void TWinControl::DoEnter() {
 }
 
 void TWinControl::DoExit() {
+  AlSalir();
   if (OnExit) OnExit(this);
 }
 

@@ -212,10 +212,15 @@ class TWinControl : public TControl {
   virtual QWidget* WidgetFoco() const { return widget_; }
 
   void DoEnter();
+  // Leaving the control: what the control itself does when it is left
+  // (AlSalir), then OnExit.
   void DoExit();
   // Lays out the children with an alignment other than alNone (a tool bar
   // lines its buttons up); runs when a child moves, shows or hides.
   virtual void Realinear();
+  // What the control does itself when the focus leaves it, before its
+  // OnExit (a list with an edit part settles what was typed).
+  virtual void AlSalir() {}
 
   // The scrolling surface the control lays its children on (forms and
   // pages), or nullptr.

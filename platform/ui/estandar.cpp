@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/rtl/host.h"
 #include "platform/rtl/numeros.h"
 #include "platform/ui/formulario.h"
 #include "platform/ui/listas_mostradas.h"
@@ -671,7 +672,23 @@ std::string Guardado(const TComboBox* c, std::string_view tecleado) {
   return it != Traducciones().end() ? it->second.guardar(tecleado) : std::string(tecleado);
 }
 
+// The name of a list in a box about a text typed into it.
+NombreDeLista& NombreLista() {
+  static NombreDeLista n = [](const TComboBox&) { return std::string(); };
+  return n;
+}
+
+// Past this many items a box about a typed text counts them instead of
+// listing them.
+constexpr int kOpcionesNombradas = 40;
+
 }  // namespace
+
+NombreDeLista InstalarNombreDeLista(NombreDeLista nombre) {
+  NombreDeLista anterior = std::move(NombreLista());
+  NombreLista() = nombre ? std::move(nombre) : [](const TComboBox&) { return std::string(); };
+  return anterior;
+}
 
 void MostrarTraducido(TComboBox* c, Traduccion mostrar, Traduccion guardar) {
   Traducciones()[c] = {std::move(mostrar), std::move(guardar)};
@@ -717,11 +734,14 @@ void TComboBox::SetStyle(TComboBoxStyle s) {
       c->setCompleter(nullptr);
       c->setInsertPolicy(QComboBox::NoInsert);
       Vigilar(c->lineEdit());
+      // What is typed is settled when the list is left or Enter is pressed.
       Guardar(QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [this](const QString& t) {
         texto_ = Guardado(this, DeQString(t));
-        itemIndex_ = items_.IndexOfExacto(texto_);
-        if (OnChange) OnChange(this);
+        tecleado_ = true;
+        // The item selected is the one typed, or, while no item is, the one taken.
+        itemIndex_ = Toma(texto_) ? items_.IndexOfExacto(texto_) : items_.IndexOfExacto(tomado_);
       }));
+      Guardar(QObject::connect(c->lineEdit(), &QLineEdit::returnPressed, c, [this] { Asentar(); }));
     }
   }
   Mostrar();
@@ -758,20 +778,24 @@ void TComboBox::Mostrar() {
 }
 
 std::string TComboBox::Text() const {
-  if (style_ == csDropDown) return texto_;
+  if (style_ == csDropDown) return tecleado_ && !Toma(texto_) ? tomado_ : texto_;
   return itemIndex_ >= 0 ? items_[itemIndex_] : std::string();
 }
+
+bool TComboBox::Toma(std::string_view t) const { return items_.IndexOfExacto(t) >= 0 || (tambien_ && tambien_(t)); }
 
 void TComboBox::SetItemIndex(int i) {
   if (i < -1 || i >= items_.Count()) i = -1;
   itemIndex_ = i;
-  texto_ = i >= 0 ? items_[i] : std::string();
+  texto_ = tomado_ = i >= 0 ? items_[i] : std::string();
+  tecleado_ = false;
   Mostrar();
 }
 
 void TComboBox::SetText(std::string_view t) {
+  tecleado_ = false;
   if (style_ == csDropDown) {
-    texto_ = std::string(t);
+    texto_ = tomado_ = std::string(t);
     itemIndex_ = items_.IndexOfExacto(t);
   } else {
     int i = items_.IndexOfExacto(t);
@@ -782,10 +806,48 @@ void TComboBox::SetText(std::string_view t) {
   Mostrar();
 }
 
+void TComboBox::AlSalir() { Asentar(); }
+
+void TComboBox::Asentar() {
+  if (style_ != csDropDown || !tecleado_) return;
+  tecleado_ = false;
+  if (texto_ == tomado_) return;
+  const int i = items_.IndexOfExacto(texto_);
+  if (i >= 0) {
+    ElegirPorUsuario(i);
+    return;
+  }
+  if (tambien_ && tambien_(texto_)) {
+    tomado_ = texto_;
+    if (OnChange) OnChange(this);
+    return;
+  }
+  // One box naming the list, its items and the text kept; the text taken
+  // shows again and nothing runs.
+  const std::string tecleado = EnPantalla(this, texto_);
+  texto_ = tomado_;
+  itemIndex_ = items_.IndexOfExacto(tomado_);
+  Mostrar();
+  std::string nombre = NombreLista()(*this);
+  if (nombre.empty()) nombre = "La lista";
+  std::string opciones;
+  if (items_.Count() <= kOpcionesNombradas) {
+    for (int k = 0; k < items_.Count(); ++k) opciones += (k == 0 ? "«" : ", «") + EnPantalla(this, items_[k]) + "»";
+  } else {
+    opciones = std::to_string(items_.Count()) + " de la lista";
+  }
+  const std::string mantenido =
+      tomado_.empty() ? "; la lista queda sin elegir." : "; se mantiene «" + EnPantalla(this, tomado_) + "».";
+  rtl::host().Mensaje("«" + nombre + "»: «" + tecleado + "» no es ninguna de las opciones (" + opciones + ")" +
+                          mantenido,
+                      "Valor incorrecto", rtl::Botones::Ok);
+}
+
 void TComboBox::ElegirPorUsuario(int i) {
   if (i < 0 || i >= items_.Count()) return;
   itemIndex_ = i;
-  texto_ = items_[i];
+  texto_ = tomado_ = items_[i];
+  tecleado_ = false;
   Mostrar();
   Click();
   if (OnSelect) {

@@ -11,6 +11,7 @@
 //   TComboBox item index or text set               -> nothing
 //   TSpeedButton down, TDateTimePicker date set    -> nothing
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -285,6 +286,14 @@ class TRadioGroup : public TWinControl {
   int columns_ = 1;
 };
 
+class TComboBox;
+// The name a box gives a list with an edit part that refuses a text typed
+// into it (the caption the window shows beside it); the window application
+// installs it, and without one the box says "La lista". Returns the one it
+// replaces.
+using NombreDeLista = std::function<std::string(const TComboBox&)>;
+NombreDeLista InstalarNombreDeLista(NombreDeLista nombre);
+
 class TComboBox : public TWinControl {
  public:
   explicit TComboBox(TWinControl* parent, std::string name = {});
@@ -293,14 +302,27 @@ class TComboBox : public TWinControl {
   TStrings* const Items = &items_;
   TComboBoxStyle Style() const { return style_; }
   void SetStyle(TComboBoxStyle s);
-  // Sets the item and shows its text; runs no event.
+  // Sets the item and shows its text; runs no event. While a text no item
+  // holds is typed, the item is the one taken.
   int ItemIndex() const { return itemIndex_; }
   void SetItemIndex(int i);
-  // The text shown. Emptying the items keeps it in a combo with an edit
+  // The text taken. Emptying the items keeps it in a combo with an edit
   // part (csDropDown); a drop-down list shows the selected item only.
+  // While the user types into the edit part a text that is no item, the
+  // text taken is still the one before (what a store reads).
   std::string Text() const override;
   // Runs no event; the item of equal text becomes the selected one.
   void SetText(std::string_view t) override;
+  // A list with an edit part takes only its own items, as it writes them:
+  // what is typed runs no event while it is typed; when the list is left
+  // (or Enter is pressed) an item typed is taken as a pick of it, and any
+  // other text is refused with one box that names the list (by the rule
+  // installed with InstalarNombreDeLista) and shows the text taken before
+  // again. `tambien` lets a list take some texts besides its items (a year
+  // in a list of periods); none by default.
+  void SetTomaTambien(std::function<bool(std::string_view)> tambien) { tambien_ = std::move(tambien); }
+  // Whether `t` (as the list keeps its texts) is a text the list takes.
+  bool Toma(std::string_view t) const;
   int DropDownCount() const { return dropDownCount_; }
   void SetDropDownCount(int n);
 
@@ -316,14 +338,20 @@ class TComboBox : public TWinControl {
 
  protected:
   bool ClicPorRaton() const override { return false; }
+  void AlSalir() override;
 
  private:
   void Reconstruir();
   void Mostrar();
+  // What was typed settled: an item taken as picked, another text refused.
+  void Asentar();
   TStringList items_;
   TComboBoxStyle style_ = csDropDown;
   int itemIndex_ = -1;
-  std::string texto_;
+  std::string texto_;    // shown
+  std::string tomado_;   // taken (what Text() gives while a typed text is no item)
+  bool tecleado_ = false;  // typed since it was last settled
+  std::function<bool(std::string_view)> tambien_;
   int dropDownCount_ = 8;
   bool porCodigo_ = false;
   QObject* editorConectado_ = nullptr;

@@ -29,6 +29,7 @@
 #include "app/project/tests/ayudas.h"
 #include "app/project/tests/fuera_de_rango_casos.h"
 #include "app/project/tests/sin_sentido_casos.h"
+#include "platform/rtl/numeros.h"
 
 namespace {
 
@@ -54,6 +55,13 @@ std::string ConLucernarios(const std::string& s, const std::string& n, const std
 std::string ConLongitud(const std::string& s, const std::string& hoja, const std::string& valor) {
   return Cambiar(s, "<Longitud_puentes_termicos_modo name=\"Estimados\"/>",
                  "<Longitud_puentes_termicos_modo name=\"Facilitados\"/><" + hoja + " name=\"" + valor + "\"/>");
+}
+
+// The shop's volume, with the design flow its 1,2 air changes give on it.
+std::string ConVolumen(const std::string& s, const std::string& volumen) {
+  const double v = *rtl::ParseNumber(volumen);
+  return Cambiar(Valor(s, "Volumen_total_m3", "1680", volumen), "Ventilacion=\"2016\"",
+                 "Ventilacion=\"" + rtl::FormatDecimals(1.2 * v, 2) + "\"");
 }
 
 std::string Iluminacion(const std::string& s, const std::string& carga) {
@@ -157,6 +165,33 @@ TEST(EdificioQueCabe, CadaAtaduraEnSuBordeYPasadoElBorde) {
        "las cubiertas horizontales suman 840,1 m², más del doble (840 m²) de la superficie útil habitable del "
        "edificio (420 m²)",
        "Cubierta horizontal al sol, tipo 1, Superficie (m2): "},
+      // The floors against a fiftieth of the floor: 8,4 m² bear 420 m².
+      {"suelos_al_cincuentavo", Valor(local, "Suelo_al_terreno_m2", "420", "8,4"), Sale::Limpio},
+      {"suelos_bajo_el_cincuentavo", Valor(local, "Suelo_al_terreno_m2", "420", "8,39"), Sale::Rechazado,
+       "los suelos suman 8,39 m², menos de la 50ª parte (8,4 m²) de la superficie útil habitable del edificio "
+       "(420 m²): faltan suelos por definir",
+       "Suelo en contacto con el terreno, tipo 1, Superficie (m2): "},
+      // The mean height over the 420 m²: from 2 to 5 m usual, from 1 to
+      // 100 m taken with a word, past them refused.
+      {"altura_de_2_m", ConVolumen(local, "840"), Sale::Limpio},
+      {"altura_de_1_99_m", ConVolumen(local, "835,8"), Sale::Avisado,
+       "la altura libre media no llega a 2 m (835,8 m³ sobre 420 m² de superficie útil dan 1,99 m): lo habitual es "
+       "de 2 a 5 m",
+       "Volumen total (m3): "},
+      {"altura_de_1_m", ConVolumen(local, "420"), Sale::Avisado,
+       "la altura libre media no llega a 2 m (420 m³ sobre 420 m² de superficie útil dan 1 m)", "Volumen total (m3): "},
+      {"altura_bajo_1_m", ConVolumen(local, "419,9"), Sale::Rechazado,
+       "el volumen (419,9 m³) no puede contener la superficie útil habitable (420 m²)", "Volumen total (m3): "},
+      {"altura_de_5_m", ConVolumen(local, "2100"), Sale::Limpio},
+      {"altura_de_5_01_m", ConVolumen(local, "2104,2"), Sale::Avisado,
+       "la altura libre media pasa de 5 m (2104,2 m³ sobre 420 m² de superficie útil dan 5,01 m): lo habitual es de "
+       "2 a 5 m; así es una nave",
+       "Volumen total (m3): "},
+      {"altura_de_100_m", ConVolumen(local, "42000"), Sale::Avisado,
+       "la altura libre media pasa de 5 m (42000 m³ sobre 420 m² de superficie útil dan 100 m)",
+       "Volumen total (m3): "},
+      {"altura_pasado_100_m", ConVolumen(local, "42000,1"), Sale::Rechazado,
+       "de superficie útil da 100,0002 m de altura libre, más de 100 m", ""},
       {"perimetro_al_borde", ConLongitud(local, "Perimetro_cubiertas", "842"), Sale::Limpio},
       {"perimetro_pasado", ConLongitud(local, "Perimetro_cubiertas", "842,01"), Sale::Rechazado,
        "la longitud (842,01 m) pasa de 842 m, el contorno de la superficie útil habitable del edificio (420 m²) "

@@ -127,8 +127,9 @@ inline std::vector<Caso> Casos() {
        {"Volumen: 9000000 m3 no está entre 0 y 3000000 m3"}, "Volumen"},
       {"VolumenDeCientoDiecinueveMetrosDeAlto", kLocal,
        [](const std::string& s) { return Valor(s, "Volumen_total_m3", "1680", "50000"); },
-       {"Volumen: el volumen (50000 m³) sobre 420 m² de superficie útil da 119,05 m de altura libre, más de 100 m"},
-       "Volumen"},
+       {"Volumen total (m3): el volumen (50000 m³) sobre 420 m² de superficie útil da 119,05 m de altura libre, más de "
+        "100 m"},
+       "Volumen total (m3)"},
       // Renewables.
       {"PicoFotovoltaicoNegativo", kLocal,
        [](const std::string& s) { return ConInstalacion(s, Hoja("PotPico_FV", "-5") + Hoja("Super_FV", "30")); },
@@ -366,7 +367,8 @@ inline std::vector<Caso> Casos() {
        "Pot. eléctrica (kW)"},
       {"VolumenQueNoContieneSuSuelo", kLocal,
        [](const std::string& s) { return Valor(s, "Volumen_total_m3", "1680", "419,996"); },
-       {"Volumen: el volumen (419,996 m³) no puede contener la superficie útil habitable (420 m²)"}, "Volumen"},
+       {"Volumen total (m3): el volumen (419,996 m³) no puede contener la superficie útil habitable (420 m²)"},
+       "Volumen total (m3)"},
       {"SieteVisitas", kLocal,
        [](const std::string& s) { return Cambiar(s, "</Definicion>", Hoja("NumeroVisitas", "7") + "</Definicion>"); },
        {"Nº Visitas: 7 no está entre 0 y 3"}, "Nº Visitas"},

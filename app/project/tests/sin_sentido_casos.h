@@ -169,8 +169,8 @@ inline std::vector<SinSentido> CasosSinSentido() {
        {"-100 m2 no está entre 0 y 900000 m2"}, {"0 m²;"}},
       // The floor of 1520,5 m² needs 1520,5 m³ at a height of 1 m.
       {"volumen_cero.xml", [](const std::string& s) { return Valor(s, "Volumen_total_m3", "4561,5", "0"); }, true,
-       {"Volumen_total_m3: Volumen: el volumen (0 m³) no puede contener la superficie útil habitable (1520,5 m²): con "
-        "1 m de altura libre necesita al menos 1520,5 m³",
+       {"Volumen_total_m3: Volumen total (m3): el volumen (0 m³) no puede contener la superficie útil habitable "
+        "(1520,5 m²): con 1 m de altura libre necesita al menos 1520,5 m³",
         "ventana «Global»"}},
       {"volumen_de_1_m3.xml", [](const std::string& s) { return Valor(s, "Volumen_total_m3", "4561,5", "1"); }, true,
        {"el volumen (1 m³) no puede contener la superficie útil habitable (1520,5 m²)"}, {"Referencia", "fotovolt"}},

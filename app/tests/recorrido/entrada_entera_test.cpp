@@ -141,7 +141,7 @@ class EntradaEntera : public PruebaRecorrido {
       ASSERT_TRUE(ElegirPagina(hoja));
     }
     ASSERT_TRUE(ui::prueba::Pulsar(form->SpeedButton16));
-    std::set<ui::TEdit*> hechos;
+    std::set<ui::TControl*> hechos;
     ventanas::Recorrer(form->GBMagico, nombre + "/Asistente", hechos, {}, recorrido);
     ASSERT_TRUE(ui::prueba::Pulsar(form->BitBtn8));
     ASSERT_NO_FATAL_FAILURE(ventanas::RecorrerEditorYEquipos(*form, nombre, recorrido));

@@ -1382,6 +1382,12 @@ TEST_F(RejillasAsistenteYHE5, CadaNumeroDelAsistente) {
         Salir(e);
         const auto cajas = host.mensajes;
         EXPECT_LE(cajas.size(), 1u) << id << " " << Mensajes();
+        // A word that takes what was typed (a hall's height, a one-storey
+        // building's slab) is no refusal.
+        const auto tomaConAviso = [](const auto& m) {
+          return m.titulo == "AVISO" && m.texto.find("se toma tal cual") != std::string::npos;
+        };
+        const bool tomado = cajas.size() == 1 && tomaConAviso(cajas.front());
         for (const auto& m : cajas) {
           EXPECT_EQ(NombreEnCaja(m.texto), rotulo) << id << ": " << m.texto;
           EXPECT_TRUE(NombraLoQueSeVe(e, NombreEnCaja(m.texto))) << id;
@@ -1396,8 +1402,8 @@ TEST_F(RejillasAsistenteYHE5, CadaNumeroDelAsistente) {
           EXPECT_NE(e->Text(), entrada) << id << ": muestra lo tecleado, no lo que se toma";
         }
         // Refused: the old text; leaving another edit gives no box.
-        if (!cajas.empty() && std::string_view(entrada) != "1.5" && std::string_view(entrada) != "1.234,5" &&
-            std::string_view(entrada) != "2,47") {
+        if (!cajas.empty() && !tomado && std::string_view(entrada) != "1.5" &&
+            std::string_view(entrada) != "1.234,5" && std::string_view(entrada) != "2,47") {
           EXPECT_TRUE(e->Text() == viejo || rtl::ParseNumber(e->Text()) != rtl::ParseNumber(entrada)) << id;
         }
         if (Rechazable(entrada)) {
@@ -1408,21 +1414,23 @@ TEST_F(RejillasAsistenteYHE5, CadaNumeroDelAsistente) {
         ASSERT_TRUE(ui::prueba::Enfocar(otro));
         Salir(otro);
         EXPECT_TRUE(host.mensajes.empty()) << id << ": dejar " << otro->Name() << " da " << Mensajes();
-        // The old text typed back, without a box.
+        // The old text typed back, without a box but such a word.
         host.mensajes.clear();
         ASSERT_TRUE(Escribir(e, viejo));
         Salir(e);
-        EXPECT_TRUE(host.mensajes.empty()) << id << ": volver a " << viejo << " da " << Mensajes();
+        EXPECT_TRUE(std::all_of(host.mensajes.begin(), host.mensajes.end(), tomaConAviso))
+            << id << ": volver a " << viejo << " da " << Mensajes();
         EXPECT_EQ(e->Text(), viejo) << id;
         ++intentos;
       }
     }
-    // A run takes what the box shows.
+    // A run takes what the box shows: the volume first, which the floor
+    // then bears (3,24 m high).
+    ASSERT_TRUE(Escribir(form->EVAcond_2, "4000"));
+    Salir(form->EVAcond_2);
     ASSERT_TRUE(Escribir(form->ESAcond_2, "1.234,5"));
     Salir(form->ESAcond_2);
     EXPECT_EQ(form->ESAcond_2->Text(), "1234,5");
-    ASSERT_TRUE(Escribir(form->EVAcond_2, "4000"));
-    Salir(form->EVAcond_2);
     const auto responder = host.responder;
     host.responder = [](const rtl::RecordingHost::MensajeMostrado& m) {
       return m.botones == rtl::Botones::YesNo ? rtl::Respuesta::Yes : rtl::PrimerBoton(m.botones);

@@ -54,6 +54,18 @@ inline void Edits(ui::TWinControl* c, std::vector<ui::TEdit*>& v, const std::fun
   }
 }
 
+// The lists shown under `c`, in the order of the controls.
+inline void Listas(ui::TWinControl* c, std::vector<ui::TComboBox*>& v) {
+  for (int i = 0; i < c->ControlCount(); ++i) {
+    ui::TControl* h = c->Controls(i);
+    if (auto* l = dynamic_cast<ui::TComboBox*>(h)) {
+      if (l->Showing() && l->Enabled()) v.push_back(l);
+    } else if (auto* w = dynamic_cast<ui::TWinControl*>(h)) {
+      if (w->Showing()) Listas(w, v);
+    }
+  }
+}
+
 // The page controls shown under `c` (not those inside them).
 inline void Paginas(ui::TWinControl* c, std::vector<ui::TPageControl*>& v) {
   for (int i = 0; i < c->ControlCount(); ++i)
@@ -74,16 +86,25 @@ struct Recorrido {
   std::function<void(ui::TEdit*, const std::string& donde)> probar;
   std::function<void()> nuevaPagina;
   std::function<void()>* rellenar = nullptr;
+  // What it does with each list shown, after the edits beside it (none:
+  // the lists are not walked).
+  std::function<void(ui::TComboBox*, const std::string& donde)> probarLista = nullptr;
 };
 
-// Every edit taken under `raiz`, then every page of its page controls (not
-// those in `excluidas`), each edit once.
-inline void Recorrer(ui::TWinControl* raiz, const std::string& donde, std::set<ui::TEdit*>& hechos,
+// Every edit taken under `raiz`, then every list, then every page of its
+// page controls (not those in `excluidas`), each edit and list once.
+inline void Recorrer(ui::TWinControl* raiz, const std::string& donde, std::set<ui::TControl*>& hechos,
                      const std::set<ui::TPageControl*>& excluidas, const Recorrido& r) {
   std::vector<ui::TEdit*> edits;
   Edits(raiz, edits, r.tomar);
   for (ui::TEdit* e : edits)
     if (hechos.insert(e).second) r.probar(e, donde);
+  if (r.probarLista) {
+    std::vector<ui::TComboBox*> listas;
+    Listas(raiz, listas);
+    for (ui::TComboBox* l : listas)
+      if (hechos.insert(l).second) r.probarLista(l, donde);
+  }
   std::vector<ui::TPageControl*> paginas;
   Paginas(raiz, paginas);
   for (ui::TPageControl* p : paginas) {
@@ -104,7 +125,7 @@ inline void Rellenar(const Recorrido& r, std::function<void()> f) {
 
 // The main window's own page.
 inline void RecorrerPrincipal(TForm1& form, const std::string& nombre, const Recorrido& r) {
-  std::set<ui::TEdit*> hechos;
+  std::set<ui::TControl*> hechos;
   Rellenar(r, [&form] { form.TSTituloAutorShow(nullptr); });
   Recorrer(form.TSTituloAutor, nombre + "/Principal", hechos, {form.PageControl1}, r);
   Rellenar(r, nullptr);
@@ -116,7 +137,7 @@ inline void RecorrerPrincipal(TForm1& form, const std::string& nombre, const Rec
 // "Título", which closes it.
 inline void RecorrerEquipos(TTEquipos& v, const std::string& nombre, const Recorrido& r,
                             const std::function<void(const std::string&)>& alVer = nullptr) {
-  std::set<ui::TEdit*> hechos;
+  std::set<ui::TControl*> hechos;
   for (int i = 0; i < v.LVSistemas->Items->Count(); ++i) {
     if (v.PageControl2->ActivePage() != v.TabSheet1) ui::prueba::ElegirPagina(v.TabSheet1);
     if (i >= v.LVSistemas->Items->Count()) break;
@@ -148,7 +169,7 @@ inline void RecorrerEditorYEquipos(TForm1& form, const std::string& nombre, cons
     ui::prueba::AlMostrarModal modal;
     modal.Luego("DefEdificio", [&](ui::TForm& f) {
       auto& ed = dynamic_cast<TDefEdificio&>(f);
-      std::set<ui::TEdit*> hechos;
+      std::set<ui::TControl*> hechos;
       Rellenar(r, [&ed] { ed.RefrescarPaginas(); });
       for (ui::TTabSheet* hoja : {ed.TSGlobales, ed.TSEdificio}) {
         if (ed.PageControl1->ActivePage() != hoja) ui::prueba::ElegirPagina(hoja);

@@ -1,14 +1,21 @@
 // What the window takes, the run takes. Every number edit of the main
 // window, of the building editor's pages and of every panel of the systems
-// window is typed at each edge its box states; what the window takes there
-// leaves a building the check before a run takes as it took it before (it
-// names nothing new). The real figures the lists give (every activity of
-// the occupants at the densities buildings have, the counts of dwellings
-// and rooms up to their range's highest) go through the same check. Then
-// the project is saved and reopened and keeps every figure.
+// window is typed at each edge its box states, and at three times, a
+// third, half as much again and two thirds of what it holds within them; every item of every list on view is
+// picked. What the window takes there (with no box, or with a word that
+// takes it) leaves a building the whole gate of "Certificación" (the
+// project check, a dwelling's hot water and shop windows, and the check
+// before the run) takes as it took it before: it names nothing new. A text
+// no item holds, typed into a list with an edit part, is refused with one
+// box naming the list, and nothing is stored. The real figures the lists
+// give (every activity of the occupants at the densities buildings have,
+// the counts of dwellings and rooms up to their range's highest) go through
+// the same check. Then the project is saved and reopened and keeps every
+// figure.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iostream>
@@ -25,6 +32,7 @@
 #include "app/tests/recorrido/recorrido_prueba.h"
 #include "app/tests/recorrido/recorrido_ventanas.h"
 #include "app/ui/building/reglas_global.h"
+#include "app/ui/main/reglas.h"
 #include "app/ui/main/rotulos.h"
 #include "platform/rtl/numeros.h"
 
@@ -55,6 +63,19 @@ class LoQueLaVentanaTomaElCalculoToma : public PruebaRecorrido {
     return r;
   }
 
+  // What the whole gate of "Certificación" names: what its tab asks before
+  // the results window opens (every check of the project check that fails,
+  // not only the one its box shows; a dwelling's hot water and shop
+  // windows), then the check before the run.
+  Hallazgos Puerta() {
+    Hallazgos r = Rechazos();
+    for (const motor::Rechazo& x : principal::RechazosCertificacion(Activo(), form->CBUso->ItemIndex()))
+      r.emplace("Certificación · " + x.motivo, x.motivo);
+    for (const principal::ProblemaProyecto& p : principal::ProblemasProyecto(Activo()))
+      r.emplace("Certificación · " + p.texto, p.texto);
+    return r;
+  }
+
   // What the rule book of the check names: the numbers out of their range
   // and against the rules that tie them.
   Hallazgos DelLibro() {
@@ -71,15 +92,48 @@ class LoQueLaVentanaTomaElCalculoToma : public PruebaRecorrido {
       if (!antes.count(campo)) v.push_back(campo + ": " + motivo);
     return v;
   }
+
+  // What the gate names after `c` took `texto` that is no refusal of what
+  // was taken: the project check's word for what the building still lacks
+  // (no floors, no habitable floor) after a 0, the "none" of a field; the
+  // coherence of emitters and ventilation, which the systems window says
+  // itself with its sign; and the systems window's own installation rules
+  // (a heat pump's curves, a store's coil, a service's hot-water scheme),
+  // which it keeps apart and this walk leaves to them, listed in `dejados`.
+  std::vector<std::string> Refusados(const Hallazgos& antes, ui::TControl* c, const std::string& texto) {
+    std::vector<std::string> v;
+    const auto empieza = [](const std::string& t, const char* p) { return t.rfind(p, 0) == 0; };
+    for (const auto& [campo, motivo] : Puerta()) {
+      if (antes.count(campo)) continue;
+      const bool cero = rtl::ParseNumber(texto).value_or(1) == 0;
+      if (cero && empieza(campo, "Certificación · Falta")) continue;
+      if (motivo == "La definición de equipos debe ser coherente con el sistema de ventilación definido.")
+        if (auto* equipos = dynamic_cast<TTEquipos*>(c->Form()); equipos && equipos->PCongruente->Visible()) continue;
+      if (motivo.find("las curvas de capacidad") != std::string::npos ||
+          motivo.find("el área del serpentín") != std::string::npos ||
+          motivo.find("no tiene cálculo de ACS") != std::string::npos ||
+          motivo.find("daría calor sin consumo") != std::string::npos) {
+        dejados.insert(campo + ": " + motivo);
+        continue;
+      }
+      v.push_back(campo + ": " + motivo);
+    }
+    return v;
+  }
   std::vector<std::string> Nuevos(const Hallazgos& antes) { return Nuevos(antes, Rechazos()); }
 
-  // Typed and left: the boxes it gave.
+  // Typed and left: the boxes it gave, but those of a word that takes what
+  // was typed (a hall's height, a one-storey building's slab), which are
+  // kept in `avisos`.
   std::vector<std::string> Teclear(ui::TEdit* e, const std::string& t) {
     host.mensajes.clear();
+    avisos.clear();
     if (!ui::prueba::Enfocar(e) || !Escribir(e, t)) return {"(no se teclea)"};
     Salir(e);
     std::vector<std::string> cajas;
-    for (const auto& m : host.mensajes) cajas.push_back(m.texto);
+    for (const auto& m : host.mensajes)
+      (m.titulo == "AVISO" && m.texto.find("se toma tal cual") != std::string::npos ? avisos : cajas)
+          .push_back(m.texto);
     host.mensajes.clear();
     return cajas;
   }
@@ -113,20 +167,107 @@ class LoQueLaVentanaTomaElCalculoToma : public PruebaRecorrido {
     std::vector<double> bordes;
     if (r->minimo) bordes.push_back(r->minimoIncluido ? *r->minimo : *r->minimo + paso);
     if (r->cero) bordes.push_back(0);
+    // Three times and a third of what it holds, where the box takes them,
+    // and half as much again and two thirds of it: a tie to another field
+    // (a slab to the floor, the volume to it) is passed by less than three
+    // times, as a one-storey building's slab or a hall's height passes it.
+    const auto dentro = [&](double v) {
+      const bool desde = !r->minimo || v > *r->minimo || (r->minimoIncluido && v == *r->minimo);
+      return desde && (!r->maximo || v <= *r->maximo);
+    };
+    if (const std::optional<double> v = rtl::ParseNumber(viejo); v && *v != 0)
+      for (double x : {*v * 3, *v / 3, *v * 1.5, *v / 1.5}) {
+        const double redondo = *rtl::ParseNumber(rtl::FormatDecimals(x, decimales));
+        if (dentro(redondo) && redondo != 0) bordes.push_back(redondo);
+      }
     if (r->maximo) bordes.push_back(*r->maximo);
-    const Hallazgos antes = DelLibro();
+    const Hallazgos antes = Puerta();
     bool queda = false;
     for (std::size_t i = 0; i < bordes.size(); ++i) {
       const std::string texto = rtl::FormatDecimals(bordes[i], decimales);
       if (texto == viejo) continue;
       if (!Teclear(e, texto).empty()) continue;
       ++tomados;
-      const std::vector<std::string> nuevos = Nuevos(antes, DelLibro());
+      if (!avisos.empty()) ++tomadosConAviso;
+      const std::vector<std::string> nuevos = Refusados(antes, e, texto);
       for (const std::string& n : nuevos) fallos.push_back(id + " ← " + texto + ": " + n);
       queda = r->maximo && i + 1 == bordes.size() && nuevos.empty() && quedarse;
       if (!queda) volver();
     }
     if (queda) ++quedados;
+  }
+
+  // Every item of a list on view picked: what each leaves the gate of
+  // "Certificación" names nothing it did not, and the item shown before is
+  // picked again. Then, in a list with an edit part, a text no item holds
+  // typed and the list left: one box naming the list and the text, the
+  // item kept, nothing stored and the results kept.
+  void ProbarLista(ui::TComboBox* c, const std::string& donde) {
+    if (!c->Showing() || !c->Enabled()) return;
+    const std::string id = donde + "/" + c->Name();
+    const int original = c->ItemIndex();
+    const std::string antes = c->Text();
+    // A list the building's text is no item of cannot be put back by a pick.
+    if (original < 0 || antes.empty()) return;
+    ++listas;
+    probadas.insert(c->Name());
+    const Hallazgos puerta = Puerta();
+    const auto volver = [&] {
+      if (c->ItemIndex() != original && c->ItemIndex() >= 0) ui::prueba::ElegirItem(c, original);
+      host.mensajes.clear();
+    };
+    for (int i = 0; i < c->Items->Count(); ++i) {
+      if (i == original) continue;
+      host.mensajes.clear();
+      // A pick that asks (a use that deletes systems) is answered "No".
+      if (!ui::prueba::ElegirItem(c, i)) continue;
+      ++elegidos;
+      for (const std::string& n : Refusados(puerta, c, c->Items->Strings(i)))
+        fallos.push_back(id + " ← «" + c->Items->Strings(i) + "»: " + n);
+      volver();
+      // Items of a list that another pick refilled are not this list's.
+      if (!c->Showing() || c->Items->Count() <= i) break;
+    }
+    if (c->Style() != ui::csDropDown || !c->Showing() || !c->Enabled()) return;
+    // A list that takes the certifier's own words (an unalterable element's kind).
+    if (c->Toma("Texto que ninguna lista tiene")) return;
+    const bool conResultados = Activo().TieneResultados();
+    Activo().MarcarConResultados();
+    const std::string guardado = ventanas::Instantanea();
+    const std::string kNinguna = "Texto que ninguna lista tiene";
+    host.mensajes.clear();
+    if (!ui::prueba::Escribir(c, kNinguna)) {
+      fallos.push_back(id + ": no se teclea");
+    } else {
+      Salir(c);
+      ++tecleadas;
+      std::vector<std::string> cajas;
+      for (const auto& m : host.mensajes) cajas.push_back(m.texto);
+      const bool una = cajas.size() == 1 &&
+                       cajas.front().find("«" + kNinguna + "» no es ninguna de las opciones") != std::string::npos;
+      // The list named first, by its caption.
+      if (!una || cajas.front().rfind("«", 0) != 0 || NombreEnCaja(cajas.front()).empty() ||
+          NombreEnCaja(cajas.front()) == "La lista")
+        fallos.push_back(id + " ← «" + kNinguna + "»: " + std::to_string(cajas.size()) + " cajas" + Lista(cajas));
+      if (c->Text() != antes) fallos.push_back(id + " ← «" + kNinguna + "»: muestra «" + c->Text() + "»");
+      if (ventanas::Instantanea() != guardado) fallos.push_back(id + " ← «" + kNinguna + "»: se guarda algo");
+      if (!Activo().TieneResultados()) fallos.push_back(id + " ← «" + kNinguna + "»: borra los resultados");
+    }
+    host.mensajes.clear();
+    if (!conResultados) Activo().InvalidarResultados();
+  }
+
+  static std::string Lista(const std::vector<std::string>& v) {
+    std::string t;
+    for (const std::string& x : v) t += "\n  " + x;
+    return t;
+  }
+
+  // The walk of the lists alone, no edit typed.
+  ventanas::Recorrido RecorridoDeListas() {
+    ventanas::Recorrido r = Recorrido();
+    r.tomar = [](const ui::TEdit*) { return false; };
+    return r;
   }
 
   ventanas::Recorrido Recorrido() {
@@ -137,7 +278,10 @@ class LoQueLaVentanaTomaElCalculoToma : public PruebaRecorrido {
                      e->Name() != "EValor2";
             },
             [this](ui::TEdit* e, const std::string& donde) { ProbarEdit(e, donde); },
-            [this] { host.mensajes.clear(); }, nullptr};
+            [this] { host.mensajes.clear(); }, nullptr,
+            listasTambien ? std::function<void(ui::TComboBox*, const std::string&)>(
+                                [this](ui::TComboBox* c, const std::string& donde) { ProbarLista(c, donde); })
+                          : nullptr};
   }
 
   // Saved with "Guardar" and opened again with "Abrir": every figure as it
@@ -164,12 +308,20 @@ class LoQueLaVentanaTomaElCalculoToma : public PruebaRecorrido {
   }
 
   // A project walked: the main window, "Global" and "Edificio" of the
-  // editor, every node of the systems window; then saved and reopened.
+  // editor, every node of the systems window; first its lists on the
+  // project as it opens (the building as its certifier made it), then, on
+  // the project opened again, its edits, keeping the highest each takes;
+  // then saved and reopened.
   void RecorrerProyecto(const fs::path& fichero) {
-    ASSERT_NO_FATAL_FAILURE(AbrirConBoton(fichero));
     const std::string nombre = fichero.stem().string();
+    ASSERT_NO_FATAL_FAILURE(AbrirConBoton(fichero));
+    ventanas::RecorrerPrincipal(*form, nombre, RecorridoDeListas());
+    ASSERT_NO_FATAL_FAILURE(ventanas::RecorrerEditorYEquipos(*form, nombre, RecorridoDeListas()));
+    ASSERT_NO_FATAL_FAILURE(AbrirConBoton(fichero));
+    listasTambien = false;
     ventanas::RecorrerPrincipal(*form, nombre, Recorrido());
     ASSERT_NO_FATAL_FAILURE(ventanas::RecorrerEditorYEquipos(*form, nombre, Recorrido()));
+    listasTambien = true;
     ASSERT_NO_FATAL_FAILURE(GuardarYReabrir(nombre, false));
   }
 
@@ -192,17 +344,33 @@ class LoQueLaVentanaTomaElCalculoToma : public PruebaRecorrido {
     ASSERT_EQ(modal.Mostrados(), std::vector<std::string>{"DefEdificio"}) << Mensajes();
   }
 
-  std::vector<std::string> fallos;
-  std::set<std::string> probados;  // the edits walked
-  bool quedarse = true;
-  int ediciones = 0, tomados = 0, quedados = 0;
-};
+  // "Certificación" of the building as it stands, through its tab: whether
+  // the results window opened and the certification completed; the boxes
+  // shown on the way.
+  std::vector<std::string> CertificarPorLaPestana(bool& completa) {
+    completa = false;
+    AlMostrarModal modal;
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      completa = r.ResultadoCertificacion == Certificacion::Resultado::Completa;
+      ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+    });
+    host.mensajes.clear();
+    EXPECT_TRUE(ElegirPagina(form->TSResultados));
+    std::vector<std::string> cajas;
+    for (const auto& m : host.mensajes) cajas.push_back(m.texto);
+    EXPECT_EQ(modal.Mostrados(), std::vector<std::string>{"ResultadosT"}) << Lista(cajas);
+    return cajas;
+  }
 
-std::string Lista(const std::vector<std::string>& v) {
-  std::string t;
-  for (const std::string& x : v) t += "\n  " + x;
-  return t;
-}
+  std::vector<std::string> fallos;
+  std::vector<std::string> avisos;  // the words of the last entry typed
+  std::set<std::string> probados, probadas;  // the edits and lists walked
+  std::set<std::string> dejados;             // the systems window's own rules, left to it
+  bool quedarse = true, listasTambien = true;
+  int ediciones = 0, tomados = 0, tomadosConAviso = 0, quedados = 0;
+  int listas = 0, elegidos = 0, tecleadas = 0;
+};
 
 // Every edit of the windows at the edges its box states, on the road
 // projects, the dwelling with equipment, the block with solar collectors,
@@ -223,27 +391,45 @@ TEST_F(LoQueLaVentanaTomaElCalculoToma, CadaEdicionEnLosBordesQueDiceSuCaja) {
   for (const char* f : {"bloque_viviendas.xml", "local_comercial.xml"})
     for (bool detalles : {false, true}) {
       const std::string nombre = "bordes_paneles" + std::to_string(++tanda) + "_" + f;
-      ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture(f, nombre)));
-      ventanas::AnadirSistemasDeCadaServicio(Activo(), detalles);
-      AlMostrarModal modal;
-      modal.Luego("TEquipos",
-                  [&](ui::TForm& v) { ventanas::RecorrerEquipos(dynamic_cast<TTEquipos&>(v), nombre, Recorrido()); });
-      ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+      // The lists first, then, on the project opened again, the edits.
+      for (bool listasSolas : {true, false}) {
+        ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture(f, nombre)));
+        ventanas::AnadirSistemasDeCadaServicio(Activo(), detalles);
+        listasTambien = listasSolas;
+        const ventanas::Recorrido recorrido = listasSolas ? RecorridoDeListas() : Recorrido();
+        AlMostrarModal modal;
+        modal.Luego("TEquipos",
+                    [&](ui::TForm& v) { ventanas::RecorrerEquipos(dynamic_cast<TTEquipos&>(v), nombre, recorrido); });
+        ASSERT_TRUE(ElegirPagina(form->TSEquipos));
+      }
+      listasTambien = true;
       ASSERT_NO_FATAL_FAILURE(GuardarYReabrir(nombre, false));
     }
-  EXPECT_TRUE(fallos.empty()) << fallos.size() << " bordes que la ventana toma y el cálculo no:" << Lista(fallos);
+  EXPECT_TRUE(fallos.empty()) << fallos.size() << " valores que la ventana toma y «Certificación» no:" << Lista(fallos);
   EXPECT_GT(ediciones, 400);
-  EXPECT_GT(tomados, 500);
+  EXPECT_GT(tomados, 900);
+  EXPECT_GT(tomadosConAviso, 0);
   EXPECT_GT(quedados, 100);
-  std::cout << "Bordes: " << ediciones << " ediciones, " << tomados << " bordes tomados, " << quedados
-            << " máximos guardados\n";
+  EXPECT_GT(listas, 100);
+  EXPECT_GT(tecleadas, 50);
+  // The activity, the lighting's VEEI rows, and in the systems window a
+  // fuel, a boiler's type and a pump's control law among them.
+  for (const char* l : {"CBActividad", "CBIEElim"}) EXPECT_TRUE(probadas.count(l)) << l;
+  for (const char* parte : {"Comb", "CBTipoCaldera", "CB_"})
+    EXPECT_TRUE(std::any_of(probadas.begin(), probadas.end(),
+                            [&](const std::string& n) { return n.find(parte) != std::string::npos; }))
+        << parte << ::testing::PrintToString(probadas);
+  for (const std::string& d : dejados) std::cout << "Regla de los equipos que se deja: " << d << "\n";
+  std::cout << "Bordes: " << ediciones << " ediciones, " << tomados << " valores tomados (" << tomadosConAviso
+            << " con aviso), " << quedados << " máximos guardados; " << listas << " listas, " << elegidos
+            << " elementos elegidos, " << tecleadas << " textos tecleados\n";
 }
 
 // The figures a box states that the check refused: the installed lighting
 // at its highest in the shop with shop windows (102 W/m2 with them), the
-// volume at its highest (its design flow, 1 890 000 m3/h in the block), the
-// heat per person at its highest. Each the window takes and the check
-// takes, or the window refuses with one box and its reason.
+// volume at 100 m over the floor (its design flow, 756 000 m3/h in the
+// block), the heat per person at its highest. Each the window takes and the
+// check takes, or the window refuses with one box and its reason.
 TEST_F(LoQueLaVentanaTomaElCalculoToma, LosBordesQueElCalculoRechazaba) {
   ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture("local_comercial.xml", "bordes_luz.xml")));
   const Hallazgos antes = Rechazos();
@@ -279,17 +465,73 @@ TEST_F(LoQueLaVentanaTomaElCalculoToma, LosBordesQueElCalculoRechazaba) {
   ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture("bloque_viviendas.xml", "bordes_volumen.xml")));
   const Hallazgos delBloque = Rechazos();
   EnGlobal([&](TDefEdificio& ed) {
-    // 80 m high, then a floor of 30 000 m2, then the volume at its
-    // highest: 100 m high.
+    // 80 m high (taken with a word); then a floor of 30 000 m2, which the
+    // block's 248,5 m2 of floors cannot bear (fifty times them is
+    // 12 425 m2), refused; 12 000 m2; then the volume at 100 m over it.
     EXPECT_EQ(Teclear(ed.EVAcond, "100000"), std::vector<std::string>{});
-    EXPECT_EQ(Teclear(ed.ESAcond, "30000"), std::vector<std::string>{});
-    EXPECT_EQ(Teclear(ed.EVAcond, "3000000"), std::vector<std::string>{});
+    EXPECT_EQ(avisos.size(), 1u);
+    const std::vector<std::string> cajas = Teclear(ed.ESAcond, "30000");
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas.front().find("menos de la 50ª parte (600 m²)"), std::string::npos) << cajas.front();
+    EXPECT_EQ(ed.ESAcond->Text(), "1240,5");
+    EXPECT_EQ(Teclear(ed.ESAcond, "12000"), std::vector<std::string>{});
+    EXPECT_EQ(Teclear(ed.EVAcond, "1200000"), std::vector<std::string>{});
   });
-  EXPECT_EQ(Activo().GetRecinto(0)->Volumen_total_m3, 3000000.0f);
-  EXPECT_EQ(Activo().GetDatosGenerales().Ventilacion, 1890000.0f);
+  EXPECT_EQ(Activo().GetRecinto(0)->Volumen_total_m3, 1200000.0f);
+  // Its 0,63 air changes on 1 200 000 m3.
+  EXPECT_EQ(Activo().GetDatosGenerales().Ventilacion, 756000.0f);
   EXPECT_EQ(Nuevos(delBloque), std::vector<std::string>{});
-  ASSERT_NO_FATAL_FAILURE(GuardarYReabrir("bordes_volumen"));
-  EXPECT_EQ(Activo().GetDatosGenerales().Ventilacion, 1890000.0f);
+  // Opened again, its height is named once and taken.
+  ASSERT_NO_FATAL_FAILURE(GuardarYReabrir("bordes_volumen", false));
+  ASSERT_EQ(host.mensajes.size(), 1u) << Mensajes();
+  EXPECT_NE(host.mensajes.front().texto.find("la altura libre media pasa de 5 m"), std::string::npos) << Mensajes();
+  EXPECT_NE(host.mensajes.front().texto.find("se calculará así"), std::string::npos) << Mensajes();
+  EXPECT_EQ(Activo().GetDatosGenerales().Ventilacion, 756000.0f);
+}
+
+// The road's shop (420 m², 1680 m³) as a hall 5,5 m high (2310 m³), as
+// "Global" takes it: one word when the volume is left, and "Certificación"
+// certifies it, saying it once more before the run. Then 1480 m³ over a
+// floor of 370 m² (its 420 m² slab and roof measured to the walls' outer
+// faces are 1,135 times it): one word, and it certifies. Before, the
+// project check refused both ("menor de 5", "Demasiado suelo").
+TEST_F(LoQueLaVentanaTomaElCalculoToma, UnaNaveYUnaLosaDeUnaPlantaPasanPorCertificacion) {
+  ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture("local_comercial.xml", "nave.xml")));
+  if (!form->DatosAdministrativosCompletos()) {
+    ASSERT_NO_FATAL_FAILURE(CompletarCertificador());
+  }
+  EnGlobal([&](TDefEdificio& ed) {
+    EXPECT_EQ(Teclear(ed.EVAcond, "2310"), std::vector<std::string>{});
+    ASSERT_EQ(avisos.size(), 1u) << Lista(avisos);
+    EXPECT_EQ(avisos.front().rfind("«Volumen total (m3)»: la altura libre media pasa de 5 m (2310 m³ sobre 420 m² de "
+                                   "superficie útil dan 5,5 m)",
+                                   0),
+              0u)
+        << avisos.front();
+  });
+  EXPECT_EQ(Activo().GetRecinto(0)->Volumen_total_m3, 2310.0f);
+  EXPECT_EQ(principal::ComprobarDatosProyecto(Activo()), "");
+  bool completa = false;
+  std::vector<std::string> cajas = CertificarPorLaPestana(completa);
+  EXPECT_TRUE(completa) << Lista(cajas);
+  int dichas = 0;
+  for (const std::string& c : cajas) dichas += c.find("la altura libre media pasa de 5 m") != std::string::npos;
+  EXPECT_EQ(dichas, 1) << Lista(cajas);
+
+  EnGlobal([&](TDefEdificio& ed) {
+    EXPECT_EQ(Teclear(ed.EVAcond, "1480"), std::vector<std::string>{});
+    EXPECT_TRUE(avisos.empty()) << Lista(avisos);
+    EXPECT_EQ(Teclear(ed.ESAcond, "370"), std::vector<std::string>{});
+    ASSERT_EQ(avisos.size(), 1u) << Lista(avisos);
+    EXPECT_NE(avisos.front().find("suman 420 m², más que la superficie útil habitable del edificio (370 m²), como en "
+                                  "un edificio de una planta"),
+              std::string::npos)
+        << avisos.front();
+  });
+  EXPECT_EQ(Activo().GetRecinto(0)->Suelo_habitable_m2, 370.0f);
+  EXPECT_EQ(principal::ComprobarDatosProyecto(Activo()), "");
+  cajas = CertificarPorLaPestana(completa);
+  EXPECT_TRUE(completa) << Lista(cajas);
 }
 
 // Every activity of the list, and the heat typed with "Otro", at the

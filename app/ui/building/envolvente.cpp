@@ -250,6 +250,10 @@ void AvisoPocoHabitual::Tomado(const Edificio& e, const std::string& campo) {
     return f.motivo.substr(0, std::min(f.motivo.find(" ("), f.motivo.find(" suman ")));
   };
   std::vector<rangos::FueraDeRango> despues = rangos::PocoHabituales(e);
+  if (principal::ElementosSinComposicion(e).size() > sinComposicion_) {
+    antes_ = std::move(despues);
+    return;
+  }
   // A facade typed before any other vertical element (a building still
   // being entered) has nothing to be weighed against yet.
   const auto sola = [&e, &orientacion](const rangos::FueraDeRango& f) {

@@ -263,9 +263,9 @@ void GuardarU(Formulario& f, Edificio& e, const std::string& edit, const char* c
 // A float of a record copy: a typed value replaces it.
 void GuardarNumero(Formulario& f, const std::string& edit, const char* claveValidacion, int decimales, float& campo);
 
-// A typed value that would leave the skylights, a floor on the ground, the
-// flat roofs or a perimeter past what the building's floor holds
-// (rangos::SueloSinSitio), or the walls, roofs or floors together past any
+// A typed value that would leave the skylights, the floors, the flat roofs
+// or a perimeter past what the building's floor holds, or the floors too few
+// for it (rangos::SueloSinSitio), or the walls, roofs or floors together past any
 // building, where they were not, is refused with one box in the words of
 // the check at open, after the caption of the field typed;
 // `poner` sets the value for the look and `quitar` puts the old one back.
@@ -286,13 +286,18 @@ void DecirNoLoToma(const std::string& campo, const std::string& motivo, const st
 // was: one box after the caption of the field typed, in the words of the
 // check at open, that takes the value (a real building may have it). Made
 // before the store; each value taken is told to it; it speaks once.
+// An entry that leaves an element with area and no construction is told
+// that (the calculation needs it) in the one box of the entry, and this
+// word waits for the check before the run.
 class AvisoPocoHabitual {
  public:
-  explicit AvisoPocoHabitual(const Edificio& e) : antes_(rangos::PocoHabituales(e)) {}
+  explicit AvisoPocoHabitual(const Edificio& e)
+      : antes_(rangos::PocoHabituales(e)), sinComposicion_(principal::ElementosSinComposicion(e).size()) {}
   void Tomado(const Edificio& e, const std::string& campo);
 
  private:
   std::vector<rangos::FueraDeRango> antes_;
+  std::size_t sinComposicion_;
   bool dicho_ = false;
 };
 
@@ -306,7 +311,8 @@ void GuardarArea(Formulario& f, Edificio& e, const std::string& edit, std::array
   if (!v) return;
   Recinto& z = *e.GetRecinto(0);
   const float antes = (z.*campo).at(i);
-  if (*v > antes && NoCabeEnElSuelo(
+  // A smaller area may leave the floors too few for the useful floor.
+  if (*v != antes && NoCabeEnElSuelo(
                         e, [&] { (z.*campo).at(i) = *v; }, [&] { (z.*campo).at(i) = antes; }, f.Rotulo(edit),
                         TextoNumero(antes, 1) + " m²")) {
     f.Escribir(edit, TextoNumero(antes, 1));

@@ -478,13 +478,17 @@ bool TDefEdificio::GuardarVolumenSuperficie() {
   };
   // The stored figures are the shown ones (one decimal, five digits).
   // A zone without volume or floor is not a building: 0 is refused.
+  // A mean height outside the usual one (a hall, an attic), or a floor
+  // smaller than its slab or its flat roof, is taken, said once.
+  editor::AvisoPocoHabitual aviso(e);
   const bool volumenCambiado =
       GuardarNumero(EVAcond, volumen, "Volumen", 1, editor::GuardaNumero::Mostrado, entrada::Magnitud::Positiva) &&
       loToma(EVAcond, &Recinto::Volumen_total_m3, volumen, " m³");
-  if (volumenCambiado) editor::CambiarEnSitio(e, zona, &Recinto::Volumen_total_m3, volumen);
+  if (volumenCambiado) {
+    editor::CambiarEnSitio(e, zona, &Recinto::Volumen_total_m3, volumen);
+    aviso.Tomado(e, rotulos::RotuloDe(EVAcond));
+  }
   const float sueloAnterior = zona.Suelo_habitable_m2;
-  // A floor smaller than its slab or its flat roof is taken, said.
-  editor::AvisoPocoHabitual aviso(e);
   if (GuardarNumero(ESAcond, suelo, "Area", 1, editor::GuardaNumero::Mostrado, entrada::Magnitud::Positiva) &&
       loToma(ESAcond, &Recinto::Suelo_habitable_m2, suelo, " m²") &&
       editor::CambiarEnSitio(e, zona, &Recinto::Suelo_habitable_m2, suelo)) {

@@ -235,7 +235,8 @@ void GuardarU(Formulario& f, Edificio& e) {
 void GuardarAreas(Formulario& f, Edificio& e) {
   GuardarMarcas(f, e, TodasLasFilas());
   const Construccion c = e.GetConstruccion();
-  // A slab larger than the floor is taken, said once.
+  // Floors larger than the useful floor (a one-storey building's slab) are
+  // taken, said once.
   AvisoPocoHabitual aviso(e);
   for (std::size_t n = 0; n < std::size(kTerreno); ++n) {
     if (!TipoEnUso(n, c.SuelosTerreno)) continue;
@@ -246,7 +247,7 @@ void GuardarAreas(Formulario& f, Edificio& e) {
     if (g == 1 && c.SuelosOtros < 1) break;
     for (const FilaOtroSuelo& o : kOtros) {
       if (o.area[g] == nullptr) continue;
-      GuardarArea(f, e, o.area[g], o.campoArea, g);
+      GuardarArea(f, e, o.area[g], o.campoArea, g, "Area", &aviso);
       if (o.campoArea == &R::Suelo_vacio_sanitario_m2)
         GuardarArea(f, e, kGrupos[g].perimetroVacio, &R::Perimetro_Ext_Vacio_Sanitario_m, g, "Long");
     }

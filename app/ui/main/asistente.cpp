@@ -329,8 +329,41 @@ void TForm1::CrearAsistente() {
   // Counts are whole; the façades are worked on (less their windows) before
   // they are stored.
   constexpr std::optional<int> kEntero = 0, kLibre = std::nullopt;
-  numero(EVAcond_2, "Volumen", Magnitud::Positiva, false, kDecimalesZona);
-  numero(ESAcond_2, "Area", Magnitud::Positiva, false, kDecimalesZona);
+  // The volume, the floor, and the floor's and the roof's areas, by the
+  // rule book's ties between them (TamanoDelAsistente): a value no building
+  // has, where none was, keeps the one taken (one box); an unusual one (a
+  // hall's height, an attic's, a one-storey building's slab) is taken, said.
+  const auto atado = [this, &alSalir](TEdit* e, const char* clave, Magnitud magnitud, int decimales,
+                                      const char* unidad) {
+    alSalir(e, false, [this, e, clave, magnitud, decimales, unidad](const std::string& aceptado) {
+      const std::string nuevo = NumeroAsistente(e, clave, magnitud, aceptado, decimales);
+      if (nuevo == aceptado) return aceptado;
+      const auto con = [this, e](const std::string& texto) {
+        EntradasAsistente in = LeerEntradasAsistente();
+        if (e == EVAcond_2) in.volumen = texto;
+        if (e == ESAcond_2) in.superficie = texto;
+        if (e == ASUELOTE1_2) in.suelo = texto;
+        if (e == ACUBIERTAH1_2) in.cubierta = texto;
+        return TamanoDelAsistente(in);
+      };
+      const TamanoAsistente antes = con(aceptado), despues = con(nuevo);
+      const entrada::CampoEnCurso campo = rotulos::CampoDe(e);
+      if (!despues.rechazo.empty() && antes.rechazo.empty()) {
+        rtl::host().Mensaje(entrada::ConCampo(despues.rechazo + ", se toma un valor de: " + aceptado + unidad),
+                            "Se espera un menor o igual al máximo", rtl::Botones::Ok);
+        return aceptado;
+      }
+      // Said once for each finding: the same one (its words before the
+      // figures) already there is not said again.
+      const auto clave = [](const std::string& t) { return t.substr(0, std::min(t.find(" ("), t.find(" suman "))); };
+      if (!despues.aviso.empty() && clave(despues.aviso) != clave(antes.aviso))
+        rtl::host().Mensaje(entrada::ConCampo(despues.aviso + "; se toma tal cual y se calculará así: compruébelo"),
+                            "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
+      return nuevo;
+    });
+  };
+  atado(EVAcond_2, "Volumen", Magnitud::Positiva, kDecimalesZona, " m³");
+  atado(ESAcond_2, "Area", Magnitud::Positiva, kDecimalesZona, " m²");
   numero(ENVBloque_2, "Entero1", Magnitud::NoNegativa, false, kEntero);
   numero(EditDD_2, "DormitoriosDobles", Magnitud::NoNegativa, false, kEntero);
   numero(EditCB_2, "CuartoBano", Magnitud::NoNegativa, false, kEntero);
@@ -357,8 +390,10 @@ void TForm1::CrearAsistente() {
   lado(EAncho_P, EAlto_P, true, "cada puerta", false);
   lado(EAlto_P, EAncho_P, false, "cada puerta", false);
   for (TEdit* e : AMURO) numero(e, "Area", Magnitud::NoNegativa, true, kLibre);
-  for (TEdit* e : {AMUROADI_2, AMUROOL1_2, ACUBIERTAH1_2, ASUELOTE1_2})
+  for (TEdit* e : {AMUROADI_2, AMUROOL1_2})
     numero(e, "Area", Magnitud::NoNegativa, false, kDecimalesAreaEnvolvente);
+  atado(ACUBIERTAH1_2, "Area", Magnitud::NoNegativa, kDecimalesAreaEnvolvente, " m²");
+  atado(ASUELOTE1_2, "Area", Magnitud::NoNegativa, kDecimalesAreaEnvolvente, " m²");
   for (int t = 0; t < kTiposHueco; ++t) {
     for (TEdit* e : ENHUECO[t]) numero(e, "NVentanas", Magnitud::NoNegativa, true, kEntero);
     const std::string ventana = "cada ventana del tipo " + std::to_string(t + 1);

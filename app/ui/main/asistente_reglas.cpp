@@ -186,8 +186,13 @@ std::string FachadasSinSitioAsistente(const EntradasAsistente& in) {
     lista += std::string(n++ == 0 ? "" : "; ") + "al " + kNombresOrientacion[o] + ", ventanas de " +
              creible::Texto(huecos) + " m² en una fachada de " + creible::Texto(bruta) + " m²";
   }
-  if (n == 0 && g == 0) return {};
+  const std::string tamano = TamanoDelAsistente(in).rechazo;
+  if (n == 0 && g == 0 && tamano.empty()) return {};
   std::string texto = "No se ha construido el edificio:";
+  if (!tamano.empty()) {
+    texto += " " + tamano + ".";
+    if (n == 0 && g == 0) return texto;
+  }
   if (n > 0)
     texto += std::string(" hay más superficie de ventanas que superficie total (ventanas + muros) ") +
              (n == 1 ? "en una orientación (" : "en " + std::to_string(n) + " orientaciones (") + lista + ").";
@@ -195,6 +200,31 @@ std::string FachadasSinSitioAsistente(const EntradasAsistente& in) {
     texto += std::string(n > 0 ? " Además, " : " ") + (g == 1 ? "una fachada no cabe" : "hay fachadas que no caben") +
              " en el volumen (" + grandes + ").";
   return texto;
+}
+
+TamanoAsistente TamanoDelAsistente(const EntradasAsistente& in) {
+  SinCajas sinCajas(rtl::host());
+  const rtl::HostActual callado(sinCajas);
+  const float volumen = Guardado(in.volumen, "Volumen", kDecimalesZona);
+  const float superficie = Guardado(in.superficie, "Area", kDecimalesZona);
+  // The floor and the roof as the run builds them (none of an unbuilt kind).
+  const double suelo = in.tipoSuelo == Suelo::Ninguno ? 0.0 : Guardado(in.suelo, "Area", kDecimalesAreaEnvolvente);
+  const double cubierta =
+      in.tipoCubierta == Cubierta::Exterior ? Guardado(in.cubierta, "Area", kDecimalesAreaEnvolvente) : 0.0;
+  TamanoAsistente t;
+  if (!(superficie > 0.0f) || !(volumen > 0.0f)) return t;
+  const char* kSuelos = "los suelos";
+  const char* kCubiertas = "las cubiertas horizontales";
+  for (const std::string& m : {rangos::MotivoAltura(volumen, superficie),
+                               rangos::MotivoCarasSobreSuelo(suelo, superficie, kSuelos, true),
+                               rangos::MotivoCarasSobreSuelo(cubierta, superficie, kCubiertas, false)})
+    if (t.rechazo.empty()) t.rechazo = m;
+  if (!t.rechazo.empty()) return t;
+  for (const std::string& m : {rangos::AlturaPocoHabitual(volumen, superficie),
+                               rangos::CarasPocoHabituales(suelo, superficie, kSuelos),
+                               rangos::CarasPocoHabituales(cubierta, superficie, kCubiertas)})
+    if (t.aviso.empty()) t.aviso = m;
+  return t;
 }
 
 std::string MotivoTamanoHueco(const std::string& que, float ancho, float alto) {

@@ -149,8 +149,20 @@ std::string MotivoTamanoHueco(const std::string& que, float ancho, float alto);
 
 // The box that stops a run whose windows of an orientation pass that
 // facade's area, or whose facade the volume cannot hold, naming each such
-// orientation; empty when all fit.
+// orientation, or whose floor, volume, floor or roof no building has
+// (TamanoDelAsistente); empty when all fit.
 std::string FachadasSinSitioAsistente(const EntradasAsistente& entradas);
+
+// The box's volume against its habitable floor, and its floor and flat roof
+// (where they are built: a floor of any kind, an exterior roof) against it,
+// by the rule book's ties, as the entries are read: why no building has
+// them (`rechazo`, the first such tie), and the word that takes an unusual
+// one (`aviso`, a hall's height, an attic's, a one-storey building's slab);
+// each empty for none.
+struct TamanoAsistente {
+  std::string rechazo, aviso;
+};
+TamanoAsistente TamanoDelAsistente(const EntradasAsistente& entradas);
 
 // The winter class of a climate zone: "alfa", "A" .. "E", or empty.
 std::string ClaseZonaClimatica(std::string_view zona);

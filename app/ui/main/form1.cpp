@@ -410,6 +410,10 @@ void TForm1::CrearTitulo() {
   Etiqueta(p, SinNombre().c_str(), "Año construcción:", 10, 182);
   CBEAnoConstruccion = Lista(p, "CBEAnoConstruccion", 165, 178, 150, listas_titulo::AnosConstruccion, csDropDown);
   CBEAnoConstruccion->SetText("POST-2018");
+  // A year is one of its items too, as the rule book's list takes it.
+  CBEAnoConstruccion->SetTomaTambien([](std::string_view t) {
+    return !t.empty() && rangos::MotivoOpcion(*rangos::OpcionDeHoja("AnoConstruccion"), t).empty();
+  });
   Etiqueta(p, SinNombre().c_str(), "Norma Edificación:", 10, 210);
   CBConstruccion = Lista(p, "CBConstruccion", 165, 206, 200, listas_titulo::NormasEdificacion, csDropDown);
   basicas::MostrarComo(CBConstruccion, basicas::ListaMostrada::NormaEdificacion);
@@ -453,6 +457,9 @@ void TForm1::CrearTitulo() {
   SGInalterables->SetSelection({1, 1, 1, 1});
   EValor2 = Poner<TEdit>(p, "EValor2", 131, 495, 300, 24);
   CBInalterable = Lista(p, "CBInalterable", 11, 495, 120, listas_titulo::ElementosInalterables, csDropDown);
+  // The kind of an unalterable element is the certifier's own word where
+  // none of the items fits: a typed text is taken as it stands.
+  CBInalterable->SetTomaTambien([](std::string_view) { return true; });
   editoresCelda_ = {EditorCelda{SGCatastro, EValor, -1, -1, {}}, EditorCelda{SGInalterables, EValor2, -1, -1, {}},
                     EditorCelda{SGInalterables, CBInalterable, -1, -1, {}}};
   Button1 = Poner<TButton>(p, "Button1", 575, 470, 25, 25);

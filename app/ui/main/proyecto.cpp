@@ -81,12 +81,6 @@ void TForm1::PageControl1Change(TObject*) {
   // The cover goes away once the user picks a tab.
   if (Panel44->Visible()) Panel44->Hide();
   GuardarDatosGenerales();
-  bool hayAcs = false;
-  {
-    const Edificio& e = *Gestor->activo;
-    for (int s = 0; s < e.NumSistemasResidenciales(); ++s)
-      if (principal::EsServicioAcs(e.GetSistemaResidencial(s)->GetTipoSistema())) hayAcs = true;
-  }
   try {
     TTabSheet* t = PageControl1->ActivePage();
     const char* pagina = nullptr;
@@ -102,14 +96,11 @@ void TForm1::PageControl1Change(TObject*) {
     }
     if (t != TSResultados && t != TSHE1) return;
 
-    const std::string r = ComprobarDatosProyecto();
-    const bool escaparate = HayEscaparateResidencial();
-    const int perfil = Gestor->activo->GetDatosGenerales().PerfilUso;
-    const bool permitido =
-        r.empty() && ((hayAcs && (!escaparate || CBUso->ItemIndex() > 2)) || perfil > 2);
-    if (!permitido) {
-      motor::MostrarRechazo(
-          principal::RechazosCalculo(*Gestor->activo, perfil < 3, hayAcs, escaparate && CBUso->ItemIndex() < 3));
+    // The project check, a dwelling's hot water and shop windows; the
+    // certification's own check before the run comes after.
+    const std::vector<motor::Rechazo> rechazos = principal::RechazosCertificacion(*Gestor->activo, CBUso->ItemIndex());
+    if (!rechazos.empty()) {
+      motor::MostrarRechazo(rechazos);
       PageControl1->SetActivePage(TSTituloAutor);
       PaginaElegida = "TituloAutor";
     } else {

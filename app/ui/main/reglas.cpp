@@ -1,6 +1,7 @@
 #include "app/ui/main/reglas.h"
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -8,6 +9,7 @@
 
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/reglas.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "platform/rtl/numeros.h"
 
 namespace principal {
@@ -107,12 +109,11 @@ bool EsServicioAcs(const std::string& s) {
   return s == "ACS" || s == "ACS+Calefaccion" || s == "ACS+Calefaccion+Refrigeracion";
 }
 
-ProblemaProyecto ComprobarProyecto(const Edificio& edificio) {
-  ProblemaProyecto resultado;
-  // Each check that fails replaces what an earlier one found.
-  auto fallo = [&resultado](std::string texto, const char* ventana, const std::string& pestana, const char* campo,
+std::vector<ProblemaProyecto> ProblemasProyecto(const Edificio& edificio) {
+  std::vector<ProblemaProyecto> problemas;
+  auto fallo = [&problemas](std::string texto, const char* ventana, const std::string& pestana, const char* campo,
                             std::string sistema = {}, int instalacion = 0) {
-    resultado = {std::move(texto), ventana, pestana, campo, std::move(sistema), instalacion};
+    problemas.push_back({std::move(texto), ventana, pestana, campo, std::move(sistema), instalacion, {}});
   };
   const DatosGenerales datos = edificio.GetDatosGenerales();
 
@@ -126,29 +127,22 @@ ProblemaProyecto ComprobarProyecto(const Edificio& edificio) {
     habitable += r.Suelo_habitable_m2;
     volumen += r.Volumen_total_m3;
   }
-  if (suelo == 0) {
+  // What no stored value holds: floors and a habitable floor at all. How
+  // they stand to each other and to the volume is the rule book's, which
+  // the edits that write them and the readers ask too.
+  if (suelo == 0)
     fallo("Faltan definir características de los suelos, (si no se quiere contabilizar intercambio de calor por ellos "
           "deben definirse como adiabáticos)",
           kEdificio, "Suelos", "Superficie");
-  } else {
-    const float ratio = habitable / suelo;
-    if (ratio < 0.9)
-      fallo("Demasiado suelo definido en comparación con el suelo habitable", kEdificio, "Suelos", "Superficie");
-    if (ratio > 50)
-      fallo("Falta definir mayor superficie de suelos, (si no se quiere contabilizar intercambio de calor por parte "
-            "ellos deben definirse como adiabáticos)",
-            kEdificio, "Suelos", "Superficie");
-  }
   if (habitable == 0) {
     fallo("Falta definir el suelo habitable", kGlobal, kPestanaGlobal, "Suelo habitable (m2)");
   } else {
-    const float ratio = volumen / habitable;
-    if (ratio <= 2)
-      fallo("La relacion entre el volumen y el suelo habitable debe ser mayor de 2", kGlobal, kPestanaGlobal,
-            "Volumen total (m3)");
-    if (ratio >= 5)
-      fallo("La relacion entre el volumen y el suelo habitable debe ser menor de 5", kGlobal, kPestanaGlobal,
-            "Volumen total (m3)");
+    for (const rangos::FueraDeRango& f : rangos::SueloYVolumen(edificio)) {
+      std::string texto = f.motivo + ".";
+      texto[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(texto[0])));
+      fallo(std::move(texto), f.ventana.c_str(), f.pestana, f.campo.c_str());
+      problemas.back().elemento = f.elemento;
+    }
   }
 
   // Hot-water installations.
@@ -259,7 +253,13 @@ ProblemaProyecto ComprobarProyecto(const Edificio& edificio) {
               kInstalaciones, "Emisor");
     }
   }
-  return resultado;
+  return problemas;
+}
+
+ProblemaProyecto ComprobarProyecto(const Edificio& edificio) {
+  // Each check that fails replaces what an earlier one found.
+  std::vector<ProblemaProyecto> problemas = ProblemasProyecto(edificio);
+  return problemas.empty() ? ProblemaProyecto{} : std::move(problemas.back());
 }
 
 std::string FaltaComposicion(const std::string& familias) {
@@ -289,6 +289,7 @@ std::vector<motor::Rechazo> RechazosCalculo(const Edificio& edificio, bool resid
     r.sistema = p.sistema;
     r.instalacion = p.instalacion;
     r.motivo = p.texto;
+    r.elemento = p.elemento;
     r.ventana = p.ventana;
     r.pestana = p.pestana;
     r.campo = p.campo;
@@ -319,6 +320,14 @@ std::vector<motor::Rechazo> RechazosCalculo(const Edificio& edificio, bool resid
     lista.push_back(r);
   }
   return lista;
+}
+
+std::vector<motor::Rechazo> RechazosCertificacion(const Edificio& edificio, int usoLista) {
+  bool hayAcs = false, escaparate = false;
+  for (int s = 0; s < edificio.NumSistemasResidenciales(); ++s)
+    hayAcs = hayAcs || EsServicioAcs(edificio.GetSistemaResidencial(s)->GetTipoSistema());
+  for (int i = 0; i < edificio.NumHuecos(); ++i) escaparate = escaparate || edificio.GetHuecos(i)->Tipo_de_hueco == 3;
+  return RechazosCalculo(edificio, edificio.GetDatosGenerales().PerfilUso < 3, hayAcs, escaparate && usoLista < 3);
 }
 
 bool DatosAdministrativosCompletos(const DatosGenerales& d) { return DatosAdministrativosQueFaltan(d, "").empty(); }

@@ -26,8 +26,15 @@ struct ProblemaProyecto {
   std::string ventana, pestana, campo;
   std::string sistema;
   int instalacion = 0;
+  // The part it names ("Suelo en contacto con el terreno, tipo 1"), where
+  // the finding is the rule book's (the floors against the habitable floor,
+  // the volume against it); empty for the building's own.
+  std::string elemento;
 };
 ProblemaProyecto ComprobarProyecto(const Edificio& edificio);
+// Every check that fails, in the order of the checks (the last is the one
+// ComprobarProyecto gives); empty when the check passes.
+std::vector<ProblemaProyecto> ProblemasProyecto(const Edificio& edificio);
 
 // The envelope elements of the first zone with an area whose construction
 // has no U (no composition chosen and no U typed), as the check names them:
@@ -47,6 +54,12 @@ std::string FaltaComposicion(const std::string& familias);
 // (`hayAcs` false) and one with a shop window (`escaparate`). Empty when the
 // calculation may start.
 std::vector<motor::Rechazo> RechazosCalculo(const Edificio& edificio, bool residencial, bool hayAcs, bool escaparate);
+// The same as the main window's tab strip asks it before "Certificación"
+// and "HE": of the building's own use, hot-water systems and shop windows,
+// a shop window counting as a dwelling's while the use its list shows
+// (`usoLista`, the item of the use list) is a residential one. Empty when
+// the certification may start (its own check before the run comes next).
+std::vector<motor::Rechazo> RechazosCertificacion(const Edificio& edificio, int usoLista);
 
 // True when the mandatory administrative texts of the building and of the
 // certifier are filled in.

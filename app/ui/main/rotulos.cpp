@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/entry/rutinas/basicas/entrada.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "platform/rtl/numeros.h"
 
 namespace rotulos {
@@ -399,6 +400,54 @@ std::string EncabezadoDeColumna(const Ventana& v, const ui::TControl* control) {
   });
   return cerca->second;
 }
+
+// A box about a text typed into a list names the list by its caption; a
+// list with none of its own, beside the edit left of it on its line that it
+// sets (the climate zone's), by that edit's caption. A list the window gives
+// no caption (a boiler's fuel beside its power: the caption beside it is the
+// edit's), by the rule book's name of the list of stored texts that holds
+// all its items, or the words the names of several such lists begin with.
+std::string NombreDeLista(const ui::TComboBox& lista) {
+  std::string nombre = RotuloDe(&lista);
+  if (lista.Parent() == nullptr) return nombre;
+  const ui::TEdit* junto = nullptr;
+  for (int i = 0; i < lista.Parent()->ControlCount(); ++i) {
+    const auto* e = dynamic_cast<const ui::TEdit*>(lista.Parent()->Controls(i));
+    if (e == nullptr || e->Left() + e->Width() > lista.Left()) continue;
+    if (e->Top() + e->Height() <= lista.Top() || e->Top() >= lista.Top() + lista.Height()) continue;
+    if (junto == nullptr || e->Left() > junto->Left()) junto = e;
+  }
+  const std::string delJunto = junto != nullptr ? RotuloDe(junto) : std::string();
+  // The caption found is the edit's beside it (both begin with the same
+  // label, whatever heading each is told apart by): none of the list's own.
+  const auto primera = [](const std::string& t) { return t.substr(0, t.find(" · ")); };
+  const bool prestado = !nombre.empty() && !delJunto.empty() && primera(nombre) == primera(delJunto);
+  if (!nombre.empty() && !prestado) return nombre;
+  if (nombre.empty() && !delJunto.empty()) return delJunto;
+  const std::vector<std::string> items = lista.Items->Vector();
+  if (items.empty()) return nombre;
+  std::vector<std::string> suyas;
+  for (const rangos::Opcion& o : rangos::Opciones()) {
+    const std::vector<std::string> todos = rangos::Items(o);
+    if (std::all_of(items.begin(), items.end(), [&](const std::string& i) {
+          return std::find(todos.begin(), todos.end(), i) != todos.end();
+        }))
+      suyas.emplace_back(o.rotulo);
+  }
+  if (suyas.empty()) return nombre;
+  // The whole words every name begins with.
+  std::string comun = suyas.front();
+  for (const std::string& n : suyas) {
+    std::size_t k = 0;
+    while (k < comun.size() && k < n.size() && comun[k] == n[k]) ++k;
+    const bool palabra = k == comun.size() && (k == n.size() || n[k] == ' ');
+    if (!palabra) k = comun.rfind(' ', k) == std::string::npos ? 0 : comun.rfind(' ', k);
+    comun.resize(k);
+  }
+  return comun.empty() ? nombre : comun;
+}
+
+const ui::NombreDeLista kNombreDeLista = ui::InstalarNombreDeLista(&NombreDeLista);
 
 }  // namespace
 

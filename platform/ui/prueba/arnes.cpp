@@ -325,6 +325,19 @@ bool DobleClic(TControl* c) {
   return true;
 }
 
+std::vector<TTabSheet*> PaginasDe(const TControl* c) {
+  std::vector<TTabSheet*> paginas;
+  for (TWinControl* p = c->Parent(); p != nullptr; p = p->Parent())
+    if (auto* t = dynamic_cast<TTabSheet*>(p)) paginas.insert(paginas.begin(), t);
+  return paginas;
+}
+
+bool ElegirPaginasDe(const TControl* c) {
+  bool todas = true;
+  for (TTabSheet* t : PaginasDe(c)) todas = ElegirPagina(t) && todas;
+  return todas;
+}
+
 bool ElegirItem(TComboBox* c, int indice) {
   if (!Utilizable(c) || indice < 0 || indice >= c->Items->Count()) return false;
   if (!Enfocar(c)) return false;

@@ -113,6 +113,12 @@ bool DobleClicCelda(TStringGrid* g, int col, int row);
 // A click on the tab of a page: the page control takes the focus, then
 // OnChanging, the page's OnShow, OnChange. False when refused.
 bool ElegirPagina(TTabSheet* p);
+// The pages that hold the control, outermost first (none outside a page
+// control).
+std::vector<TTabSheet*> PaginasDe(const TControl* c);
+// Each of them chosen by a click on its tab, so that the control shows
+// where a page control can show it; false when one was refused.
+bool ElegirPaginasDe(const TControl* c);
 bool ClicNodo(TTreeView* t, TTreeNode* n);
 bool ClicItem(TListView* l, int indice);
 bool ElegirFecha(TDateTimePicker* d, const rtl::Fecha& f);

@@ -155,8 +155,14 @@ TEST_F(Eventos, ComboListaDesplegableMuestraSoloSuItem) {
   EXPECT_EQ(c->Text(), "");
 }
 
-TEST_F(Eventos, ComboUsuarioEligeClicYCambioOTecleaCambioPorTecla) {
+// A pick runs OnClick and OnChange. What is typed runs nothing while it is
+// typed; when the list is left an item typed is taken as a pick of it, and
+// a text no item holds is refused with one box, the item taken before shown
+// again and no event run. Enter settles it too.
+TEST_F(Eventos, ComboUsuarioEligeClicYCambioYLoTecleadoSeAsientaAlSalir) {
   auto* c = new TComboBox(&form, "CBControl");
+  auto* otro = new TEdit(&form, "EOtro");
+  (void)otro;
   c->Items->Assign(std::vector<std::string>{"Sólo Cale", "Sólo Refri"});
   c->OnChange = reg.Anotar("Change");
   c->OnClick = reg.Anotar("Click");
@@ -164,10 +170,51 @@ TEST_F(Eventos, ComboUsuarioEligeClicYCambioOTecleaCambioPorTecla) {
   EXPECT_EQ(reg.eventos, (V{"CBControl.Click", "CBControl.Change"}));
   EXPECT_EQ(c->ItemIndex(), 1);
   reg.Limpiar();
+  host.Limpiar();
   ASSERT_TRUE(prueba::Escribir(c, "AB"));
-  EXPECT_EQ(reg.eventos, (V{"CBControl.Change", "CBControl.Change"}));
-  EXPECT_EQ(c->Text(), "AB");
+  EXPECT_TRUE(reg.eventos.empty());
+  // What a store reads meanwhile is the item taken.
+  EXPECT_EQ(c->Text(), "Sólo Refri");
+  EXPECT_EQ(c->ItemIndex(), 1);
+  prueba::Salir(c);
+  EXPECT_TRUE(reg.eventos.empty());
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(host.mensajes[0].texto,
+            "«La lista»: «AB» no es ninguna de las opciones («Sólo Cale», «Sólo Refri»); se mantiene «Sólo Refri».");
+  EXPECT_EQ(host.mensajes[0].titulo, "Valor incorrecto");
+  EXPECT_EQ(TextoEnPantalla(c), "Sólo Refri");
+  EXPECT_EQ(c->Text(), "Sólo Refri");
+  // An item typed, with its case and accents, is a pick when the list is left.
+  host.Limpiar();
+  ASSERT_TRUE(prueba::Escribir(c, "sólo cale"));
+  prueba::Salir(c);
+  EXPECT_EQ(host.mensajes.size(), 1u);
+  EXPECT_EQ(c->Text(), "Sólo Refri");
+  ASSERT_TRUE(prueba::Escribir(c, "Sólo Cale"));
+  EXPECT_TRUE(reg.eventos.empty());
+  EXPECT_EQ(c->Text(), "Sólo Cale");
+  prueba::Salir(c);
+  EXPECT_EQ(reg.eventos, (V{"CBControl.Click", "CBControl.Change"}));
+  EXPECT_EQ(c->ItemIndex(), 0);
+  EXPECT_EQ(host.mensajes.size(), 1u);
+  // Enter settles it without leaving; the same item again runs nothing.
+  reg.Limpiar();
+  ASSERT_TRUE(prueba::Escribir(c, "Sólo Refri"));
+  prueba::PulsarTecla(c, Qt::Key_Return, "\r");
+  EXPECT_EQ(reg.eventos, (V{"CBControl.Click", "CBControl.Change"}));
+  EXPECT_EQ(c->Text(), "Sólo Refri");
+  reg.Limpiar();
+  ASSERT_TRUE(prueba::Escribir(c, "Sólo Refri"));
+  prueba::Salir(c);
+  EXPECT_TRUE(reg.eventos.empty());
+  // A list that takes a year besides its items.
+  c->SetTomaTambien([](std::string_view t) { return t.size() == 4 && t.find_first_not_of("0123456789") == t.npos; });
+  ASSERT_TRUE(prueba::Escribir(c, "1995"));
+  prueba::Salir(c);
+  EXPECT_EQ(reg.eventos, (V{"CBControl.Change"}));
+  EXPECT_EQ(c->Text(), "1995");
   EXPECT_EQ(c->ItemIndex(), -1);
+  EXPECT_EQ(host.mensajes.size(), 1u);
 }
 
 // A list of stored texts shown as display texts: the screen reads the
@@ -193,17 +240,26 @@ TEST_F(Eventos, ComboTraducidoMuestraUnTextoYGuardaOtro) {
     EXPECT_EQ(ui::TextoEnPantalla(c), "Gas natural");
     EXPECT_EQ(c->Items->Vector(), (V{"GasNatural", "GLP"}));
   }
-  // Typed: the display text is stored as its stored text, any other as typed.
+  // Typed: the display text is taken as its stored text; any other is
+  // refused, named as the screen shows the items.
   auto* c = form.Buscar<TComboBox>("CBCombustible");
+  c->SetItemIndex(1);
   reg.Limpiar();
   ASSERT_TRUE(prueba::Escribir(c, "Gas natural"));
   EXPECT_EQ(c->Text(), "GasNatural");
   EXPECT_EQ(c->ItemIndex(), 0);
   EXPECT_EQ(ui::TextoEnPantalla(c), "Gas natural");
+  prueba::Salir(c);
   EXPECT_FALSE(reg.eventos.empty());
+  host.Limpiar();
   ASSERT_TRUE(prueba::Escribir(c, "Gasoil"));
-  EXPECT_EQ(c->Text(), "Gasoil");
-  EXPECT_EQ(c->ItemIndex(), -1);
+  EXPECT_EQ(c->Text(), "GasNatural");
+  EXPECT_EQ(c->ItemIndex(), 0);
+  prueba::Salir(c);
+  ASSERT_EQ(host.mensajes.size(), 1u);
+  EXPECT_EQ(host.mensajes[0].texto,
+            "«La lista»: «Gasoil» no es ninguna de las opciones («Gas natural», «GLP»); se mantiene «Gas natural».");
+  EXPECT_EQ(ui::TextoEnPantalla(c), "Gas natural");
 }
 
 // A text longer than its box is read from its start, as it is filled and

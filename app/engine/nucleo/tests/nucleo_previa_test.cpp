@@ -93,11 +93,11 @@ const CasoPrevia kCasos[] = {
        "de fondo)"}}},
     // The floor of 100 m² needs 100 m³ at a height of 1 m.
     {"VolumenCero", [](Edificio& e) { e.GetRecinto(0)->Volumen_total_m3 = 0; },
-     {{"", "Volumen", "Global", "Global/Ventilación/ACS",
+     {{"", "Volumen total (m3)", "Global", "Global/Ventilación/ACS",
        "el volumen (0 m³) no puede contener la superficie útil habitable (100 m²): con 1 m de altura libre necesita al "
        "menos 100 m³"}}},
     {"VolumenDeUnMetroCubico", [](Edificio& e) { e.GetRecinto(0)->Volumen_total_m3 = 1; },
-     {{"", "Volumen", "Global", "Global/Ventilación/ACS",
+     {{"", "Volumen total (m3)", "Global", "Global/Ventilación/ACS",
        "el volumen (1 m³) no puede contener la superficie útil habitable (100 m²)"}}},
     {"FactorSolar5", [](Edificio& e) { Grupo(e).FS_cristal_tanto_por_uno = 5; },
      {{kHueco, "Factor solar (tanto por uno)", "Edificio", "Huecos", "5 no está entre 0 y 0,9"}}},

@@ -735,26 +735,14 @@ std::vector<FueraDeRango> ValoresFueraDeRango(const Edificio& e) {
     const std::string deZona = z == 0 ? "" : ", zona " + creible::Entre(zona.Nombre);
     // The floor and the volume by the keys of their edits; a volume that
     // cannot hold its floor at the lowest height a zone has, or that is
-    // higher on average than kAlturaMaxima over it.
+    // higher on average than the highest.
     const std::string enZona = z == 0 ? "" : "zona " + creible::Entre(zona.Nombre);
     const float suelo = zona.Suelo_habitable_m2, volumen = zona.Volumen_total_m3;
-    const std::string mSuelo = Motivo(*RangoDeHoja("Suelo_habitable_m2"), suelo);
-    if (!mSuelo.empty()) r.Anadir(enZona, "", 0, "Superficie útil habitable", "Suelo_habitable_m2", kGlobal, mSuelo);
+    if (const std::string m = Motivo(*RangoDeHoja("Suelo_habitable_m2"), suelo); !m.empty())
+      r.Anadir(enZona, "", 0, "Superficie útil habitable", "Suelo_habitable_m2", kGlobal, m);
     if (const std::string m = Motivo(*RangoDeHoja("Volumen_total_m3"), volumen); !m.empty())
       r.Anadir(enZona, "", 0, "Volumen", "Volumen_total_m3", kGlobal, m);
-    else if (mSuelo.empty() && volumen < suelo * kAlturaMinima)
-      r.Anadir(enZona, "", 0, "Volumen", "Volumen_total_m3", kGlobal,
-               "el volumen (" + Numero(volumen) + " m³) no puede contener la superficie útil habitable (" +
-                   Numero(suelo) + " m²): con " + Numero(static_cast<float>(kAlturaMinima)) +
-                   " m de altura libre necesita al menos " + Numero(static_cast<float>(suelo * kAlturaMinima)) + " m³",
-               {"Suelo_habitable_m2"});
-    else if (mSuelo.empty() && suelo > 0.0f && volumen > suelo * kAlturaMaxima)
-      r.Anadir(enZona, "", 0, "Volumen", "Volumen_total_m3", kGlobal,
-               "el volumen (" + ConUnidad(Numero(volumen), "m³") + ") sobre " + ConUnidad(Numero(suelo), "m²") +
-                   " de superficie útil da " +
-                   ConUnidad(FueraDe(static_cast<double>(volumen) / suelo, 0.0, kAlturaMaxima), "m") +
-                   " de altura libre, más de " + ConUnidad(Numero(kAlturaMaxima), "m"),
-               {"Suelo_habitable_m2"});
+    RevisarAltura(r, e, z);
     // Each envelope area by the key of the page edit that writes it; where
     // every one of a page holds its range, the page's areas together (the
     // largest of them is named).

@@ -222,6 +222,14 @@ inline constexpr double kSuperficieMaximaJunta = 1.0e6;  // m²
 // The lowest height a zone can have: a volume below its floor area times
 // this cannot hold that floor.
 inline constexpr double kAlturaMinima = 1.0;  // m
+// The highest a zone can be, on average, over its floor: a hall of several
+// storeys' height; no building's zone is a hundred metres high throughout.
+inline constexpr float kAlturaMaxima = 100.0f;  // m
+// The mean heights most zones have (a storey and its slab): a zone lower
+// (an attic flat) or higher (a hall, a warehouse, a sports hall) is named
+// and taken.
+inline constexpr double kAlturaHabitualMinima = 2.0;  // m
+inline constexpr double kAlturaHabitualMaxima = 5.0;  // m
 // The shallowest a heated building is behind a facade (a shop front 1,5 m
 // deep is one). One orientation's facade, its walls and its windows
 // together, cannot pass the building's volume over this, nor is any strip of
@@ -246,6 +254,33 @@ struct Fachada {
   double Superficie() const { return muros + huecos; }
 };
 Fachada FachadaDe(const Edificio& e, int orientacion);
+
+// --- What the building's floor and volume hold together ------------------------
+// Why a zone of `volumen` m³ cannot hold `suelo` m² of useful floor: lower
+// than kAlturaMinima or higher than kAlturaMaxima on average (in the words
+// of the check at open and before a run); empty when it can.
+std::string MotivoAltura(float volumen, float suelo);
+// Why that mean height, within those bounds, is not a usual one (outside
+// kAlturaHabitualMinima..kAlturaHabitualMaxima, compared to the centimetre):
+// the word that takes it; empty when it is usual.
+std::string AlturaPocoHabitual(float volumen, float suelo);
+// The floors of the envelope that lie under the useful floor (on the ground,
+// to the outside, to another space, on a crawl space, adiabatic; not the
+// floor of an unheated space to the outside), by their project-file leaves.
+const std::vector<std::string>& HojasDeSuelos();
+// Floors measured to the walls' outer faces pass the useful floor of a
+// one-storey building, and never reach twice it; no building stands more
+// than this many times its floor on its floors.
+inline constexpr double kVecesSuelo = 2.0;
+inline constexpr double kPlantasSobreSuelos = 50.0;
+// `cuales` ("los suelos", "los suelos en contacto con el terreno", "las
+// cubiertas horizontales") summing `caras` m² against `suelo` m² of useful
+// floor: why no building has them (past twice it, or, for the floors,
+// under the fiftieth of it); empty when one can.
+std::string MotivoCarasSobreSuelo(double caras, double suelo, const std::string& cuales, bool suelos);
+// Why they are not usual (more than the floor, within twice it): the word
+// that takes them; empty when they are not more.
+std::string CarasPocoHabituales(double caras, double suelo, const std::string& cuales);
 
 // --- What the building's size holds --------------------------------------------
 // The useful floor of all its zones; none where a zone's floor is out of its
@@ -399,7 +434,16 @@ std::vector<FueraDeRango> FachadasQueDominan(const Edificio& e);
 // measured to the walls' outer faces. Named at open and before a run, and
 // taken (past twice the floor they are refused: SueloSinSitio).
 std::vector<FueraDeRango> CarasMayoresQueElSuelo(const Edificio& e);
-// Every tie a real building may pass, named and taken: those two.
+// What the check before a run refuses of the floor and the volume
+// together, as the project check asks it: a zone's mean height past its
+// bounds (MotivoAltura), the floors of the envelope past twice the useful
+// floor or under its fiftieth.
+std::vector<FueraDeRango> SueloYVolumen(const Edificio& e);
+// What it names and takes of them: a zone's unusual mean height, floors
+// past the useful floor within twice it.
+std::vector<FueraDeRango> SueloYVolumenPocoHabituales(const Edificio& e);
+// Every tie a real building may pass, named and taken: those two, and a
+// zone's unusual mean height (SueloYVolumenPocoHabituales).
 std::vector<FueraDeRango> PocoHabituales(const Edificio& e);
 // The other vertical elements of the envelope beside facade `orientacion`
 // (m²), as FachadasQueDominan weighs them.

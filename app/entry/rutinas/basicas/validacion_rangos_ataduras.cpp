@@ -74,36 +74,73 @@ std::string DeZona(const Edificio& e, int z) {
   return z == 0 ? "" : ", zona " + creible::Entre(e.GetRecinto(z)->Nombre);
 }
 
-// A one-storey building's slab and roof, measured to the walls' outer faces,
-// pass its useful floor; twice it no building has.
-constexpr double kVecesSuelo = 2.0;
-
 // Floors on the ground, or flat roofs, larger than the floor they bound:
 // past twice it (`tomadas` false), or past it and within twice it (true).
-void CarasSobreSuelo(Revision& r, const Edificio& e, double suelo, const std::vector<std::string>& hojas,
+// Whether it named them.
+bool CarasSobreSuelo(Revision& r, const Edificio& e, double suelo, const std::vector<std::string>& hojas,
                      const char* cuales, Donde donde, bool tomadas) {
   const Suma s = SumaDeCaras(e, hojas);
-  if (s.mayor < 0.0f || !Pasa(s.total, suelo)) return;
-  const bool doble = Pasa(s.total, kVecesSuelo * suelo);
-  if (doble == tomadas) return;
+  if (s.mayor < 0.0f) return false;
+  const std::string motivo = tomadas ? CarasPocoHabituales(s.total, suelo, cuales)
+                                     : MotivoCarasSobreSuelo(s.total, suelo, cuales, false);
+  // Within twice the floor a refusal is none; past it a word is none.
+  if (motivo.empty() || (tomadas && !MotivoCarasSobreSuelo(s.total, suelo, cuales, false).empty())) return false;
   std::vector<std::string> atadas = {"Suelo_habitable_m2"};
   for (const std::string& h : hojas)
     if (h != s.hoja) atadas.push_back(h);
-  const std::string motivo =
-      std::string(cuales) + " suman " + M2(s.total) +
-      (doble ? ", más del doble (" + M2(kVecesSuelo * suelo) + ") de " + DelSuelo(suelo) +
-                   ": ningún edificio tiene tanto, aun medido por las caras exteriores de sus muros"
-             : ", más que " + DelSuelo(suelo) +
-                   ", como en un edificio de una planta medido por las caras exteriores de sus muros");
   r.Anadir(s.nombre + ", tipo " + std::to_string(s.tipo + 1) + DeZona(e, s.zona), "", 0, "Superficie (m2)", s.hoja,
            donde, motivo, std::move(atadas));
+  return true;
+}
+
+// The floors the useful floor lies on: those on the ground, and, where
+// floors of other kinds have area, all of them together (named where those
+// on the ground alone are not).
+void Suelos(Revision& r, const Edificio& e, double suelo, bool tomadas) {
+  if (CarasSobreSuelo(r, e, suelo, {"Suelo_al_terreno_m2"}, "los suelos en contacto con el terreno", kSuelos, tomadas))
+    return;
+  if (SumaDeCaras(e, HojasDeSuelos()).total > SumaDeCaras(e, {"Suelo_al_terreno_m2"}).total)
+    CarasSobreSuelo(r, e, suelo, HojasDeSuelos(), "los suelos", kSuelos, tomadas);
+}
+
+// Floors of every kind under the fiftieth of the useful floor (none at all
+// is a building without floors, which the project check names).
+void SuelosDeMenos(Revision& r, const Edificio& e, double suelo) {
+  const Suma s = SumaDeCaras(e, HojasDeSuelos());
+  if (!(s.mayor > 0.0f)) return;
+  const std::string motivo = MotivoCarasSobreSuelo(s.total, suelo, "los suelos", true);
+  if (motivo.empty() || !MotivoCarasSobreSuelo(s.total, suelo, "los suelos", false).empty()) return;
+  std::vector<std::string> atadas = {"Suelo_habitable_m2"};
+  for (const std::string& h : HojasDeSuelos())
+    if (h != s.hoja) atadas.push_back(h);
+  r.Anadir(s.nombre + ", tipo " + std::to_string(s.tipo + 1) + DeZona(e, s.zona), "", 0, "Superficie (m2)", s.hoja,
+           kSuelos, motivo, std::move(atadas));
 }
 
 // Both faces the floor bounds.
 void CarasDelSuelo(Revision& r, const Edificio& e, double suelo, bool tomadas) {
-  CarasSobreSuelo(r, e, suelo, {"Suelo_al_terreno_m2"}, "los suelos en contacto con el terreno", kSuelos, tomadas);
+  Suelos(r, e, suelo, tomadas);
   // The shaded part of a flat roof is a part of its area.
   CarasSobreSuelo(r, e, suelo, {"Cubierta_horiz_sol_m2"}, "las cubiertas horizontales", kCubiertas, tomadas);
+}
+
+// A zone's mean height: past its bounds (`tomadas` false) or, within
+// them, outside the usual ones (true).
+void Altura(Revision& r, const Edificio& e, int z, bool tomadas) {
+  const Recinto& zona = *e.GetRecinto(z);
+  const float suelo = zona.Suelo_habitable_m2, volumen = zona.Volumen_total_m3;
+  // A floor or a volume out of its range is named for that.
+  if (!EnRango("Suelo_habitable_m2", suelo) || !EnRango("Volumen_total_m3", volumen)) return;
+  std::string motivo = MotivoAltura(volumen, suelo);
+  if (tomadas) motivo = motivo.empty() ? AlturaPocoHabitual(volumen, suelo) : std::string();
+  if (motivo.empty()) return;
+  // Named by the caption of the edit on "Global" that gives it.
+  r.Anadir(z == 0 ? "" : "zona " + creible::Entre(zona.Nombre), "", 0, "Volumen total (m3)", "Volumen_total_m3",
+           kGlobal, motivo, {"Suelo_habitable_m2"});
+}
+
+void Alturas(Revision& r, const Edificio& e, bool tomadas) {
+  for (int z = 0; z < e.NumRecintos(); ++z) Altura(r, e, z, tomadas);
 }
 
 // The skylights of every group: the openings of a skylight group and those
@@ -260,6 +297,82 @@ std::vector<FueraDeRango> CarasMayoresQueElSuelo(const Edificio& e) {
 std::vector<FueraDeRango> PocoHabituales(const Edificio& e) {
   std::vector<FueraDeRango> lista = FachadasQueDominan(e);
   for (FueraDeRango& f : CarasMayoresQueElSuelo(e)) lista.push_back(std::move(f));
+  Revision r(lista);
+  Alturas(r, e, true);
+  return lista;
+}
+
+const std::vector<std::string>& HojasDeSuelos() {
+  static const std::vector<std::string> h = {"Suelo_al_terreno_m2", "Suelo_ext_m2", "Suelo_otro_local_m2",
+                                             "Suelo_vacio_sanitario_m2", "Suelo_adiabatico_m2"};
+  return h;
+}
+
+std::string MotivoAltura(float volumen, float suelo) {
+  if (volumen < suelo * static_cast<float>(kAlturaMinima))
+    return "el volumen (" + Numero(volumen) + " m³) no puede contener la superficie útil habitable (" + Numero(suelo) +
+           " m²): con " + Numero(static_cast<float>(kAlturaMinima)) + " m de altura libre necesita al menos " +
+           Numero(suelo * static_cast<float>(kAlturaMinima)) + " m³";
+  if (suelo > 0.0f && volumen > suelo * kAlturaMaxima)
+    return "el volumen (" + ConUnidad(Numero(volumen), "m³") + ") sobre " + ConUnidad(Numero(suelo), "m²") +
+           " de superficie útil da " +
+           ConUnidad(FueraDe(static_cast<double>(volumen) / suelo, 0.0, kAlturaMaxima), "m") +
+           " de altura libre, más de " + ConUnidad(Numero(kAlturaMaxima), "m");
+  return "";
+}
+
+std::string AlturaPocoHabitual(float volumen, float suelo) {
+  if (!(suelo > 0.0f) || !MotivoAltura(volumen, suelo).empty()) return "";
+  const double altura = static_cast<double>(volumen) / suelo;
+  const double centimetros = std::round(altura * 100.0);
+  const bool baja = centimetros < kAlturaHabitualMinima * 100.0, alta = centimetros > kAlturaHabitualMaxima * 100.0;
+  if (!baja && !alta) return "";
+  const std::string minima = creible::Texto(kAlturaHabitualMinima), maxima = creible::Texto(kAlturaHabitualMaxima);
+  return std::string("la altura libre media ") + (baja ? "no llega a " + minima : "pasa de " + maxima) + " m (" +
+         ConUnidad(Numero(volumen), "m³") + " sobre " + ConUnidad(Numero(suelo), "m²") + " de superficie útil dan " +
+         ConUnidad(FueraDe(altura, kAlturaHabitualMinima, kAlturaHabitualMaxima), "m") + "): lo habitual es de " +
+         minima + " a " + maxima + " m; " +
+         (baja ? "así es un bajo cubierta o una entreplanta"
+               : "así es una nave, un pabellón o un local de doble altura");
+}
+
+std::string MotivoCarasSobreSuelo(double caras, double suelo, const std::string& cuales, bool suelos) {
+  if (!(suelo > 0.0)) return "";
+  if (Pasa(caras, kVecesSuelo * suelo))
+    return cuales + " suman " + M2(caras) + ", más del doble (" + M2(kVecesSuelo * suelo) + ") de " + DelSuelo(suelo) +
+           ": ningún edificio tiene tanto, aun medido por las caras exteriores de sus muros";
+  if (suelos && caras > 0.0 && Pasa(suelo, kPlantasSobreSuelos * caras))
+    return cuales + " suman " + M2(caras) + ", menos de la " + creible::Texto(kPlantasSobreSuelos) +
+           "ª parte (" + M2(suelo / kPlantasSobreSuelos) + ") de " + DelSuelo(suelo) +
+           ": faltan suelos por definir (si no se quiere contar el intercambio de calor por ellos, deben definirse "
+           "como adiabáticos)";
+  return "";
+}
+
+std::string CarasPocoHabituales(double caras, double suelo, const std::string& cuales) {
+  if (!(suelo > 0.0) || !Pasa(caras, suelo) || Pasa(caras, kVecesSuelo * suelo)) return "";
+  return cuales + " suman " + M2(caras) + ", más que " + DelSuelo(suelo) +
+         ", como en un edificio de una planta medido por las caras exteriores de sus muros";
+}
+
+std::vector<FueraDeRango> SueloYVolumen(const Edificio& e) {
+  std::vector<FueraDeRango> lista;
+  Revision r(lista);
+  Alturas(r, e, false);
+  const std::optional<double> suelo = SueloDelEdificio(e);
+  if (suelo && *suelo > 0.0) {
+    Suelos(r, e, *suelo, false);
+    SuelosDeMenos(r, e, *suelo);
+  }
+  return lista;
+}
+
+std::vector<FueraDeRango> SueloYVolumenPocoHabituales(const Edificio& e) {
+  std::vector<FueraDeRango> lista;
+  Revision r(lista);
+  Alturas(r, e, true);
+  const std::optional<double> suelo = SueloDelEdificio(e);
+  if (suelo && *suelo > 0.0) Suelos(r, e, *suelo, true);
   return lista;
 }
 
@@ -314,8 +427,11 @@ void RevisarTamano(Revision& r, const Edificio& e) {
   if (!suelo || !(*suelo > 0.0)) return;
   Lucernarios(r, e, *suelo);
   CarasDelSuelo(r, e, *suelo, false);
+  SuelosDeMenos(r, e, *suelo);
   Perimetros(r, e, *suelo);
 }
+
+void RevisarAltura(Revision& r, const Edificio& e, int zona) { Altura(r, e, zona, false); }
 
 void RevisarCargaIluminacion(Revision& r, const Edificio& e) {
   const D& d = e.GetDatosGenerales();

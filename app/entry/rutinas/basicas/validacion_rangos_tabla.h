@@ -61,9 +61,6 @@ inline Rango Propio(float minimo, float maximo, const char* unidad, bool entero 
 // tens), a peak power.
 inline const Rango kPlantas = Propio(0, 200, "", true);
 inline const Rango kCuenta = Propio(0, 1.0e9f, "", true);
-// The highest a zone can be, on average, over its floor: a hall of several
-// storeys' height; no building's zone is a hundred metres high throughout.
-inline constexpr float kAlturaMaxima = 100.0f;  // m
 inline const Rango kLongitud = Propio(0, 1.0e6f, "m");
 inline const Rango kN50 = Propio(0, 100, "1/h");
 inline const Rango kPotenciaPico = Propio(0, 99999, "kWp");
@@ -175,5 +172,7 @@ void RevisarOpciones(Revision& r, const Edificio& e);
 void RevisarTamano(Revision& r, const Edificio& e);
 // A certified tertiary building's lighting load above the power installed.
 void RevisarCargaIluminacion(Revision& r, const Edificio& e);
+// Zone `zona`'s volume against its floor (SueloYVolumen's heights).
+void RevisarAltura(Revision& r, const Edificio& e, int zona);
 
 }  // namespace rangos::tabla

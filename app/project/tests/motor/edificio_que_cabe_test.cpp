@@ -1,8 +1,11 @@
 // Real buildings at the edges of the envelope's ties open without a word and
 // certify: shop fronts 1,5 and 2,5 m deep, a terraced house between party
 // walls and a glazed tower; a one-storey house whose slab or roof passes its
-// floor is named and certifies. A certification works on its own copy of the
-// areas the systems serve: the areas typed survive it and a save.
+// floor, halls 6 and 12 m high and an attic flat 1,9 m high are named and
+// certify, through the gate of "Certificación" (the project check) and the
+// certification's own check; past twice the floor a slab is refused. A
+// certification works on its own copy of the areas the systems serve: the
+// areas typed survive it and a save.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,7 @@
 #include "app/project/operaciones_ventana.h"
 #include "app/project/tests/motor/proyectos_en_carpeta.h"
 #include "app/project/tests/sin_sentido_casos.h"
+#include "app/ui/main/reglas.h"
 #include "common/xml/xml.h"
 #include "platform/rtl/numeros.h"
 
@@ -35,6 +39,17 @@ using sin_sentido::Valor;
 class EdificioQueCabe : public prueba::ProyectosEnCarpeta {
  protected:
   Edificio& Activo() { return *Form1->Gestor->activo; }
+
+  // "Certificación" as its tab gates it: the project check and what a
+  // dwelling needs, refused in one box, then the certification, with its
+  // own check before the run.
+  Certificacion::Resultado PorCertificacion() {
+    host.Limpiar();
+    if (motor::MostrarRechazo(principal::RechazosCertificacion(Activo(), Activo().GetDatosGenerales().PerfilUso)))
+      return Certificacion::Resultado::Interrumpida;
+    Certificacion certificacion;
+    return certificacion.CertificarVariantes();
+  }
 };
 
 // The road's shop as a shop front `fondo` m deep and 10 m wide, 4 m high:
@@ -160,6 +175,65 @@ TEST_F(EdificioQueCabe, EdificiosRealesSeCertifican) {
   }
 }
 
+// The road's shop as a hall: its 420 m² floor under `volumen` m³, with the
+// design flow of its 1,2 air changes, for the occupants' `actividad`.
+std::string Nave(const std::string& volumen, const std::string& actividad) {
+  std::string s = Valor(Recorrido("local_comercial.xml"), "Volumen_total_m3", "1680", volumen);
+  s = Cambiar(s, "Ventilacion=\"2016\"", "Ventilacion=\"" + rtl::FormatDecimals(1.2 * std::stod(volumen), 0) + "\"");
+  return Cambiar(s, "Actividad=\"Otro\"", "Actividad=\"" + actividad + "\"");
+}
+
+// Halls 6 and 12 m high on the shop's 420 m² (2520 and 5040 m³), as the
+// shop and for the activity "Certificación", and the one-storey house as an
+// attic flat 1,9 m high (171 m³ over 90 m²): each named once at open, the
+// project check lets it through, said once before the run, and certified.
+// Past 100 m (42 000,1 m³ over 420 m²) the height is refused.
+TEST_F(EdificioQueCabe, NavesYBajoCubiertaSeDicenYSeCertifican) {
+  struct Caso {
+    const char* nombre;
+    std::string fichero;
+    const char* dice;
+  };
+  const std::vector<Caso> casos = {
+      {"nave_de_6_m", Nave("2520", "Otro"),
+       "la altura libre media pasa de 5 m (2520 m³ sobre 420 m² de superficie útil dan 6 m)"},
+      {"nave_de_12_m", Nave("5040", "Otro"),
+       "la altura libre media pasa de 5 m (5040 m³ sobre 420 m² de superficie útil dan 12 m)"},
+      {"nave_de_6_m_certificacion", Nave("2520", "Certificación"), "dan 6 m"},
+      {"nave_de_12_m_certificacion", Nave("5040", "Certificación"), "dan 12 m"},
+      {"bajo_cubierta_de_1_9_m", Valor(UnaPlanta("90", "90"), "Volumen_total_m3", "243", "171"),
+       "la altura libre media no llega a 2 m (171 m³ sobre 90 m² de superficie útil dan 1,9 m)"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const fs::path fichero = Carpeta() / "proyectos" / (std::string(c.nombre) + ".xml");
+    prueba::Escribir(fichero, c.fichero);
+    const std::vector<std::string> abierto = Abrir(fichero);
+    ASSERT_EQ(abierto.size(), 1u) << ::testing::PrintToString(abierto);
+    EXPECT_NE(abierto[0].find("Volumen total (m3): "), std::string::npos) << abierto[0];
+    EXPECT_NE(abierto[0].find(c.dice), std::string::npos) << abierto[0];
+    EXPECT_NE(abierto[0].find("se calculará así"), std::string::npos) << abierto[0];
+    EXPECT_EQ(principal::ComprobarDatosProyecto(Activo()), "");
+    EXPECT_EQ(PorCertificacion(), Certificacion::Resultado::Completa) << ::testing::PrintToString(host.Textos());
+    int dichos = 0;
+    for (const std::string& t : host.Textos())
+      if (t.find(c.dice) != std::string::npos) {
+        ++dichos;
+        EXPECT_NE(t.find("poco habitual"), std::string::npos) << t;
+      }
+    EXPECT_EQ(dichos, 1) << ::testing::PrintToString(host.Textos());
+    EXPECT_FALSE(Form1->Gestor->GetEdificio("Viejo")->GetCalculo()->Base().LetraEPriNoRTotales.empty());
+  }
+  const fs::path alta = Carpeta() / "proyectos" / "nave_de_100_m.xml";
+  prueba::Escribir(alta, Nave("42000,1", "Otro"));
+  const std::vector<std::string> abierto = Abrir(alta);
+  ASSERT_EQ(abierto.size(), 1u) << ::testing::PrintToString(abierto);
+  EXPECT_NE(abierto[0].find("no se podrá certificar"), std::string::npos) << abierto[0];
+  EXPECT_NE(PorCertificacion(), Certificacion::Resultado::Completa);
+  ASSERT_EQ(host.Textos().size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_NE(host.Textos()[0].find("de altura libre, más de 100 m"), std::string::npos) << host.Textos()[0];
+}
+
 // A facade larger than the rest of the envelope's vertical elements is said
 // once before a certification, and the certification goes on.
 TEST_F(EdificioQueCabe, UnaFachadaQueDominaSeDiceYSeCertifica) {
@@ -181,9 +255,11 @@ TEST_F(EdificioQueCabe, UnaFachadaQueDominaSeDiceYSeCertifica) {
 }
 
 // A one-storey house of 90 m² whose slab or flat roof, measured to the
-// walls' outer faces, is 1,1 or 1,9 times its floor (99 and 171 m²): named
-// at open, said once before the certification, and certified. At 2,01 times
-// (180,9 m², past the 180 of twice the floor) it is refused.
+// walls' outer faces, is 1,1, 1,5 or 1,9 times its floor (99, 135 and
+// 171 m²): named at open, let through by the project check, said once
+// before the certification, and certified. At 2,01 times (180,9 m², past the
+// 180 of twice the floor) it is refused, once: a slab by the project check
+// (the rule book's, which it asks), a roof by the certification's.
 TEST_F(EdificioQueCabe, UnaCasaDeUnaPlantaSeDiceYSeCertifica) {
   struct Caso {
     const char* nombre;
@@ -194,8 +270,10 @@ TEST_F(EdificioQueCabe, UnaCasaDeUnaPlantaSeDiceYSeCertifica) {
   };
   const Caso casos[] = {
       {"solera_1_1", "99", "90", "los suelos en contacto con el terreno suman 99 m², más que", true},
+      {"solera_1_5", "135", "90", "los suelos en contacto con el terreno suman 135 m², más que", true},
       {"solera_1_9", "171", "90", "los suelos en contacto con el terreno suman 171 m², más que", true},
       {"cubierta_1_1", "90", "99", "las cubiertas horizontales suman 99 m², más que", true},
+      {"cubierta_1_5", "90", "135", "las cubiertas horizontales suman 135 m², más que", true},
       {"cubierta_1_9", "90", "171", "las cubiertas horizontales suman 171 m², más que", true},
       {"solera_2_01", "180,9", "90", "los suelos en contacto con el terreno suman 180,9 m², más del doble (180 m²)",
        false},
@@ -210,11 +288,11 @@ TEST_F(EdificioQueCabe, UnaCasaDeUnaPlantaSeDiceYSeCertifica) {
     EXPECT_NE(abierto[0].find(c.dice), std::string::npos) << abierto[0];
     EXPECT_NE(abierto[0].find(c.certifica ? "se calculará así" : "no se podrá certificar"), std::string::npos)
         << abierto[0];
-    host.Limpiar();
-    Certificacion certificacion;
-    const Certificacion::Resultado r = certificacion.CertificarVariantes();
+    const Certificacion::Resultado r = PorCertificacion();
+    // The project check writes the reason as a sentence, with a capital.
+    const std::string sinInicial = std::string(c.dice).substr(1);
     int dichos = 0;
-    for (const std::string& t : host.Textos()) dichos += t.find(c.dice) != std::string::npos ? 1 : 0;
+    for (const std::string& t : host.Textos()) dichos += t.find(sinInicial) != std::string::npos ? 1 : 0;
     EXPECT_EQ(dichos, 1) << ::testing::PrintToString(host.Textos());
     if (c.certifica) {
       EXPECT_EQ(r, Certificacion::Resultado::Completa) << ::testing::PrintToString(host.Textos());

@@ -916,12 +916,9 @@ TEST_F(UnLibroDeReglas, UnaListaConEdicionNoGuardaUnTextoQueElLibroRechaza) {
   for (int i = 0; i < form->ComponentCount(); ++i) {
     auto* c = dynamic_cast<ui::TComboBox*>(form->Components(i));
     if (c == nullptr || c->Style() != ui::csDropDown) continue;
-    // The pages that hold it, outermost first.
-    std::vector<ui::TTabSheet*> paginas;
-    for (ui::TWinControl* p = c->Parent(); p != nullptr; p = p->Parent())
-      if (auto* t = dynamic_cast<ui::TTabSheet*>(p)) paginas.insert(paginas.begin(), t);
+    const std::vector<ui::TTabSheet*> paginas = ui::prueba::PaginasDe(c);
     if (paginas.empty() || paginas.front() != form->TSTituloAutor) continue;
-    for (ui::TTabSheet* t : paginas) ElegirPagina(t);
+    ui::prueba::ElegirPaginasDe(c);
     if (!c->Showing() || !c->Enabled()) continue;
     SCOPED_TRACE(c->Name());
     const std::string antes = c->Text();

@@ -477,7 +477,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A volume the block's floor (1240,5 m2) can have.
         CasoIdaVuelta{"EVAcond", kBloque, "3234,56", Volumen, 3234.6f, "3234,6"},
-        CasoIdaVuelta{"ESAcond", kBloque, "512,25", Suelo, 512.3f, "512,3"},
+        CasoIdaVuelta{"ESAcond", kBloque, "1512,25", Suelo, 1512.3f, "1512,3"},
         CasoIdaVuelta{"Enrenov", kBloque, "0,456", Renov, 0.46f, "0,46"},
         CasoIdaVuelta{"ENVBloque", kBloque, "12", [](const Edificio& e) { return e.GetDatosGenerales().NVBloqueF; },
                       12, "12", nullptr, 2},
@@ -609,15 +609,17 @@ TEST_P(PaginaGlobalNumeros, TypedValuesAreValidatedShownAndStored) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formatos, PaginaGlobalNumeros,
-    ::testing::Values(CasoNumero{"EVAcond", "2234,56", "2234,6", 2234.6f, {}},
-                      CasoNumero{"EVAcond", "12345,67", "12345,7", 12345.7f, {}},
+    // Over the block's 1240,5 m2 each of these volumes is a mean height
+    // outside 2 to 5 m (1,8 m to 99,5 m): taken, with one word.
+    ::testing::Values(CasoNumero{"EVAcond", "2234,56", "2234,6", 2234.6f, {"AVISO"}},
+                      CasoNumero{"EVAcond", "12345,67", "12345,7", 12345.7f, {"AVISO"}},
                       // Past five integer digits no exponent form: every digit, and the decimal.
-                      CasoNumero{"EVAcond", "99999,9", "99999,9", 99999.9f, {}},
-                      CasoNumero{"EVAcond", "123456,7", "123456,7", 123456.7f, {}},
+                      CasoNumero{"EVAcond", "99999,9", "99999,9", 99999.9f, {"AVISO"}},
+                      CasoNumero{"EVAcond", "123456,7", "123456,7", 123456.7f, {"AVISO"}},
                       // Refused: the volume it had stays.
                       CasoNumero{"EVAcond", "abc", "3721,5", 3721.5f, {"Se espera un nº real y no una letra"}},
                       CasoNumero{"EVAcond", "-5", "3721,5", 3721.5f, {"Se espera un mayor o igual al mínimo"}},
-                      CasoNumero{"EVAcond", "2.234,5", "2234,5", 2234.5f, {}},
+                      CasoNumero{"EVAcond", "2.234,5", "2234,5", 2234.5f, {"AVISO"}},
                       // Less than its floor (1240,5 m2) holds: the volume it had stays.
                       CasoNumero{"EVAcond", "1234,5", "3721,5", 3721.5f, {"Se espera un menor o igual al máximo"}},
                       // Past the area key's maximum (900000 m2): its substitute, 0,

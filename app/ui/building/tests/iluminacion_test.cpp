@@ -199,16 +199,27 @@ TEST_F(PaginaIluminacion, ChoosingTheLimitKind) {
   EXPECT_TRUE(ed.EVEIIMax->ReadOnly());
 }
 
-TEST_F(PaginaIluminacion, ATypedKindOfNoRowGivesSeven) {
+// A kind typed that no row of the list holds is refused when the list is
+// left: one box naming the list, the row chosen kept with its limit, and
+// the results kept.
+TEST_F(PaginaIluminacion, ATypedKindOfNoRowIsRefusedAndTheRowKept) {
   TDefEdificio& ed = Pagina();
   ASSERT_TRUE(ElegirItem(ed.CBIEElim, 12));
+  const DatosGenerales elegido = D();
+  Activo().MarcarConResultados();
+  host.Limpiar();
   ASSERT_TRUE(Escribir(ed.CBIEElim, "Mi local"));
   Salir(ed.CBIEElim);
-  EXPECT_EQ(D().TipoVEIIMax, "Mi local");
-  EXPECT_FLOAT_EQ(D().VEIIMax, 7);
-  EXPECT_EQ(ed.CBIEElim->ItemIndex(), 23);
-  EXPECT_EQ(ed.EVEIIMax->Text(), "7,00");
-  EXPECT_FALSE(ed.EVEIIMax->ReadOnly());
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_NE(host.mensajes[0].texto.find("«Mi local» no es ninguna de las opciones ("), std::string::npos)
+      << host.mensajes[0].texto;
+  EXPECT_EQ(host.mensajes[0].texto.rfind("«", 0), 0u) << host.mensajes[0].texto;
+  EXPECT_EQ(D().TipoVEIIMax, elegido.TipoVEIIMax);
+  EXPECT_FLOAT_EQ(D().VEIIMax, 5);
+  EXPECT_EQ(ed.CBIEElim->ItemIndex(), 12);
+  EXPECT_EQ(ed.EVEIIMax->Text(), "5,00");
+  EXPECT_TRUE(ed.EVEIIMax->ReadOnly());
+  EXPECT_TRUE(Activo().TieneResultados());
 }
 
 // A typed limit below the installation is flagged, and what is typed over

@@ -745,6 +745,8 @@ TEST_F(AsistenteTerciario, LaCargaDeIluminacionSigueAlSuelo) {
     EntradasAsistente in = Entradas();
     in.usoIndice = 5;
     in.superficie = c.superficie;
+    // 3 m high: a volume the floor can have.
+    in.volumen = std::to_string(3 * std::stoi(c.superficie));
     host.Limpiar();
     ASSERT_TRUE(Construir(in));
     EXPECT_FLOAT_EQ(e.GetDatosGenerales().Iluminacion, c.despues);

@@ -70,8 +70,20 @@ TEST_F(AsistenteCaja, ElPeriodoMostradoBuscaSuNombreDelFichero) {
   const QFontMetrics letra(rotulo->Widget()->font());
   EXPECT_LE(rotulo->Left() + letra.horizontalAdvance(QString::fromStdString(rotulo->Caption())),
             form->CBAnoConst->Left());
+  // A period the list does not hold, typed, is refused when the list is
+  // left: one box, and the period shown before is the one read.
+  host.Limpiar();
   ASSERT_TRUE(Escribir(form->CBAnoConst, "despues 2019"));
-  EXPECT_EQ(form->LeerEntradasAsistente().periodo, "despues 2019");
+  EXPECT_EQ(form->LeerEntradasAsistente().periodo, "Despues_2019");
+  ui::prueba::Salir(form->CBAnoConst);
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_NE(host.mensajes[0].texto.find("«despues 2019» no es ninguna de las opciones («Antes de 1979», "),
+            std::string::npos)
+      << host.mensajes[0].texto;
+  EXPECT_NE(host.mensajes[0].texto.find("; se mantiene «Después de 2019»."), std::string::npos)
+      << host.mensajes[0].texto;
+  EXPECT_EQ(ui::TextoEnPantalla(form->CBAnoConst), "Después de 2019");
+  EXPECT_EQ(form->LeerEntradasAsistente().periodo, "Despues_2019");
 }
 
 TEST_F(AsistenteCaja, GruposVisiblesYTiposDeSueloYCubiertaPorUso) {
@@ -227,6 +239,84 @@ TEST_F(AsistenteCaja, SinNadaQueSustituirNoPreguntaYConstruye) {
   EXPECT_FLOAT_EQ(Activo().GetComposicion(0)->U, 0.51f);
 }
 
+// The box's volume, floor, slab and roof ask the rule book's ties where
+// they are typed. Over the design's 100 m² of floor: 3000 m³ is a hall 30 m
+// high, taken with one word; 10 001 m³ (100,01 m) no building is, refused
+// with one box and the 3000 kept; a floor of 60 m² under the same volume
+// (50 m) is the same finding, not said again. A slab of 150 m² over the
+// 100 m² floor is a one-storey building's, said; 200,1 m² (past twice it)
+// and a roof of 250 m² are refused. The run refuses what the entries give
+// together when no edit was left with it: nothing is built.
+TEST_F(AsistenteCaja, ElVolumenYLosSuelosPidenLasAtadurasDelLibro) {
+  AbrirCaja();
+  const auto teclear = [&](ui::TEdit* e, const std::string& t) {
+    host.Limpiar();
+    EXPECT_TRUE(Escribir(e, t));
+    ui::prueba::Salir(e);
+    return host.mensajes;
+  };
+  auto cajas = teclear(form->EVAcond_2, "3000");
+  ASSERT_EQ(cajas.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(cajas[0].titulo, "AVISO");
+  EXPECT_EQ(cajas[0].texto.rfind("«Volumen total (m3)»: la altura libre media pasa de 5 m (3000 m³ sobre 100 m² de "
+                                 "superficie útil dan 30 m)",
+                                 0),
+            0u)
+      << cajas[0].texto;
+  EXPECT_NE(cajas[0].texto.find("se toma tal cual"), std::string::npos) << cajas[0].texto;
+  EXPECT_EQ(form->EVAcond_2->Text(), "3000");
+  cajas = teclear(form->EVAcond_2, "10001");
+  ASSERT_EQ(cajas.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(cajas[0].titulo, "Se espera un menor o igual al máximo");
+  EXPECT_NE(cajas[0].texto.find("da 100,01 m de altura libre, más de 100 m, se toma un valor de: 3000 m³"),
+            std::string::npos)
+      << cajas[0].texto;
+  EXPECT_EQ(form->EVAcond_2->Text(), "3000");
+  EXPECT_TRUE(teclear(form->ESAcond_2, "60").empty()) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(form->ESAcond_2->Text(), "60");
+  EXPECT_TRUE(teclear(form->ESAcond_2, "100").empty()) << ::testing::PrintToString(host.Textos());
+  // Below 1 m over the floor: refused from the floor's side too.
+  cajas = teclear(form->ESAcond_2, "3000,1");
+  ASSERT_EQ(cajas.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_NE(cajas[0].texto.find("«Suelo habitable (m2)»: el volumen (3000 m³) no puede contener"), std::string::npos)
+      << cajas[0].texto;
+  EXPECT_EQ(form->ESAcond_2->Text(), "100");
+  EXPECT_TRUE(teclear(form->EVAcond_2, "300").empty()) << ::testing::PrintToString(host.Textos());
+
+  cajas = teclear(form->ASUELOTE1_2, "150");
+  ASSERT_EQ(cajas.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(cajas[0].titulo, "AVISO");
+  EXPECT_NE(cajas[0].texto.find("los suelos suman 150 m², más que la superficie útil habitable del edificio (100 m²)"),
+            std::string::npos)
+      << cajas[0].texto;
+  cajas = teclear(form->ASUELOTE1_2, "200,1");
+  ASSERT_EQ(cajas.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_NE(cajas[0].texto.find("más del doble (200 m²)"), std::string::npos) << cajas[0].texto;
+  EXPECT_EQ(form->ASUELOTE1_2->Text(), "150");
+  cajas = teclear(form->ACUBIERTAH1_2, "250");
+  ASSERT_EQ(cajas.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_NE(cajas[0].texto.find("las cubiertas horizontales suman 250 m², más del doble"), std::string::npos)
+      << cajas[0].texto;
+  EXPECT_EQ(form->ACUBIERTAH1_2->Text(), "100");
+  ASSERT_TRUE(Pulsar(form->BitBtn8));
+
+  // The run with what no edit took: one box, nothing built.
+  asistente::EntradasAsistente in = Entradas();
+  in.volumen = "50";
+  host.Limpiar();
+  const float volumen = Activo().GetRecinto(0)->Volumen_total_m3;
+  EXPECT_FALSE(Construir(in));
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(host.mensajes[0].texto.rfind("No se ha construido el edificio: el volumen (50 m³) no puede contener la "
+                                         "superficie útil habitable (100 m²)",
+                                         0),
+            0u)
+      << host.mensajes[0].texto;
+  EXPECT_EQ(Activo().GetRecinto(0)->Volumen_total_m3, volumen);
+  EXPECT_EQ(asistente::TamanoDelAsistente(Entradas()).rechazo, "");
+  EXPECT_EQ(asistente::TamanoDelAsistente(Entradas()).aviso, "");
+}
+
 TEST_F(AsistenteCaja, TiposDeInstalacionPorUsoYModalidad) {
   const V cinco = {"1 Calentador", "1 Caldera", "1 BC aire-agua", "1 BC aire-agua dedicada", "1 Termo electrico"};
   const V dos = {"1 Caldera", "1 BC aire-agua"};
@@ -256,10 +346,10 @@ TEST_F(AsistenteCaja, TiposDeInstalacionPorUsoYModalidad) {
       EXPECT_EQ(form->ENVBloque_2->Text(), "10");
     }
     // A click on the selected option or on "ACS" changes nothing.
-    ASSERT_TRUE(Escribir(form->CBInstalacion, "1 BC aire-agua + 1 Caldera"));
+    ASSERT_TRUE(Escribir(form->CBInstalacion, "1 BC aire-agua"));
     ASSERT_TRUE(Pulsar(form->RadioButton1));
     ASSERT_TRUE(Pulsar(form->RadioButton7));
-    EXPECT_EQ(form->CBInstalacion->Text(), "1 BC aire-agua + 1 Caldera");
+    EXPECT_EQ(form->CBInstalacion->Text(), "1 BC aire-agua");
     EXPECT_EQ(form->CBInstalacion->Items->Vector(), cinco);
     ASSERT_TRUE(Pulsar(form->BitBtn8));
   }

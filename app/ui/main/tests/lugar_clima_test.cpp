@@ -629,10 +629,11 @@ TEST_F(ZonaDeLaLista, ZonaDeOtroTerritorioNoSeGuarda) {
   ui::prueba::Salir(form->CBEZT);
   ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
   EXPECT_EQ(host.mensajes[0].titulo, "Valor incorrecto");
-  EXPECT_TRUE(EnOrden(host.mensajes[0].texto, {"«Zona climática»", "«B3c»", "«Madrid»"})) << host.mensajes[0].texto;
-  // "B3", a code of Madrid's, was stored while typing: it is the zone kept.
+  // The list holds Madrid's zones: the box names them, and nothing typed
+  // (not "B3" on the way to "B3c") was stored: the zone chosen is kept.
+  EXPECT_TRUE(EnOrden(host.mensajes[0].texto, {"«Zona climática»", "«B3c»", "«B3»", "«E1»"})) << host.mensajes[0].texto;
   const std::string guardada = Activo().GetLocalizacion().ZonaClimatica;
-  EXPECT_EQ(guardada, "B3");
+  EXPECT_EQ(guardada, "E1");
   EXPECT_NE(host.mensajes[0].texto.find("se mantiene «" + guardada + "»"), std::string::npos);
   EXPECT_EQ(form->CBEZT->Text(), guardada);
   EXPECT_EQ(form->EZTxml->Text(), guardada);

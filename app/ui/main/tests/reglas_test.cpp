@@ -78,18 +78,32 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFila{"SinSuelos", [](Edificio& e) { e.GetRecinto(0)->Suelo_al_terreno_m2[0] = 0; },
                  "Faltan definir características de los suelos, (si no se quiere contabilizar intercambio de calor "
                  "por ellos deben definirse como adiabáticos)"},
-        CasoFila{"NoventaDeCienFallaPorPrecisionSimple",
+        // The floors against the habitable floor and the volume against it
+        // are the rule book's ties: floors up to twice the floor (a
+        // one-storey building measured by its walls' outer faces) and down
+        // to its fiftieth, a mean height from 1 to 100 m, are taken.
+        CasoFila{"SuelosMayoresQueElHabitablePasan",
                  [](Edificio& e) {
                    e.GetRecinto(0)->Suelo_habitable_m2 = 90;
                    e.GetRecinto(0)->Volumen_total_m3 = 270;
                  },
-                 "Demasiado suelo definido en comparación con el suelo habitable"},
-        CasoFila{"NoventaYUnoDeCienPasa",
-                 [](Edificio& e) {
-                   e.GetRecinto(0)->Suelo_habitable_m2 = 91;
-                   e.GetRecinto(0)->Volumen_total_m3 = 273;
-                 },
                  ""},
+        CasoFila{"SuelosAlDobleDelHabitablePasan", [](Edificio& e) { e.GetRecinto(0)->Suelo_al_terreno_m2[0] = 200; },
+                 ""},
+        CasoFila{"SuelosPasadoElDobleFallan",
+                 [](Edificio& e) { e.GetRecinto(0)->Suelo_al_terreno_m2[0] = 200.1f; },
+                 "Los suelos en contacto con el terreno suman 200,1 m², más del doble (200 m²) de la superficie "
+                 "útil habitable del edificio (100 m²): ningún edificio tiene tanto, aun medido por las caras "
+                 "exteriores de sus muros."},
+        // Every floor kind counts: 150 m² on the ground and 50,1 adiabatic.
+        CasoFila{"SuelosDeTodasClasesPasadoElDobleFallan",
+                 [](Edificio& e) {
+                   e.GetRecinto(0)->Suelo_al_terreno_m2[0] = 150;
+                   e.GetRecinto(0)->Suelo_adiabatico_m2[0] = 50.1f;
+                   e.GetComposicion(42)->U = 0.5f;
+                 },
+                 "Los suelos suman 200,1 m², más del doble (200 m²) de la superficie útil habitable del edificio "
+                 "(100 m²): ningún edificio tiene tanto, aun medido por las caras exteriores de sus muros."},
         CasoFila{"CincuentaVecesPasa",
                  [](Edificio& e) {
                    e.GetRecinto(0)->Suelo_al_terreno_m2[0] = 2;
@@ -100,12 +114,19 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Edificio& e) {
                    e.GetRecinto(0)->Suelo_al_terreno_m2[0] = 1.9f;
                  },
-                 "Falta definir mayor superficie de suelos, (si no se quiere contabilizar intercambio de calor por "
-                 "parte ellos deben definirse como adiabáticos)"},
-        CasoFila{"VolumenDobleFalla", [](Edificio& e) { e.GetRecinto(0)->Volumen_total_m3 = 200; },
-                 "La relacion entre el volumen y el suelo habitable debe ser mayor de 2"},
-        CasoFila{"VolumenQuintupleFalla", [](Edificio& e) { e.GetRecinto(0)->Volumen_total_m3 = 500; },
-                 "La relacion entre el volumen y el suelo habitable debe ser menor de 5"},
+                 "Los suelos suman 1,9 m², menos de la 50ª parte (2 m²) de la superficie útil habitable del edificio "
+                 "(100 m²): faltan suelos por definir (si no se quiere contar el intercambio de calor por ellos, "
+                 "deben definirse como adiabáticos)."},
+        CasoFila{"VolumenDoblePasa", [](Edificio& e) { e.GetRecinto(0)->Volumen_total_m3 = 200; }, ""},
+        CasoFila{"VolumenQuintuplePasa", [](Edificio& e) { e.GetRecinto(0)->Volumen_total_m3 = 500; }, ""},
+        CasoFila{"UnMetroPasa", [](Edificio& e) { e.GetRecinto(0)->Volumen_total_m3 = 100; }, ""},
+        CasoFila{"CienMetrosPasan", [](Edificio& e) { e.GetRecinto(0)->Volumen_total_m3 = 10000; }, ""},
+        CasoFila{"MenosDeUnMetroFalla", [](Edificio& e) { e.GetRecinto(0)->Volumen_total_m3 = 99.9f; },
+                 "El volumen (99,9 m³) no puede contener la superficie útil habitable (100 m²): "
+                 "con 1 m de altura libre necesita al menos 100 m³."},
+        CasoFila{"MasDeCienMetrosFalla", [](Edificio& e) { e.GetRecinto(0)->Volumen_total_m3 = 10001; },
+                 "El volumen (10001 m³) sobre 100 m² de superficie útil da 100,01 m de altura "
+                 "libre, más de 100 m."},
         CasoFila{"VolumenDosYMedioPasa", [](Edificio& e) { e.GetRecinto(0)->Volumen_total_m3 = 250; }, ""},
         CasoFila{"SinHabitableSeDaLaFila4", [](Edificio& e) { e.GetRecinto(0)->Suelo_habitable_m2 = 0; },
                  "Falta definir el suelo habitable"},

@@ -209,12 +209,13 @@ TEST_F(Router, EscaparateEnResidencial) {
 
 TEST_F(Router, TresAvisosEnOrdenEnUnaCaja) {
   EdificioCorrecto(false);
-  Activo().GetRecinto(0)->Volumen_total_m3 = 100;
+  // 99 m³ over 100 m²: lower than 1 m, which the rule book refuses.
+  Activo().GetRecinto(0)->Volumen_total_m3 = 99;
   Activo().GetHuecos(0)->Tipo_de_hueco = 3;
   ASSERT_TRUE(ElegirPagina(form->TSResultados));
   ASSERT_EQ(Textos().size(), 1u) << ::testing::PrintToString(Textos());
   EXPECT_TRUE(EnOrden(Textos()[0], {"Hay 3 datos que impiden el cálculo",
-                                    "La relacion entre el volumen y el suelo habitable debe ser mayor de 2",
+                                    "El volumen (99 m³) no puede contener la superficie útil habitable (100 m²)",
                                     "ventana \"Global\", pestaña \"Global/Ventilación/ACS\", campo \"Volumen total (m3)\"",
                                     "Se debe definir una instalación de ACS.",
                                     "Existe un hueco definido como escaparate en un edificio residencial.",

@@ -1115,8 +1115,16 @@ TEST_F(Ventilacion, OpcionesDeLaUnidadGuardanSusTextos) {
   ASSERT_TRUE(v.RGFreeCooling->Visible());
   ASSERT_TRUE(ElegirItem(v.RGFreeCooling, 1));
   EXPECT_EQ(Activo().GetDatosGenerales().UTAFreeCooling, "FreeCoolingEntalpico");
+  // A text the list does not hold is refused when the list is left, in one
+  // box; the modulation chosen is kept.
+  host.Limpiar();
   ASSERT_TRUE(Escribir(v.CBCO2, "abc"));
-  EXPECT_EQ(Activo().GetDatosGenerales().TipoCO2, "abc");
+  ui::prueba::Salir(v.CBCO2);
+  EXPECT_EQ(Activo().GetDatosGenerales().TipoCO2, "Coef. operacionales + freecooling");
+  EXPECT_EQ(v.CBCO2->Text(), "Coef. operacionales + freecooling");
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_NE(host.mensajes[0].texto.find("«abc» no es ninguna de las opciones"), std::string::npos)
+      << host.mensajes[0].texto;
 }
 
 TEST_F(Ventilacion, CambioDelUsuarioBorraResultadosYElDibujoNo) {
