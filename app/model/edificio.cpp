@@ -1,6 +1,7 @@
 #include "app/model/edificio.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace {
@@ -101,15 +102,42 @@ void Edificio::AnadirComposicion(composicion* c) {
   composiciones_.emplace_back(c);
 }
 
+namespace {
+
+// Origin numbers are never given twice, so a building never takes another
+// origin's by chance, whatever the buildings deleted or copied.
+int NuevoOrigen() {
+  static std::atomic<int> ultimo{0};
+  return ++ultimo;
+}
+
+}  // namespace
+
 void Edificio::MarcarAnadido(bool anadido) {
-  if (anadido == anadido_) return;
+  if (anadido == anadido_ && (anadido || origen_ == 0)) return;
   anadido_ = anadido;
+  origen_ = anadido ? NuevoOrigen() : 0;
   // Its reference, so its rating, is another.
+  InvalidarResultados();
+}
+
+void Edificio::HacerVarianteDe(const Edificio& base) {
+  if (!anadido_ && origen_ == base.origen_) return;
+  anadido_ = false;
+  origen_ = base.origen_;
+  InvalidarResultados();
+}
+
+void Edificio::HacerBase() {
+  if (anadido_ || origen_ == 0) return;
+  anadido_ = true;
   InvalidarResultados();
 }
 
 void Edificio::CopiarDe(const Edificio& o) {
   anadido_ = o.anadido_;
+  origen_ = o.origen_;
+  zonaModificada_ = o.zonaModificada_;
   localizacion_ = o.GetLocalizacion();
   condiciones_ = o.GetCondicionesLocalidad();
   obstaculos_ = o.GetObstaculosRemotos();

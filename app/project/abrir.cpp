@@ -181,6 +181,19 @@ class TAbrir::Transaccion {
     // What an add brings is rated against its own reference.
     if (!nuevo_) g.activo->MarcarAnadido(true);
     creados_.push_back(nombre);
+    bases_.push_back(0);
+  }
+
+  // What the file keeps of the origin of the building last made (as
+  // GestorEdifActivo::BaseEnFichero, positions of the file).
+  void BaseLeida(int base) {
+    if (!bases_.empty()) bases_.back() = base;
+  }
+
+  // Added, the file's buildings keep their relations: its base is an added
+  // base, its variants are variants of it, and an added base it holds is one.
+  void EnlazarAnadidos() {
+    if (!nuevo_) ventana_.Gestor->EnlazarLeidos(creados_, bases_, true);
   }
 
   void Confirmar() {
@@ -223,6 +236,7 @@ class TAbrir::Transaccion {
   std::unique_ptr<GestorEdifActivo> anterior_;
   std::string activoAnterior_;
   std::vector<std::string> creados_;
+  std::vector<int> bases_;
 };
 
 // ---------------------------------------------------------------------------
@@ -465,6 +479,7 @@ bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const st
         ReferenciasCatastralesDelProyecto("DGC", {{"", "", "Completo"}});
       }
       lectura();
+      t.EnlazarAnadidos();
       if (!t.Nuevo()) t.TomarFechaDelProyecto();
       t.Confirmar();
       hecho = true;
@@ -566,6 +581,8 @@ int TAbrir::LeerEdificiosActuales(XMLNode raiz, const std::string& fichero, cons
                                            "2026.09.30») ni la del primer edificio") +
                        ": no se sabe cómo leerlo.");
   }
+  std::vector<std::string> nombres;
+  std::vector<int> bases;
   for (int k = 0; k < n; ++k) {
     if (nuevo && k == 0)
       g.ActivarEdificio("Viejo");
@@ -573,13 +590,25 @@ int TAbrir::LeerEdificiosActuales(XMLNode raiz, const std::string& fichero, cons
       CrearYActivarMejora(nuevo ? k : a + k);
     const lectura::EdificioLeido leido(n > 1 ? g.NombreActivo() : std::string());
     LeerXMLEdificio(*this, datos.getChildNode(k), raiz);
-    // Added now, every building of the file is; opened, those the file
-    // marks (never its base).
-    Activo().MarcarAnadido(!nuevo || (k > 0 && lectura::EdificioAnadido(datos.getChildNode(k))));
+    // The relations the file keeps (its base's mark is never read): given
+    // once every building is read.
+    nombres.push_back(g.NombreActivo());
+    bases.push_back(k == 0 ? 0 : lectura::BaseDelEdificio(datos.getChildNode(k), k, n));
+    if (!nuevo && transaccion_) transaccion_->BaseLeida(bases.back());
     lectura::ComprobarSeccionesDelFichero(datos.getChildNode(k));
     lectura::AnotarValoresFueraDeRango(Activo());
     Activo().AsegurarCalculo();
   }
+  for (int k = 1; k < n; ++k) {
+    const int b = bases[static_cast<std::size_t>(k)];
+    if (b > 0 && bases[static_cast<std::size_t>(b)] >= 0) {
+      const lectura::EdificioLeido leido(nombres[static_cast<std::size_t>(k)]);
+      lectura::Anotar("EdificioBase", "«" + std::string(GestorEdifActivo::NombresEdificios[static_cast<std::size_t>(b + 1)]) +
+                                          "» no es un edificio añadido del fichero: se lee como variante del edificio "
+                                          "base");
+    }
+  }
+  if (nuevo) g.EnlazarLeidos(nombres, bases, false);
   const int c = nuevo ? n : a + n;
   FijarBotonesEdificios(c);
   PendienteDelProyecto([fichero](VentanaPrincipal& f) { f.PonerTexto("Caption", fichero); });

@@ -172,7 +172,8 @@ TEST(GestorEdifActivo, ReferenceIsAFreshCopyOfViejoAndIsNotCounted) {
 // Each building of a project with the base, two variants and one building
 // brought in with "Añadir" (Mejora_2): the reference is a copy of the base
 // for the base and the variants, of itself for the added one, and none of
-// them is marked added. A duplicate of the added building is a variant.
+// them is marked added. A duplicate of the added building is a variant of
+// it, rated against it.
 TEST(GestorEdifActivo, EachBuildingIsRatedAgainstAReferenceOfItsOrigin) {
   MotorDePrueba motor;
   GestorEdifActivo g;
@@ -198,7 +199,7 @@ TEST(GestorEdifActivo, EachBuildingIsRatedAgainstAReferenceOfItsOrigin) {
   ASSERT_TRUE(g.DuplicarActivo());
   EXPECT_TRUE(g.EsActivo("Mejora_4"));
   EXPECT_FALSE(g.activo->Anadido());
-  EXPECT_EQ(g.OrigenReferencia(g.activo), g.GetEdificio("Viejo"));
+  EXPECT_EQ(g.OrigenReferencia(g.activo), g.GetEdificio("Mejora_2"));
   // Deleting the base makes Mejora_1 the base: a base is its own origin.
   ASSERT_TRUE(g.EliminarEdificio("Viejo"));
   ASSERT_TRUE(g.ActivarEdificio("Viejo"));
@@ -382,3 +383,238 @@ TEST(GestorEdifActivo, TheEngineFilesMoveWithTheBuildingsOrTheBuildingLosesItsRe
 }
 
 }  // namespace
+
+namespace {
+
+// Every sequence of "Añadir" (a file of one building, of a base and its
+// variant, of a base, an added building and its variant, or the project as
+// saved), "Duplicar" and "Borrar" of each building and a save and reopen,
+// up to a length, against a plain model of what each step does: each
+// building is named by a label and knows the label of the base it is rated
+// against ("" for the project's base "Viejo").
+class Origenes {
+ public:
+  struct Modelo {
+    std::string etiqueta, base;
+  };
+
+  explicit Origenes(GestorEdifActivo& g) : g_(&g) {
+    g.Reiniciar();
+    Marcar(g.activo, Nueva());
+    modelo_.push_back({Marca(g, "Viejo"), ""});
+  }
+
+  std::size_t Tamano() const { return modelo_.size(); }
+
+  // "Añadir" of a file that holds, in order, buildings whose base is the
+  // file's base (0), an added base (-1) or the file's j-th building (j), as
+  // the reader gives them (GestorEdifActivo::EnlazarLeidos).
+  bool Anadir(const std::vector<int>& bases) {
+    if (modelo_.size() + bases.size() > 6) return false;
+    std::vector<std::string> nombres;
+    std::vector<Modelo> nuevos;
+    for (std::size_t k = 0; k < bases.size(); ++k) {
+      const std::string nombre = kNombres[modelo_.size() + k + 1];
+      EXPECT_TRUE(g_->CrearMejora(nombre));
+      g_->activo->MarcarAnadido(true);  // as the reader makes each
+      Marcar(g_->activo, Nueva());
+      nombres.push_back(nombre);
+      const int b = k == 0 ? -1 : bases[k];
+      const std::string etiqueta = Marca(*g_, nombre);
+      nuevos.push_back({etiqueta, b < 0 ? etiqueta : nuevos[static_cast<std::size_t>(b)].base});
+    }
+    g_->EnlazarLeidos(nombres, bases, true);
+    modelo_.insert(modelo_.end(), nuevos.begin(), nuevos.end());
+    return true;
+  }
+
+  // The project as a file keeps it, added to itself.
+  bool AnadirGuardado() {
+    std::vector<int> bases;
+    for (std::size_t k = 0; k < modelo_.size(); ++k) bases.push_back(g_->BaseEnFichero(Nombre(k)));
+    return Anadir(bases);
+  }
+
+  bool Duplicar(std::size_t i) {
+    if (modelo_.size() >= 6) return false;
+    EXPECT_TRUE(g_->ActivarEdificio(Nombre(i)));
+    EXPECT_TRUE(g_->DuplicarActivo());
+    Marcar(g_->activo, Nueva());
+    modelo_.push_back({Marca(*g_, Nombre(modelo_.size())), modelo_[i].base});
+    return true;
+  }
+
+  bool Borrar(std::size_t i) {
+    if (i == 0 && modelo_.size() == 1) {
+      EXPECT_FALSE(g_->EliminarEdificio("Viejo"));
+      return false;
+    }
+    EXPECT_TRUE(g_->EliminarEdificio(Nombre(i)));
+    const Modelo ido = modelo_[i];
+    modelo_.erase(modelo_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (i == 0) {
+      // The first variant of "Viejo" left is "Viejo", else the first
+      // building left, with every building of its origin.
+      std::size_t elegido = 0;
+      for (std::size_t k = 0; k < modelo_.size(); ++k)
+        if (modelo_[k].base.empty()) {
+          elegido = k;
+          break;
+        }
+      const Modelo nuevo = modelo_[elegido];
+      modelo_.erase(modelo_.begin() + static_cast<std::ptrdiff_t>(elegido));
+      modelo_.insert(modelo_.begin(), nuevo);
+      if (!nuevo.base.empty())
+        for (Modelo& m : modelo_)
+          if (m.base == nuevo.base) m.base.clear();
+    } else if (ido.base == ido.etiqueta) {
+      // An added base: its first copy left is the base.
+      std::string sucesor;
+      for (Modelo& m : modelo_)
+        if (m.base == ido.etiqueta) {
+          if (sucesor.empty()) sucesor = m.etiqueta;
+          m.base = sucesor;
+        }
+    }
+    return true;
+  }
+
+  // "Guardar" and "Abrir": what the writer keeps of each building, given
+  // back by the reader to a fresh holder.
+  void GuardarYAbrir(GestorEdifActivo& nuevo) {
+    std::vector<std::string> nombres;
+    std::vector<int> bases;
+    for (std::size_t k = 0; k < modelo_.size(); ++k) {
+      nombres.push_back(Nombre(k));
+      bases.push_back(k == 0 ? 0 : g_->BaseEnFichero(Nombre(k)));
+    }
+    nuevo.Reiniciar();
+    for (std::size_t k = 0; k < modelo_.size(); ++k) {
+      if (k > 0) EXPECT_TRUE(nuevo.CrearMejora(nombres[k]));
+      Marcar(nuevo.GetEdificio(nombres[k]), Marca(*g_, nombres[k]));
+    }
+    nuevo.EnlazarLeidos(nombres, bases, false);
+    g_ = &nuevo;
+  }
+
+  // Every building where the model has it, rated against the base the
+  // model gives, marked added only as a base of its own, and the same after
+  // "Referencia" is made for it.
+  void Comprobar(const std::string& pasos) const {
+    SCOPED_TRACE(pasos);
+    EXPECT_EQ(g_->NumEdificios(), static_cast<int>(modelo_.size()));
+    for (std::size_t k = 0; k < 6; ++k) {
+      const std::string nombre = Nombre(k);
+      if (k >= modelo_.size()) {
+        EXPECT_EQ(g_->GetEdificio(nombre), nullptr) << nombre;
+        continue;
+      }
+      const Modelo& m = modelo_[k];
+      const Edificio* e = g_->GetEdificio(nombre);
+      ASSERT_NE(e, nullptr) << nombre;
+      EXPECT_EQ(e->GetDatosGenerales().MedidaMejora, m.etiqueta) << nombre;
+      const Edificio* base = g_->OrigenReferencia(e);
+      ASSERT_NE(base, nullptr) << nombre;
+      EXPECT_EQ(base->GetDatosGenerales().MedidaMejora, m.base.empty() ? modelo_[0].etiqueta : m.base) << nombre;
+      EXPECT_EQ(e->Anadido(), k > 0 && m.base == m.etiqueta) << nombre;
+      EXPECT_EQ(e->Origen() == 0, m.base.empty()) << nombre;
+      EXPECT_EQ(base->Origen(), e->Origen()) << nombre;
+      // What the file keeps: the base's position among the buildings.
+      int enFichero = 0;
+      if (k > 0 && m.base == m.etiqueta) enFichero = -1;
+      for (std::size_t j = 1; j < modelo_.size() && !m.base.empty() && m.base != m.etiqueta; ++j)
+        if (modelo_[j].etiqueta == m.base) enFichero = static_cast<int>(j);
+      EXPECT_EQ(g_->BaseEnFichero(nombre), enFichero) << nombre;
+    }
+  }
+
+  // The reference made for each building is a copy of its base, of its
+  // origin and not marked.
+  void ComprobarReferencias(const std::string& pasos) {
+    SCOPED_TRACE(pasos);
+    for (std::size_t k = 0; k < modelo_.size(); ++k) {
+      ASSERT_TRUE(g_->ActivarEdificio(Nombre(k)));
+      ASSERT_TRUE(g_->CrearReferencia());
+      const Edificio* r = g_->GetEdificio("Referencia");
+      const Modelo& m = modelo_[k];
+      EXPECT_EQ(r->GetDatosGenerales().MedidaMejora, m.base.empty() ? modelo_[0].etiqueta : m.base) << Nombre(k);
+      EXPECT_FALSE(r->Anadido());
+      EXPECT_EQ(r->Origen(), g_->GetEdificio(Nombre(k))->Origen());
+      EXPECT_EQ(g_->OrigenReferencia(r), g_->OrigenReferencia(g_->GetEdificio(Nombre(k))));
+    }
+    EXPECT_TRUE(g_->EliminarEdificio("Referencia"));
+  }
+
+ private:
+  static std::string Nombre(std::size_t k) { return k == 0 ? "Viejo" : kNombres[k + 1]; }
+  std::string Nueva() { return "e" + std::to_string(++etiquetas_); }
+
+  GestorEdifActivo* g_;
+  std::vector<Modelo> modelo_;
+  int etiquetas_ = 0;
+};
+
+// The steps of one sequence, by number: 0-3 "Añadir" (one building; base
+// and variant; base, added building and its variant; the project itself),
+// 4 save and reopen, 5+i "Duplicar" of building i, 11+i "Borrar" of it.
+constexpr int kPasos = 17;
+
+std::string NombrePaso(int p) {
+  static const char* const anadir[] = {"Añadir(1)", "Añadir(base+variante)", "Añadir(base+añadido+variante)",
+                                       "Añadir(el proyecto)"};
+  if (p < 4) return anadir[p];
+  if (p == 4) return "Guardar+Abrir";
+  if (p < 11) return "Duplicar(" + std::to_string(p - 5) + ")";
+  return "Borrar(" + std::to_string(p - 11) + ")";
+}
+
+}  // namespace
+
+TEST(GestorEdifActivo, EveryBuildingKeepsItsOriginOverEverySequenceOfSteps) {
+  constexpr int kLongitud = 4;
+  int recorridas = 0;
+  std::vector<int> pasos(kLongitud, 0);
+  // Every sequence of kLongitud steps (a step that cannot be taken, e.g. a
+  // seventh building, ends the sequence there: its prefixes are covered).
+  for (long long n = 0, total = 1; n < (total = [] {
+         long long t = 1;
+         for (int i = 0; i < kLongitud; ++i) t *= kPasos;
+         return t;
+       }());
+       ++n) {
+    long long x = n;
+    for (int i = 0; i < kLongitud; ++i, x /= kPasos) pasos[static_cast<std::size_t>(i)] = static_cast<int>(x % kPasos);
+    // Only sequences whose last step is taken and differs from its shorter
+    // forms: a sequence with a refused step is skipped.
+    GestorEdifActivo g1, g2, g3;
+    GestorEdifActivo* libres[] = {&g2, &g3};
+    int libre = 0;
+    Origenes o(g1);
+    std::string nombre;
+    bool hecho = true;
+    for (int i = 0; i < kLongitud && hecho; ++i) {
+      const int p = pasos[static_cast<std::size_t>(i)];
+      nombre += (i ? " " : "") + NombrePaso(p);
+      if (p == 0) hecho = o.Anadir({0});
+      else if (p == 1) hecho = o.Anadir({0, 0});
+      else if (p == 2) hecho = o.Anadir({0, -1, 1});
+      else if (p == 3) hecho = o.AnadirGuardado();
+      else if (p == 4) {
+        if (libre >= 2) {
+          hecho = false;
+        } else {
+          o.GuardarYAbrir(*libres[libre++]);
+        }
+      } else if (p < 11) hecho = static_cast<std::size_t>(p - 5) < o.Tamano() && o.Duplicar(static_cast<std::size_t>(p - 5));
+      else hecho = static_cast<std::size_t>(p - 11) < o.Tamano() && o.Borrar(static_cast<std::size_t>(p - 11));
+      if (!hecho) break;
+      o.Comprobar(nombre);
+      if (HasFailure()) return;
+    }
+    if (!hecho) continue;
+    o.ComprobarReferencias(nombre);
+    if (HasFailure()) return;
+    ++recorridas;
+  }
+  EXPECT_GT(recorridas, 10000);
+}

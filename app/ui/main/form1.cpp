@@ -868,12 +868,21 @@ void TForm1::PonerTexto(const std::string& control, const std::string& texto) {
 }
 
 bool TForm1::Marcado(const std::string& control) const {
+  // The project's choices while a building of an added origin is shown:
+  // its own box, and the pressure of the base "Viejo".
+  if (origenMostrado_ != 0 && control == "CBZonaclimatica") return zonaProyecto_;
+  if (origenMostrado_ != 0 && control == "RBPresiontotal" && Gestor)
+    if (const Edificio* v = Gestor->GetEdificio("Viejo")) return v->GetLocalizacion().Pt != 101325;
   if (auto* c = Buscar<TCheckBox>(control)) return c->Checked();
   if (auto* r = Buscar<TRadioButton>(control)) return r->Checked();
   return VentanaPrincipal::Marcado(control);
 }
 
 void TForm1::PonerMarcado(const std::string& control, bool marcado) {
+  if (origenMostrado_ != 0 && control == "CBZonaclimatica") {
+    zonaProyecto_ = marcado;
+    return;
+  }
   if (auto* c = Buscar<TCheckBox>(control)) return c->SetChecked(marcado);
   if (auto* r = Buscar<TRadioButton>(control)) return r->SetChecked(marcado);
   VentanaPrincipal::PonerMarcado(control, marcado);

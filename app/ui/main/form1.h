@@ -589,6 +589,16 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   // True while a fill runs (Relleno): the buttons, boxes and lists it sets
   // run none of their handlers.
   bool mostrando_ = false;
+  // The origin of the building shown (0: the base or one of its variants).
+  // «Modificar Zona climática» shows the project's box for origin 0 and an
+  // added building's own for its origin; the project's waits in
+  // zonaProyecto_ meanwhile.
+  int origenMostrado_ = 0;
+  bool zonaProyecto_ = false;
+  void MostrarCajaZona();
+  // The pressure buttons show a building's base's choice; a variant offers
+  // no second one.
+  void MostrarPresion();
   // The altitude edit shows the weather file's altitude (none typed since).
   bool altitudDeClima_ = false;
   bool poniendoAltitudClima_ = false;

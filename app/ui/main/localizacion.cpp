@@ -173,7 +173,7 @@ void TForm1::ActualizarLocalizacion(Edificio& edificio, const std::string& provi
     capital = CapitalDeProvincia(provincia);
     // A zone chosen by hand stays while it is one of the province's
     // territory; in another province the altitude chooses it.
-    const bool manual = (controles ? CBZonaclimatica->Checked() : Marcado("CBZonaclimatica")) &&
+    const bool manual = ZonaModificada(edificio) &&
                         motor::ZonaDelTerritorio(l.ZonaClimatica, motor::TerritorioDeProvincia(provincia));
     if (manual) {
       if (controles) EZTxml->SetText(l.ZonaClimatica);
@@ -367,6 +367,9 @@ void TForm1::AltitudConZonaModificada() {
 
 void TForm1::CBZonaclimaticaClick(TObject*) {
   if (!creado_) return;
+  // Shown on a building of an added origin, the box is its base's own.
+  if (!mostrando_ && origenMostrado_ != 0 && Gestor->activo && Gestor->activo->Origen() == origenMostrado_)
+    if (Edificio* base = Gestor->BaseDe(Gestor->activo)) base->MarcarZonaModificada(CBZonaclimatica->Checked());
   if (CBZonaclimatica->Checked()) {
     EZTxml->SetColor(clWhite);
     CBEZT->SetColor(clWhite);
@@ -416,9 +419,22 @@ void TForm1::CBEZTExit(TObject*) {
 
 void TForm1::RadioButton2Click(TObject*) {
   if (mostrando_ || !creado_) return;
-  Localizacion l = Gestor->activo->GetLocalizacion();
+  Edificio* activo = Gestor->activo;
+  // A variant's pressure is its base's: its buttons offer no choice.
+  if (Gestor->OrigenReferencia(activo) != activo) return;
+  Localizacion l = activo->GetLocalizacion();
   l.Pt = RadioButton2->Checked() ? 101325 : principal::PresionTotalPorAltitud(l.asnm);
-  Gestor->activo->SetLocalizacion(l);
+  activo->SetLocalizacion(l);
+  // Its variants hold the choice they are rated at.
+  for (const char* nombre : GestorEdifActivo::NombresEdificios) {
+    Edificio* v = Gestor->GetEdificio(nombre);
+    if (v == nullptr || v == activo || std::string_view(nombre) == "Referencia" || Gestor->OrigenReferencia(v) != activo)
+      continue;
+    Localizacion lv = v->GetLocalizacion();
+    if (lv.Pt == l.Pt) continue;
+    lv.Pt = lv.asnm == l.asnm ? l.Pt : (l.Pt == 101325 ? 101325 : principal::PresionTotalPorAltitud(lv.asnm));
+    v->SetLocalizacion(lv);
+  }
 }
 
 void TForm1::RBPresiontotalClick(TObject* Sender) { RadioButton2Click(Sender); }

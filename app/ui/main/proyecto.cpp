@@ -262,7 +262,8 @@ void TForm1::ReiniciarProyecto() {
   ReiniciarReferenciasCatastrales();
   DateTimePicker1->SetDate(rtl::Hoy());
   // Nor its zone chosen by hand: the new project's zone is its altitude's.
-  if (CBZonaclimatica->Checked()) {
+  if (Marcado("CBZonaclimatica") || CBZonaclimatica->Checked()) {
+    zonaProyecto_ = false;
     ComoRelleno([this] { CBZonaclimatica->SetChecked(false); });
     ActualizarLocalizacionClima(CBProvinciaxml->Text(), CBCiudadxml->Text(), "NO");
   }

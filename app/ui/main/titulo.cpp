@@ -305,11 +305,8 @@ void TForm1::MostrarDatosGenerales() {
     SeleccionarZonaClimatica(zona);
   }
   ColorearPanelTitulo(ColorPanel);
-  {
-    const int pt = Gestor->activo->GetLocalizacion().Pt;
-    RadioButton2->SetChecked(pt == 101325);
-    RBPresiontotal->SetChecked(pt != 101325);
-  }
+  MostrarPresion();
+  MostrarCajaZona();
   {
     const std::string& cp = d.CodigoPostal;
     CBDatabase->SetItemIndex(cp == "-1992" ? 1 : cp == "-2002" ? 2 : cp == "-2012" ? 3 : cp == "-2022" ? 4 : 0);
@@ -325,6 +322,29 @@ void TForm1::MostrarDatosGenerales() {
   }
   ReflejarEditoresCelda();
   RecordarGenerales();
+}
+
+void TForm1::MostrarPresion() {
+  const Edificio* e = Gestor->activo;
+  const Edificio* base = Gestor->OrigenReferencia(e);
+  const bool variante = base != nullptr && base != e;
+  const int pt = (variante ? *base : *e).GetLocalizacion().Pt;
+  RadioButton2->SetChecked(pt == 101325);
+  RBPresiontotal->SetChecked(pt != 101325);
+  RadioButton2->SetEnabled(!variante);
+  RBPresiontotal->SetEnabled(!variante);
+}
+
+void TForm1::MostrarCajaZona() {
+  const Edificio* e = Gestor->activo;
+  const int origen = e ? e->Origen() : 0;
+  if (origenMostrado_ == 0 && origen != 0) zonaProyecto_ = CBZonaclimatica->Checked();
+  const bool antes = origenMostrado_ != 0;
+  origenMostrado_ = origen;
+  if (origen != 0)
+    CBZonaclimatica->SetChecked(Gestor->OrigenReferencia(e)->ZonaModificada());
+  else if (antes)
+    CBZonaclimatica->SetChecked(zonaProyecto_);
 }
 
 void TForm1::RecordarGenerales() {
