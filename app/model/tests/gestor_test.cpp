@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -490,7 +492,9 @@ class Origenes {
     }
     nuevo.Reiniciar();
     for (std::size_t k = 0; k < modelo_.size(); ++k) {
-      if (k > 0) EXPECT_TRUE(nuevo.CrearMejora(nombres[k]));
+      if (k > 0) {
+        EXPECT_TRUE(nuevo.CrearMejora(nombres[k]));
+      }
       Marcar(nuevo.GetEdificio(nombres[k]), Marca(*g_, nombres[k]));
     }
     nuevo.EnlazarLeidos(nombres, bases, false);
@@ -570,51 +574,58 @@ std::string NombrePaso(int p) {
 
 }  // namespace
 
+// Takes step `p` (numbered as above); false when it cannot be taken.
+bool Dar(Origenes& o, int p, std::vector<std::unique_ptr<GestorEdifActivo>>& reabiertos) {
+  if (p == 0) return o.Anadir({0});
+  if (p == 1) return o.Anadir({0, 0});
+  if (p == 2) return o.Anadir({0, -1, 1});
+  if (p == 3) return o.AnadirGuardado();
+  if (p == 4) {
+    reabiertos.push_back(std::make_unique<GestorEdifActivo>());
+    o.GuardarYAbrir(*reabiertos.back());
+    return true;
+  }
+  const std::size_t i = static_cast<std::size_t>(p < 11 ? p - 5 : p - 11);
+  if (i >= o.Tamano()) return false;
+  return p < 11 ? o.Duplicar(i) : o.Borrar(i);
+}
+
+// Whether step `p` can be taken on a project of `n` buildings (what Dar
+// refuses, known before it is taken).
+bool Posible(int p, std::size_t n) {
+  if (p <= 2) return n + static_cast<std::size_t>(p + 1) <= 6;
+  if (p == 3) return 2 * n <= 6;
+  if (p == 4) return true;
+  const std::size_t i = static_cast<std::size_t>(p < 11 ? p - 5 : p - 11);
+  if (i >= n) return false;
+  return p < 11 ? n < 6 : !(i == 0 && n == 1);
+}
+
 TEST(GestorEdifActivo, EveryBuildingKeepsItsOriginOverEverySequenceOfSteps) {
   constexpr int kLongitud = 4;
   int recorridas = 0;
-  std::vector<int> pasos(kLongitud, 0);
-  // Every sequence of kLongitud steps (a step that cannot be taken, e.g. a
-  // seventh building, ends the sequence there: its prefixes are covered).
-  for (long long n = 0, total = 1; n < (total = [] {
-         long long t = 1;
-         for (int i = 0; i < kLongitud; ++i) t *= kPasos;
-         return t;
-       }());
-       ++n) {
-    long long x = n;
-    for (int i = 0; i < kLongitud; ++i, x /= kPasos) pasos[static_cast<std::size_t>(i)] = static_cast<int>(x % kPasos);
-    // Only sequences whose last step is taken and differs from its shorter
-    // forms: a sequence with a refused step is skipped.
-    GestorEdifActivo g1, g2, g3;
-    GestorEdifActivo* libres[] = {&g2, &g3};
-    int libre = 0;
-    Origenes o(g1);
-    std::string nombre;
-    bool hecho = true;
-    for (int i = 0; i < kLongitud && hecho; ++i) {
-      const int p = pasos[static_cast<std::size_t>(i)];
-      nombre += (i ? " " : "") + NombrePaso(p);
-      if (p == 0) hecho = o.Anadir({0});
-      else if (p == 1) hecho = o.Anadir({0, 0});
-      else if (p == 2) hecho = o.Anadir({0, -1, 1});
-      else if (p == 3) hecho = o.AnadirGuardado();
-      else if (p == 4) {
-        if (libre >= 2) {
-          hecho = false;
-        } else {
-          o.GuardarYAbrir(*libres[libre++]);
-        }
-      } else if (p < 11) hecho = static_cast<std::size_t>(p - 5) < o.Tamano() && o.Duplicar(static_cast<std::size_t>(p - 5));
-      else hecho = static_cast<std::size_t>(p - 11) < o.Tamano() && o.Borrar(static_cast<std::size_t>(p - 11));
-      if (!hecho) break;
+  // Every sequence of up to kLongitud steps that can be taken, each taken
+  // afresh from a new project and checked after its last step.
+  std::function<void(std::vector<int>&, std::size_t)> recorrer = [&](std::vector<int>& pasos, std::size_t n) {
+    for (int p = 0; p < kPasos && !HasFailure(); ++p) {
+      if (!Posible(p, n)) continue;
+      pasos.push_back(p);
+      GestorEdifActivo g;
+      std::vector<std::unique_ptr<GestorEdifActivo>> reabiertos;
+      Origenes o(g);
+      std::string nombre;
+      for (int q : pasos) {
+        nombre += (nombre.empty() ? "" : " ") + NombrePaso(q);
+        EXPECT_TRUE(Dar(o, q, reabiertos)) << nombre;
+      }
       o.Comprobar(nombre);
-      if (HasFailure()) return;
+      o.ComprobarReferencias(nombre);
+      ++recorridas;
+      if (pasos.size() < kLongitud) recorrer(pasos, o.Tamano());
+      pasos.pop_back();
     }
-    if (!hecho) continue;
-    o.ComprobarReferencias(nombre);
-    if (HasFailure()) return;
-    ++recorridas;
-  }
-  EXPECT_GT(recorridas, 10000);
+  };
+  std::vector<int> pasos;
+  recorrer(pasos, 1);
+  EXPECT_GT(recorridas, 5000);
 }

@@ -5,8 +5,9 @@
 // figures it shows and prints alone, and a save and reopen gives every
 // building of the project those figures again: its reference is its own,
 // and so is its pressure (the house stands at the standard one, the road's
-// files at their altitude's). A variant made with "Duplicar" is rated as its
-// base.
+// files at their altitude's, one above 1 000 m). A variant made with
+// "Duplicar" is rated as its base, whether of the base or of an added
+// building, and a file's variant added to a project stays its base's.
 
 #include <gtest/gtest.h>
 
@@ -86,27 +87,67 @@ class AnadidoComoSolo : public PruebaRecorrido {
     // the refusal asks, typed and saved: every building of the road
     // certifies and prints.
     for (const fs::path& p : v) {
-      Abrir(p);
+      Preparar(p);
       EXPECT_NE(Activo().GetLocalizacion().Pt, 101325) << p;
-      if (!motor::RechazosAntesDeCalcular(*form->Gestor).empty()) {
-        form->PageControl1->SetActivePage(form->TSTituloAutor);
-        if (form->PageControl3->ActivePage() != form->TabSheet5) {
-          EXPECT_TRUE(ElegirPagina(form->TabSheet5));
+    }
+    // The shop moved to Soria, above 1 000 m, at its altitude's pressure.
+    const fs::path alto = carpeta / "proyectos" / "solo_local_soria.xml";
+    fs::remove(alto);
+    for (const fs::path& p : v)
+      if (p.filename() == "solo_local_comercial.xml") {
+        Abrir(p);
+        EXPECT_TRUE(ElegirItem(form->CBProvinciaxml, "Soria"));
+        if (!form->RBPresiontotal->Checked()) {
+          EXPECT_TRUE(Pulsar(form->RBPresiontotal));
         }
-        if (form->CBModoCalculoInstDefecto->Checked()) {
-          EXPECT_TRUE(Pulsar(form->CBModoCalculoInstDefecto));
-        }
-        EXPECT_TRUE(Pulsar(form->CBModoCalculoInstDefecto));
-        EXPECT_EQ(Activo().GetDatosGenerales().Equipos_Defecto, "SI");
-        EXPECT_TRUE(motor::RechazosAntesDeCalcular(*form->Gestor).empty()) << p;
-      }
-      if (form->ProyectoModificado()) {
-        host.FicheroGuardar(p.string());
+        EXPECT_GT(Activo().GetLocalizacion().asnm, 1000);
+        EXPECT_NE(Activo().GetLocalizacion().Pt, 101325);
+        host.FicheroGuardar(alto.string());
         EXPECT_TRUE(Pulsar(form->SBGuardar));
       }
-    }
+    if (fs::is_regular_file(alto)) v.push_back(alto);
     if (fs::is_regular_file(casa)) v.push_back(casa);
     return v;
+  }
+
+  // The building of the main window's selector `i` shown, then "Duplicar".
+  void Duplicar(int i) {
+    ASSERT_TRUE(ElegirItem(form->RGEdificio, i));
+    const int antes = form->Gestor->NumEdificios();
+    host.Limpiar();
+    ASSERT_TRUE(Pulsar(form->SBDuplicar));
+    EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+    ASSERT_EQ(form->Gestor->NumEdificios(), antes + 1);
+  }
+
+  // The base each building is rated against, by slot name.
+  std::string BaseDe(const std::string& nombre) {
+    const GestorEdifActivo& g = *form->Gestor;
+    const Edificio* b = g.OrigenReferencia(g.GetEdificio(nombre));
+    for (const char* n : GestorEdifActivo::NombresEdificios)
+      if (b != nullptr && g.GetEdificio(n) == b) return n;
+    return "(ninguno)";
+  }
+
+  // A road file opened, given what a certification needs and saved.
+  void Preparar(const fs::path& p) {
+    Abrir(p);
+    if (!motor::RechazosAntesDeCalcular(*form->Gestor).empty()) {
+      form->PageControl1->SetActivePage(form->TSTituloAutor);
+      if (form->PageControl3->ActivePage() != form->TabSheet5) {
+        EXPECT_TRUE(ElegirPagina(form->TabSheet5));
+      }
+      if (form->CBModoCalculoInstDefecto->Checked()) {
+        EXPECT_TRUE(Pulsar(form->CBModoCalculoInstDefecto));
+      }
+      EXPECT_TRUE(Pulsar(form->CBModoCalculoInstDefecto));
+      EXPECT_EQ(Activo().GetDatosGenerales().Equipos_Defecto, "SI");
+      EXPECT_TRUE(motor::RechazosAntesDeCalcular(*form->Gestor).empty()) << p;
+    }
+    if (form->ProyectoModificado()) {
+      host.FicheroGuardar(p.string());
+      EXPECT_TRUE(Pulsar(form->SBGuardar));
+    }
   }
 
   // "Nuevo", the generator's house, "Guardar".
@@ -241,23 +282,42 @@ TEST_F(AnadidoComoSolo, CadaProyectoAnadidoAOtroSeCalificaComoSolo) {
       ASSERT_NO_FATAL_FAILURE(Abrir(base));
       ASSERT_NO_FATAL_FAILURE(Anadir(anadido));
       EXPECT_TRUE(form->Gestor->GetEdificio("Mejora_1")->Anadido());
+      // Once for each project: "Duplicar" on the added building, then on
+      // its copy; both copies are its variants, shown with its pressure.
+      const bool copias = paso == 1;
+      if (copias) {
+        ASSERT_NO_FATAL_FAILURE(Duplicar(1));
+        ASSERT_NO_FATAL_FAILURE(Duplicar(2));
+        EXPECT_FALSE(form->RBPresiontotal->Enabled());
+        EXPECT_EQ(form->RBPresiontotal->Checked(), form->Gestor->GetEdificio("Mejora_1")->GetLocalizacion().Pt != 101325);
+        ASSERT_TRUE(ElegirItem(form->RGEdificio, 0));
+      }
+      const std::vector<std::string> bases =
+          copias ? std::vector<std::string>{"Viejo", "Mejora_1", "Mejora_1", "Mejora_1"}
+                 : std::vector<std::string>{"Viejo", "Mejora_1"};
+      for (std::size_t i = 0; i < bases.size(); ++i)
+        EXPECT_EQ(BaseDe(i == 0 ? "Viejo" : "Mejora_" + std::to_string(i)), bases[i]) << i;
       const fs::path guardado = carpeta / "proyectos" / ("anadido_" + std::to_string(k) + ".xml");
       fs::remove(guardado);
       const std::vector<Calificado> juntos = Certificar(guardado);
-      ASSERT_EQ(juntos.size(), 2u);
+      ASSERT_EQ(juntos.size(), bases.size());
       EXPECT_EQ(Diferencia(juntos[0], Solo(base)), "") << "la base";
       EXPECT_EQ(Diferencia(juntos[1], Solo(anadido)), "") << "el añadido";
+      for (std::size_t i = 2; i < juntos.size(); ++i)
+        EXPECT_EQ(Diferencia(juntos[i], Solo(anadido)), "") << "la copia Mejora_" << i << " del añadido";
 
-      // Saved and opened again: the same figures for both, the added
-      // building still one.
+      // Saved and opened again: the same figures for every building, the
+      // added building still one and its copies its variants.
       ASSERT_NO_FATAL_FAILURE(Abrir(guardado));
-      ASSERT_EQ(form->Gestor->NumEdificios(), 2);
+      ASSERT_EQ(form->Gestor->NumEdificios(), static_cast<int>(bases.size()));
       EXPECT_FALSE(form->Gestor->GetEdificio("Viejo")->Anadido());
       EXPECT_TRUE(form->Gestor->GetEdificio("Mejora_1")->Anadido());
+      for (std::size_t i = 0; i < bases.size(); ++i)
+        EXPECT_EQ(BaseDe(i == 0 ? "Viejo" : "Mejora_" + std::to_string(i)), bases[i]) << "reabierto " << i;
       const std::vector<Calificado> reabiertos = Certificar();
-      ASSERT_EQ(reabiertos.size(), 2u);
-      EXPECT_EQ(Diferencia(reabiertos[0], juntos[0]), "") << "la base reabierta";
-      EXPECT_EQ(Diferencia(reabiertos[1], juntos[1]), "") << "el añadido reabierto";
+      ASSERT_EQ(reabiertos.size(), bases.size());
+      for (std::size_t i = 0; i < reabiertos.size(); ++i)
+        EXPECT_EQ(Diferencia(reabiertos[i], juntos[i]), "") << "el edificio " << i << " reabierto";
       fs::remove(guardado);
     }
 }
@@ -285,6 +345,85 @@ TEST_F(AnadidoComoSolo, CadaVarianteDuplicadaSeCalificaComoSuBase) {
     ASSERT_EQ(c.size(), 2u);
     EXPECT_EQ(Diferencia(c[0], solo), "") << "la base";
     EXPECT_EQ(Diferencia(c[1], solo), "") << "la variante";
+    if (Activo().GetDatosGenerales().PerfilUso < 3) continue;
+
+    // A tertiary file of a base and a variant that differs from it (more hot
+    // water a day, which its own reference would take too), added to the
+    // next project: the variant is still rated against its base, as in the
+    // file alone, and the file's base is an added base.
+    ASSERT_TRUE(ElegirItem(form->RGEdificio, 1));
+    Edificio& variante = *form->Gestor->GetEdificio("Mejora_1");
+    DatosGenerales d = variante.GetDatosGenerales();
+    d.DemandaDiariaAcs = std::max(2 * d.DemandaDiariaAcs, 400.0f);
+    variante.SetDatosGenerales(d);
+    const fs::path fichero = carpeta / "proyectos" / ("con_variante_" + p.filename().string());
+    fs::remove(fichero);
+    const std::vector<Calificado> solos = Certificar(fichero);
+    ASSERT_EQ(solos.size(), 2u);
+    EXPECT_EQ(Diferencia(solos[0], solo), "") << "la base del fichero";
+    const fs::path& otro = proyectos[(static_cast<std::size_t>(&p - proyectos.data()) + 1) % proyectos.size()];
+    ASSERT_NO_FATAL_FAILURE(Abrir(otro));
+    const int antes = form->Gestor->NumEdificios();
+    host.Limpiar();
+    host.FicheroAbrir(fichero.string());
+    ASSERT_TRUE(Pulsar(form->SpeedButton4));
+    EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+    ASSERT_EQ(form->Gestor->NumEdificios(), antes + 2);
+    EXPECT_TRUE(form->Gestor->GetEdificio("Mejora_1")->Anadido());
+    EXPECT_FALSE(form->Gestor->GetEdificio("Mejora_2")->Anadido());
+    EXPECT_EQ(BaseDe("Mejora_2"), "Mejora_1");
+    const std::vector<Calificado> juntos = Certificar();
+    ASSERT_EQ(juntos.size(), 3u);
+    EXPECT_EQ(Diferencia(juntos[1], solos[0]), "") << "la base del fichero añadida";
+    EXPECT_EQ(Diferencia(juntos[2], solos[1]), "") << "la variante del fichero añadida";
+    fs::remove(fichero);
+  }
+}
+
+// A building brought in with "Añadir" moved to another town while the
+// project's «Modificar Zona climática» is ticked or not: its zone is its
+// town's, by its own box (unticked, as in its file), and it is rated as the
+// same move alone; the project's box stays the base's.
+TEST_F(AnadidoComoSolo, UnAnadidoMovidoDeLocalidadTomaSuZonaComoSolo) {
+  const fs::path base = CopiarFixture("bloque_viviendas.xml", "zona_base.xml");
+  const fs::path tienda = CopiarFixture("local_comercial.xml", "zona_tienda.xml");
+  ASSERT_NO_FATAL_FAILURE(Preparar(base));
+  ASSERT_NO_FATAL_FAILURE(Preparar(tienda));
+  EXPECT_FALSE(form->CBZonaclimatica->Checked());
+  ASSERT_TRUE(ElegirItem(form->CBProvinciaxml, "Burgos"));
+  const std::string zona = Activo().GetLocalizacion().ZonaClimatica;
+  EXPECT_EQ(zona, "E1");
+  const std::vector<Calificado> sola = Certificar();
+  ASSERT_EQ(sola.size(), 1u);
+  for (bool marcada : {true, false}) {
+    SCOPED_TRACE(marcada ? "caja del proyecto marcada" : "caja del proyecto sin marcar");
+    ASSERT_NO_FATAL_FAILURE(Abrir(base));
+    if (form->CBZonaclimatica->Checked() != marcada) {
+      ASSERT_TRUE(Pulsar(form->CBZonaclimatica));
+    }
+    const std::string zonaBase = Activo().GetLocalizacion().ZonaClimatica;
+    ASSERT_NO_FATAL_FAILURE(Anadir(tienda));
+    ASSERT_TRUE(ElegirItem(form->RGEdificio, 1));
+    EXPECT_FALSE(form->CBZonaclimatica->Checked()) << "la caja del añadido es la suya";
+    ASSERT_TRUE(ElegirItem(form->CBProvinciaxml, "Burgos"));
+    EXPECT_EQ(form->Gestor->GetEdificio("Mejora_1")->GetLocalizacion().ZonaClimatica, zona);
+    EXPECT_EQ(form->EZTxml->Text(), zona);
+    ASSERT_TRUE(ElegirItem(form->RGEdificio, 0));
+    EXPECT_EQ(form->CBZonaclimatica->Checked(), marcada) << "la caja del proyecto";
+    EXPECT_EQ(Activo().GetLocalizacion().ZonaClimatica, zonaBase);
+    const fs::path guardado = carpeta / "proyectos" / "zona_juntos.xml";
+    fs::remove(guardado);
+    const std::vector<Calificado> juntos = Certificar(guardado);
+    ASSERT_EQ(juntos.size(), 2u);
+    EXPECT_EQ(Diferencia(juntos[1], sola[0]), "") << "el añadido movido";
+    ASSERT_NO_FATAL_FAILURE(Abrir(guardado));
+    EXPECT_EQ(form->CBZonaclimatica->Checked(), marcada) << "la caja del proyecto reabierto";
+    EXPECT_EQ(form->Gestor->GetEdificio("Mejora_1")->GetLocalizacion().ZonaClimatica, zona);
+    EXPECT_FALSE(form->Gestor->GetEdificio("Mejora_1")->ZonaModificada());
+    const std::vector<Calificado> reabiertos = Certificar();
+    ASSERT_EQ(reabiertos.size(), 2u);
+    EXPECT_EQ(Diferencia(reabiertos[1], sola[0]), "") << "el añadido reabierto";
+    fs::remove(guardado);
   }
 }
 
