@@ -96,7 +96,9 @@ class AnadidoComoSolo : public PruebaRecorrido {
     for (const fs::path& p : v)
       if (p.filename() == "solo_local_comercial.xml") {
         Abrir(p);
+        MostrarPagina(form->TabSheet4);
         EXPECT_TRUE(ElegirItem(form->CBProvinciaxml, "Soria"));
+        MostrarPagina(form->TabSheet6);
         if (!form->RBPresiontotal->Checked()) {
           EXPECT_TRUE(Pulsar(form->RBPresiontotal));
         }
@@ -108,6 +110,17 @@ class AnadidoComoSolo : public PruebaRecorrido {
     if (fs::is_regular_file(alto)) v.push_back(alto);
     if (fs::is_regular_file(casa)) v.push_back(casa);
     return v;
+  }
+
+  // A page of the building's data on the "Titulo" tab shown.
+  void MostrarPagina(ui::TTabSheet* hoja) {
+    form->PageControl1->SetActivePage(form->TSTituloAutor);
+    if (form->PageControl3->ActivePage() != form->TabSheet2) {
+      EXPECT_TRUE(ElegirPagina(form->TabSheet2));
+    }
+    if (hoja->PageControl()->ActivePage() != hoja) {
+      EXPECT_TRUE(ElegirPagina(hoja));
+    }
   }
 
   // The building of the main window's selector `i` shown, then "Duplicar".
@@ -390,6 +403,7 @@ TEST_F(AnadidoComoSolo, UnAnadidoMovidoDeLocalidadTomaSuZonaComoSolo) {
   ASSERT_NO_FATAL_FAILURE(Preparar(base));
   ASSERT_NO_FATAL_FAILURE(Preparar(tienda));
   EXPECT_FALSE(form->CBZonaclimatica->Checked());
+  MostrarPagina(form->TabSheet4);
   ASSERT_TRUE(ElegirItem(form->CBProvinciaxml, "Burgos"));
   const std::string zona = Activo().GetLocalizacion().ZonaClimatica;
   EXPECT_EQ(zona, "E1");
@@ -398,6 +412,7 @@ TEST_F(AnadidoComoSolo, UnAnadidoMovidoDeLocalidadTomaSuZonaComoSolo) {
   for (bool marcada : {true, false}) {
     SCOPED_TRACE(marcada ? "caja del proyecto marcada" : "caja del proyecto sin marcar");
     ASSERT_NO_FATAL_FAILURE(Abrir(base));
+    MostrarPagina(form->TabSheet6);
     if (form->CBZonaclimatica->Checked() != marcada) {
       ASSERT_TRUE(Pulsar(form->CBZonaclimatica));
     }
@@ -405,6 +420,7 @@ TEST_F(AnadidoComoSolo, UnAnadidoMovidoDeLocalidadTomaSuZonaComoSolo) {
     ASSERT_NO_FATAL_FAILURE(Anadir(tienda));
     ASSERT_TRUE(ElegirItem(form->RGEdificio, 1));
     EXPECT_FALSE(form->CBZonaclimatica->Checked()) << "la caja del añadido es la suya";
+    MostrarPagina(form->TabSheet4);
     ASSERT_TRUE(ElegirItem(form->CBProvinciaxml, "Burgos"));
     EXPECT_EQ(form->Gestor->GetEdificio("Mejora_1")->GetLocalizacion().ZonaClimatica, zona);
     EXPECT_EQ(form->EZTxml->Text(), zona);
