@@ -363,10 +363,9 @@ const std::set<std::string> kCalculados = {
     "WBombCAPST", "WBombDEPST", "WBombRECST", "WEnergiaFinalVent", "WEnergiaFinalVentUTC", "WEnergiaFinalVentUTR",
     "ConsumoVentilacionAExt", "Aporte_fotovoltaico_kwh_ano", "PerfilUso", "IndiceMaterial", "Indice_capa_material",
     "Indice_cristal_concreto", "Medida", "PTcelula_FV", "Composiciones/Aplicacion",
-    // How the building came into the project ("Añadir" or a variant) and,
-    // for a variant of an added building, which one: no window edits them.
+    // How the building came into the project ("Añadir" or a variant), which
+    // no window edits.
     "EdificioAnadido",
-    "EdificioBase",
 };
 
 // Leaves of a list the book does not hold yet, named so that none is added
