@@ -155,6 +155,16 @@ class Edificio {
   bool ZonaModificada() const { return zonaModificada_; }
   void MarcarZonaModificada(bool modificada) { zonaModificada_ = modificada; }
 
+  // The place a variant shares with its base: province, municipality,
+  // altitude, pressure, climate and radiation zones, the climate data set
+  // (ConjuntoDeDatos of the postal code) and «Modificar Zona climática». The
+  // postal code itself and the summer months are the building's own; the
+  // latitude is the weather year's, which each run reads for the zone.
+  bool MismoLugar(const Edificio& otro) const;
+  // Takes `otro`'s place; a change of what a calculation reads clears the
+  // results, as the setters do. False when it was there already.
+  bool TomarLugarDe(const Edificio& otro);
+
   // --- Zones -----------------------------------------------------------------
   int NumRecintos() const { return static_cast<int>(recintos_.size()); }
   // Positions 0..NumRecintos()-1; another position throws std::out_of_range.

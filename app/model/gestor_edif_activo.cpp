@@ -1,5 +1,7 @@
 #include "app/model/gestor_edif_activo.h"
 
+#include <algorithm>
+
 GestorEdifActivo::GestorEdifActivo() : activo(activo_) {}
 
 GestorEdifActivo::~GestorEdifActivo() { BorrarTodos(); }
@@ -197,6 +199,26 @@ void GestorEdifActivo::SanearOrigenes() {
   }
 }
 
+std::vector<GestorEdifActivo::LugarTomado> GestorEdifActivo::LlevarLugaresAVariantes() {
+  std::vector<LugarTomado> tomados;
+  for (std::size_t s = 0; s < slots_.size(); ++s) {
+    Edificio* e = slots_[s].get();
+    const Edificio* base = e ? OrigenReferencia(e) : nullptr;
+    if (base == nullptr || base == e) continue;
+    LugarTomado antes{NombresEdificios[s], NombresEdificios[static_cast<std::size_t>(SlotDe(base))],
+                      e->GetLocalizacion(), e->GetDatosGenerales().CodigoPostal, e->ZonaModificada()};
+    if (e->TomarLugarDe(*base)) tomados.push_back(std::move(antes));
+  }
+  return tomados;
+}
+
+const Edificio* GestorEdifActivo::SucesorDeViejo() const {
+  for (int m = kMejora1; m < static_cast<int>(slots_.size()); ++m)
+    if (slots_[static_cast<std::size_t>(m)] && slots_[static_cast<std::size_t>(m)]->Origen() == 0)
+      return slots_[static_cast<std::size_t>(m)].get();
+  return slots_[kMejora1].get();
+}
+
 bool GestorEdifActivo::EliminarEdificio(const std::string& nombre) {
   const int s = Slot(nombre);
   if (s < 0 || !slots_[static_cast<std::size_t>(s)]) return false;
@@ -220,12 +242,7 @@ bool GestorEdifActivo::EliminarEdificio(const std::string& nombre) {
   int desde = s;
   if (s == kViejo) {
     cadena[n++] = kViejo;
-    desde = kMejora1;
-    for (int m = kMejora1; m < static_cast<int>(slots_.size()); ++m)
-      if (slots_[static_cast<std::size_t>(m)] && slots_[static_cast<std::size_t>(m)]->Origen() == 0) {
-        desde = m;
-        break;
-      }
+    desde = std::max(kMejora1, SlotDe(SucesorDeViejo()));
   }
   for (int m = desde; m < static_cast<int>(slots_.size()); ++m) cadena[n++] = m;
 

@@ -87,6 +87,20 @@ class GestorEdifActivo {
   // its base is an added base. A base position that names no added base of
   // the file reads as a variant of the file's base.
   void EnlazarLeidos(const std::vector<std::string>& nombres, const std::vector<int>& bases, bool anadidos);
+  // A variant stands where its base stands: every building whose base is
+  // another takes its base's place (Edificio::TomarLugarDe), the reference
+  // too. What each variant that moved held before, in slot order, so that
+  // an open can name it.
+  struct LugarTomado {
+    std::string variante, base;  // slot names
+    Localizacion antes;
+    std::string codigoPostalAntes;
+    bool zonaModificadaAntes = false;
+  };
+  std::vector<LugarTomado> LlevarLugaresAVariantes();
+  // The building that deleting "Viejo" makes "Viejo": its first variant
+  // left, else "Mejora_1" (null when there is none).
+  const Edificio* SucesorDeViejo() const;
   // Destroys the named building; later variants move down one slot (the
   // buildings themselves move, with all their data and calculation
   // objects, and the engine's files of each slot move with them: a building

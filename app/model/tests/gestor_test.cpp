@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -393,16 +394,29 @@ namespace {
 // saved), "Duplicar" and "Borrar" of each building and a save and reopen,
 // up to a length, against a plain model of what each step does: each
 // building is named by a label and knows the label of the base it is rated
-// against ("" for the project's base "Viejo").
+// against ("" for the project's base "Viejo"). Every building a file brings
+// stands at a place of its own; a variant then takes its base's (as an open
+// does, which names each variant that moved) and keeps it over every later
+// step; its summer months stay its own.
 class Origenes {
  public:
   struct Modelo {
     std::string etiqueta, base;
   };
+  // What a building holds of its place (Edificio::MismoLugar): its
+  // location but the summer months and the weather year's latitude, the
+  // data set its postal code names and the zone box.
+  struct Lugar {
+    Localizacion l;
+    std::string conjunto;
+    bool caja = false;
+    bool operator==(const Lugar&) const = default;
+  };
 
   explicit Origenes(GestorEdifActivo& g) : g_(&g) {
     g.Reiniciar();
     Marcar(g.activo, Nueva());
+    Situar(g.activo);
     modelo_.push_back({Marca(g, "Viejo"), ""});
   }
 
@@ -411,7 +425,9 @@ class Origenes {
   // "Añadir" of a file that holds, in order, buildings whose base is the
   // file's base (0), an added base (-1) or the file's j-th building (j), as
   // the reader gives them (GestorEdifActivo::EnlazarLeidos).
-  bool Anadir(const std::vector<int>& bases) {
+  // `desde`: the buildings whose places the file keeps (the project saved);
+  // none, a place of its own for each.
+  bool Anadir(const std::vector<int>& bases, const std::vector<const Edificio*>& desde = {}) {
     if (modelo_.size() + bases.size() > 6) return false;
     std::vector<std::string> nombres;
     std::vector<Modelo> nuevos;
@@ -420,12 +436,45 @@ class Origenes {
       EXPECT_TRUE(g_->CrearMejora(nombre));
       g_->activo->MarcarAnadido(true);  // as the reader makes each
       Marcar(g_->activo, Nueva());
+      if (k < desde.size())
+        Copiar(g_->activo, *desde[k]);
+      else
+        Situar(g_->activo);
       nombres.push_back(nombre);
       const int b = k == 0 ? -1 : bases[k];
       const std::string etiqueta = Marca(*g_, nombre);
       nuevos.push_back({etiqueta, b < 0 ? etiqueta : nuevos[static_cast<std::size_t>(b)].base});
     }
     g_->EnlazarLeidos(nombres, bases, true);
+    // The file's variants at a place of their own take their base's, and
+    // only they; the project's buildings stay where they are.
+    std::vector<std::string> esperados;
+    for (std::size_t k = 0; k < nuevos.size(); ++k) {
+      const Modelo& m = nuevos[k];
+      if (m.base != m.etiqueta && !(lugares_.at(m.etiqueta) == lugares_.at(m.base))) esperados.push_back(nombres[k]);
+    }
+    std::vector<std::string> movidos;
+    for (const GestorEdifActivo::LugarTomado& t : g_->LlevarLugaresAVariantes()) {
+      movidos.push_back(t.variante);
+      // What it held before: its own place, whose summer months it keeps.
+      Localizacion l = t.antes;
+      l.mesmin = l.mesmax = 0;
+      l.latitud = 0;
+      const std::string etiqueta = Marca(*g_, t.variante);
+      EXPECT_EQ((Lugar{l, ConjuntoDeDatos(t.codigoPostalAntes), t.zonaModificadaAntes}), lugares_.at(etiqueta))
+          << t.variante;
+      std::string base;
+      for (const Modelo& m : nuevos)
+        if (m.etiqueta == etiqueta) base = m.base;
+      EXPECT_EQ(Marca(*g_, t.base), base) << t.variante;
+    }
+    EXPECT_EQ(movidos, esperados);
+    for (const Modelo& m : nuevos) {
+      // Its postal code is its own while it names the data set its base's
+      // does; otherwise it takes its base's field.
+      if (lugares_.at(m.etiqueta).conjunto != lugares_.at(m.base).conjunto) codigos_[m.etiqueta] = codigos_.at(m.base);
+      lugares_[m.etiqueta] = lugares_.at(m.base);
+    }
     modelo_.insert(modelo_.end(), nuevos.begin(), nuevos.end());
     return true;
   }
@@ -433,8 +482,12 @@ class Origenes {
   // The project as a file keeps it, added to itself.
   bool AnadirGuardado() {
     std::vector<int> bases;
-    for (std::size_t k = 0; k < modelo_.size(); ++k) bases.push_back(g_->BaseEnFichero(Nombre(k)));
-    return Anadir(bases);
+    std::vector<const Edificio*> desde;
+    for (std::size_t k = 0; k < modelo_.size(); ++k) {
+      bases.push_back(g_->BaseEnFichero(Nombre(k)));
+      desde.push_back(g_->GetEdificio(Nombre(k)));
+    }
+    return Anadir(bases, desde);
   }
 
   bool Duplicar(std::size_t i) {
@@ -442,7 +495,11 @@ class Origenes {
     EXPECT_TRUE(g_->ActivarEdificio(Nombre(i)));
     EXPECT_TRUE(g_->DuplicarActivo());
     Marcar(g_->activo, Nueva());
-    modelo_.push_back({Marca(*g_, Nombre(modelo_.size())), modelo_[i].base});
+    const std::string etiqueta = Marca(*g_, Nombre(modelo_.size()));
+    modelo_.push_back({etiqueta, modelo_[i].base});
+    lugares_[etiqueta] = lugares_.at(modelo_[i].etiqueta);
+    meses_[etiqueta] = meses_.at(modelo_[i].etiqueta);
+    codigos_[etiqueta] = codigos_.at(modelo_[i].etiqueta);
     return true;
   }
 
@@ -496,16 +553,21 @@ class Origenes {
         EXPECT_TRUE(nuevo.CrearMejora(nombres[k]));
       }
       Marcar(nuevo.GetEdificio(nombres[k]), Marca(*g_, nombres[k]));
+      Copiar(nuevo.GetEdificio(nombres[k]), *g_->GetEdificio(nombres[k]));
     }
     nuevo.EnlazarLeidos(nombres, bases, false);
     g_ = &nuevo;
+    // A file the program wrote: every variant is where its base is already.
+    EXPECT_TRUE(g_->LlevarLugaresAVariantes().empty());
   }
 
   // Every building where the model has it, rated against the base the
   // model gives, marked added only as a base of its own, and the same after
   // "Referencia" is made for it.
-  void Comprobar(const std::string& pasos) const {
+  void Comprobar(const std::string& pasos) {
     SCOPED_TRACE(pasos);
+    // No step moves a variant from its base (so nothing is left to take).
+    EXPECT_TRUE(g_->LlevarLugaresAVariantes().empty());
     EXPECT_EQ(g_->NumEdificios(), static_cast<int>(modelo_.size()));
     for (std::size_t k = 0; k < 6; ++k) {
       const std::string nombre = Nombre(k);
@@ -529,6 +591,11 @@ class Origenes {
       for (std::size_t j = 1; j < modelo_.size() && !m.base.empty() && m.base != m.etiqueta; ++j)
         if (modelo_[j].etiqueta == m.base) enFichero = static_cast<int>(j);
       EXPECT_EQ(g_->BaseEnFichero(nombre), enFichero) << nombre;
+      // Where its base stands, with summer months of its own.
+      EXPECT_EQ(LugarDe(*e), lugares_.at(m.base.empty() ? modelo_[0].etiqueta : m.base)) << nombre;
+      EXPECT_TRUE(e->MismoLugar(*base)) << nombre;
+      EXPECT_EQ(e->GetLocalizacion().mesmin, meses_.at(m.etiqueta)) << nombre;
+      EXPECT_EQ(e->GetDatosGenerales().CodigoPostal, codigos_.at(m.etiqueta)) << nombre;
     }
   }
 
@@ -545,6 +612,7 @@ class Origenes {
       EXPECT_FALSE(r->Anadido());
       EXPECT_EQ(r->Origen(), g_->GetEdificio(Nombre(k))->Origen());
       EXPECT_EQ(g_->OrigenReferencia(r), g_->OrigenReferencia(g_->GetEdificio(Nombre(k))));
+      EXPECT_TRUE(r->MismoLugar(*g_->OrigenReferencia(r))) << Nombre(k);
     }
     EXPECT_TRUE(g_->EliminarEdificio("Referencia"));
   }
@@ -553,8 +621,58 @@ class Origenes {
   static std::string Nombre(std::size_t k) { return k == 0 ? "Viejo" : kNombres[k + 1]; }
   std::string Nueva() { return "e" + std::to_string(++etiquetas_); }
 
+  static Lugar LugarDe(const Edificio& e) {
+    Localizacion l = e.GetLocalizacion();
+    l.mesmin = l.mesmax = 0;
+    l.latitud = 0;
+    return {l, ConjuntoDeDatos(e.GetDatosGenerales().CodigoPostal), e.ZonaModificada()};
+  }
+
+  // A place of its own for the building just labelled, from its label's
+  // number: every field differs from every other label's.
+  void Situar(Edificio* e) {
+    const int n = etiquetas_;
+    Localizacion l = e->GetLocalizacion();
+    l.Provincia = "Provincia " + std::to_string(n);
+    l.Municipio = "Municipio " + std::to_string(n);
+    l.asnm = 100 * n;
+    l.Pt = n % 2 == 0 ? 101325 : 101000 - n;
+    l.latitud = 36.0f + 0.25f * static_cast<float>(n);  // its own: the weather year's
+    l.ZonaClimatica = "Z" + std::to_string(n);
+    l.zona_radiante = "R" + std::to_string(n);
+    l.mesmin = n % 12;
+    e->SetLocalizacion(l);
+    DatosGenerales d = e->GetDatosGenerales();
+    d.CodigoPostal = n % 3 == 0 ? "-2012" : std::to_string(46000 + n);
+    e->SetDatosGenerales(d);
+    e->MarcarZonaModificada(n % 2 == 1);
+    const std::string etiqueta = e->GetDatosGenerales().MedidaMejora;
+    lugares_[etiqueta] = LugarDe(*e);
+    meses_[etiqueta] = l.mesmin;
+    codigos_[etiqueta] = d.CodigoPostal;
+  }
+
+  // What the file keeps of `origen`: its place, summer months and postal
+  // code, for the building just labelled.
+  void Copiar(Edificio* e, const Edificio& origen) {
+    e->TomarLugarDe(origen);
+    Localizacion l = e->GetLocalizacion();
+    l.mesmin = origen.GetLocalizacion().mesmin;
+    e->SetLocalizacion(l);
+    DatosGenerales d = e->GetDatosGenerales();
+    d.CodigoPostal = origen.GetDatosGenerales().CodigoPostal;
+    e->SetDatosGenerales(d);
+    const std::string etiqueta = d.MedidaMejora;
+    lugares_[etiqueta] = LugarDe(*e);
+    meses_[etiqueta] = l.mesmin;
+    codigos_[etiqueta] = d.CodigoPostal;
+  }
+
   GestorEdifActivo* g_;
   std::vector<Modelo> modelo_;
+  std::map<std::string, Lugar> lugares_;
+  std::map<std::string, int> meses_;
+  std::map<std::string, std::string> codigos_;
   int etiquetas_ = 0;
 };
 
