@@ -136,6 +136,51 @@ class AvisosDeApertura : public rtl::HostReenvio {
   std::vector<std::string> avisos_;
 };
 
+// A variant stands where its base stands: one whose file put it elsewhere
+// takes its base's place, and a line says which of its values it took
+// (those the windows show, as they show them).
+void NombrarLugaresTomados(const std::vector<GestorEdifActivo::LugarTomado>& tomados, const GestorEdifActivo& g) {
+  const auto entre = [](const std::string& t) { return t.empty() ? std::string("(vacío)") : creible::Entre(t); };
+  const auto presion = [](int pt) {
+    return pt == 101325 ? std::string("«Presión total 101325 Pa»")
+                        : "«Función de la altura» (" + creible::Texto(pt, 0) + " Pa)";
+  };
+  const auto caja = [](bool marcada) { return std::string(marcada ? "marcada" : "sin marcar"); };
+  for (const GestorEdifActivo::LugarTomado& t : tomados) {
+    const Edificio* e = g.GetEdificio(t.variante);
+    if (e == nullptr || t.variante == "Referencia") continue;
+    const Localizacion& a = t.antes;
+    const Localizacion b = e->GetLocalizacion();
+    struct Valor {
+      const char* hoja;
+      const char* rotulo;
+      std::string antes, ahora;
+    };
+    const Valor valores[] = {
+        {"Provincia", "Provincia", entre(a.Provincia), entre(b.Provincia)},
+        {"Municipio", "Municipio", entre(a.Municipio), entre(b.Municipio)},
+        {"CodigoPostal", "CP", entre(t.codigoPostalAntes), entre(e->GetDatosGenerales().CodigoPostal)},
+        {"asnm", "a.s.n.m. (m)", creible::Texto(a.asnm, 0), creible::Texto(b.asnm, 0)},
+        {"Pt", "la presión", presion(a.Pt), presion(b.Pt)},
+        {"Cambio_zona_temperatura", "«Modificar Zona climática»", caja(t.zonaModificadaAntes),
+         caja(e->ZonaModificada())},
+        {"ZonaClimatica", "Zona climática", entre(a.ZonaClimatica), entre(b.ZonaClimatica)},
+        {"zona_radiante", "Zona radiación", entre(a.zona_radiante), entre(b.zona_radiante)},
+    };
+    const char* hoja = nullptr;
+    std::string lista;
+    for (const Valor& v : valores) {
+      if (v.antes == v.ahora) continue;
+      if (hoja == nullptr) hoja = v.hoja;
+      lista += std::string(lista.empty() ? "" : ", ") + v.rotulo + " " + v.ahora + " (tenía " + v.antes + ")";
+    }
+    if (hoja == nullptr) continue;
+    const lectura::EdificioLeido leido(t.variante);
+    lectura::Anotar(hoja, "no está donde su edificio base «" + std::string(t.base == "Viejo" ? "Base" : t.base) +
+                              "», y una variante se calcula donde su base: se toma " + lista);
+  }
+}
+
 std::string FormatoNoLegible(const std::string& que) {
   return que + ". Esta versión del programa todavía no puede leer ese formato.";
 }
@@ -497,6 +542,12 @@ bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const st
   numEdificios_ = f->Gestor->NumEdificios();
   if (hecho) {
     AplicarCambiosPendientes();
+    {
+      // After the window took what the file set (a reader's pressure, the
+      // zone its tables give): the variants then take their bases' place.
+      rtl::HostActual actual(avisos);
+      NombrarLugaresTomados(f->Gestor->LlevarLugaresAVariantes(), *f->Gestor);
+    }
     abierto_ = true;
     anotados_ = avisos.Lineas();
     avisos.Mostrar(fichero);

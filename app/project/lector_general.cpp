@@ -102,11 +102,11 @@ void LeerCambioZona(Lectura& l, XMLNode padre) {
   const bool marcado = Casilla(padre, "Cambio_zona_temperatura", "SI", "NO");
   l.abrir.ZonaElegidaEnFichero(marcado);
   // The box of a building of its own origin is its own; the project's is
-  // that of the base and its variants.
+  // that of the base, which its variants share.
   l.edificio.MarcarZonaModificada(marcado);
   Edificio* leido = &l.edificio;
   l.abrir.PendienteDelProyecto([marcado, leido](VentanaPrincipal& v) {
-    if (leido->Origen() == 0) v.PonerMarcado("CBZonaclimatica", marcado);
+    if (v.Gestor && v.Gestor->GetEdificio("Viejo") == leido) v.PonerMarcado("CBZonaclimatica", marcado);
   });
 }
 
