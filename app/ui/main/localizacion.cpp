@@ -274,18 +274,23 @@ void TForm1::LocalizarEnCapital() {
 // Handlers
 // ---------------------------------------------------------------------------
 
+// The location handlers change the place of a base only (a variant's
+// controls take no edit): its variants then take it.
+
 void TForm1::CBProvinciaxmlChange(TObject*) {
-  if (mostrando_) return;
+  if (mostrando_ || LugarDeOtro()) return;
   PanelAbrir->Show();
   Easnmxml->SetReadOnly(false);
   LocalizarEnCapital();
+  LlevarLugarAVariantes();
   PanelAbrir->Hide();
 }
 
 void TForm1::CBCiudadxmlChange(TObject*) {
-  if (mostrando_) return;
+  if (mostrando_ || LugarDeOtro()) return;
   ActualizarLocalizacionClima(CBProvinciaxml->Text(), CBCiudadxml->Text(), "SI");
   GuardarDatosGenerales();
+  LlevarLugarAVariantes();
 }
 
 void TForm1::MostrarAltitudClima(const std::string& texto) {
@@ -317,7 +322,7 @@ void TForm1::EasnmxmlChange(TObject*) {
 }
 
 void TForm1::EasnmxmlExit(TObject*) {
-  if (!creado_ || mostrando_ || altitudDeClima_) return;
+  if (!creado_ || mostrando_ || altitudDeClima_ || LugarDeOtro()) return;
   if (CBZonaclimatica->Checked()) {
     AltitudConZonaModificada();
     return;
@@ -338,6 +343,7 @@ void TForm1::EasnmxmlExit(TObject*) {
   Easnmxml->SetText(NumeroATextoComa(static_cast<float>(l.asnm), 0));
   EZTxml->SetText(l.ZonaClimatica);
   SeleccionarZonaClimatica(l.ZonaClimatica);
+  LlevarLugarAVariantes();
   PanelAbrir->Hide();
 }
 
@@ -367,9 +373,9 @@ void TForm1::AltitudConZonaModificada() {
 
 void TForm1::CBZonaclimaticaClick(TObject*) {
   if (!creado_) return;
-  // Shown on a building of an added origin, the box is its base's own.
-  if (!mostrando_ && origenMostrado_ != 0 && Gestor->activo && Gestor->activo->Origen() == origenMostrado_)
-    if (Edificio* base = Gestor->BaseDe(Gestor->activo)) base->MarcarZonaModificada(CBZonaclimatica->Checked());
+  // Clicked on a base, the box is its own (for "Viejo", the project's too).
+  const bool base = !mostrando_ && Gestor->activo && !LugarDeOtro();
+  if (base) Gestor->activo->MarcarZonaModificada(CBZonaclimatica->Checked());
   if (CBZonaclimatica->Checked()) {
     EZTxml->SetColor(clWhite);
     CBEZT->SetColor(clWhite);
@@ -380,14 +386,16 @@ void TForm1::CBZonaclimaticaClick(TObject*) {
     CBEZT->SetColor(clSilver);
     EZTxml->SetReadOnly(true);
     CBEZT->SetEnabled(false);
-    if (!mostrando_) ActualizarLocalizacionClima(CBProvinciaxml->Text(), CBCiudadxml->Text(), "SI");
+    if (base) ActualizarLocalizacionClima(CBProvinciaxml->Text(), CBCiudadxml->Text(), "SI");
   }
+  MostrarLugarDeLaBase();
+  if (base) LlevarLugarAVariantes();
 }
 
 void TForm1::EZTxmlExit(TObject*) {}
 
 void TForm1::CBEZTChange(TObject*) {
-  if (mostrando_) return;
+  if (mostrando_ || LugarDeOtro()) return;
   // A zone typed letter by letter is stored once it is a zone of the
   // province's territory; the edit beside the list shows the zone stored.
   const std::string zona = CBEZT->Text();
@@ -397,6 +405,7 @@ void TForm1::CBEZTChange(TObject*) {
   GuardarZonaClimatica(zona);
   EZTxml->SetText(zona);
   RecargarClima();
+  LlevarLugarAVariantes();
   PanelAbrir->Hide();
 }
 
@@ -419,22 +428,11 @@ void TForm1::CBEZTExit(TObject*) {
 
 void TForm1::RadioButton2Click(TObject*) {
   if (mostrando_ || !creado_) return;
-  Edificio* activo = Gestor->activo;
-  // A variant's pressure is its base's: its buttons offer no choice.
-  if (Gestor->OrigenReferencia(activo) != activo) return;
-  Localizacion l = activo->GetLocalizacion();
+  if (LugarDeOtro()) return;
+  Localizacion l = Gestor->activo->GetLocalizacion();
   l.Pt = RadioButton2->Checked() ? 101325 : principal::PresionTotalPorAltitud(l.asnm);
-  activo->SetLocalizacion(l);
-  // Its variants hold the choice they are rated at.
-  for (const char* nombre : GestorEdifActivo::NombresEdificios) {
-    Edificio* v = Gestor->GetEdificio(nombre);
-    if (v == nullptr || v == activo || std::string_view(nombre) == "Referencia" || Gestor->OrigenReferencia(v) != activo)
-      continue;
-    Localizacion lv = v->GetLocalizacion();
-    if (lv.Pt == l.Pt) continue;
-    lv.Pt = lv.asnm == l.asnm ? l.Pt : (l.Pt == 101325 ? 101325 : principal::PresionTotalPorAltitud(lv.asnm));
-    v->SetLocalizacion(lv);
-  }
+  Gestor->activo->SetLocalizacion(l);
+  LlevarLugarAVariantes();
 }
 
 void TForm1::RBPresiontotalClick(TObject* Sender) { RadioButton2Click(Sender); }
@@ -444,7 +442,8 @@ void TForm1::RBPresiontotalClick(TObject* Sender) { RadioButton2Click(Sender); }
 void TForm1::EEdifCPChange(TObject*) {
   const std::string texto = EEdifCP->Text();
   if (texto.empty() || texto == "-") return;
-  const bool conjunto = CodigoPostalValido(texto) && texto.front() == '-';
+  // A variant's data set is its base's: its code opens no choice.
+  const bool conjunto = !LugarDeOtro() && CodigoPostalValido(texto) && texto.front() == '-';
   CBDatabase->SetVisible(conjunto);
   Label11->SetVisible(conjunto);
 }
@@ -464,18 +463,22 @@ void TForm1::ECertificadorCPEnter(TObject* Sender) {
 namespace {
 
 // A postal code left: kept when valid; otherwise one box naming the field
-// and the code it had, which the edit shows again. False when refused.
-bool CodigoPostalDejado(TEdit* e, std::string& anterior, bool conMarca) {
-  if (CodigoPostalValido(e->Text(), conMarca)) {
+// and the code it had, which the edit shows again. False when refused. On a
+// variant (`variante`) the data set is its base's: the edit takes a postal
+// code only.
+bool CodigoPostalDejado(TEdit* e, std::string& anterior, bool conMarca, bool variante = false) {
+  if (CodigoPostalValido(e->Text(), conMarca && !variante)) {
     anterior = e->Text();
     return true;
   }
   const entrada::CampoEnCurso campo = rotulos::CampoDe(e);
-  rtl::host().Mensaje(entrada::ConCampo(std::string(conMarca ? "un código postal son hasta 5 cifras (o un conjunto de "
-                                                               "datos como -2012), se toma un valor de: "
-                                                             : "un código postal son hasta 5 cifras, se toma un "
-                                                               "valor de: ") +
-                                        (anterior.empty() ? std::string("(vacío)") : anterior)),
+  const char* motivo = variante && !e->Text().empty() && e->Text().front() == '-'
+                           ? "el conjunto de datos climáticos de una variante es el de su edificio base, y se "
+                             "elige en él; un código postal son hasta 5 cifras, se toma un valor de: "
+                       : conMarca ? "un código postal son hasta 5 cifras (o un conjunto de datos como -2012), se toma "
+                                    "un valor de: "
+                                  : "un código postal son hasta 5 cifras, se toma un valor de: ";
+  rtl::host().Mensaje(entrada::ConCampo(motivo + (anterior.empty() ? std::string("(vacío)") : anterior)),
                       "Valor incorrecto", rtl::Botones::Ok);
   e->SetText(anterior);
   return false;
@@ -485,7 +488,7 @@ bool CodigoPostalDejado(TEdit* e, std::string& anterior, bool conMarca) {
 
 void TForm1::EEdifCPExit(TObject*) {
   if (mostrando_) return;
-  CodigoPostalDejado(EEdifCP, cpAlEntrar_, true);
+  CodigoPostalDejado(EEdifCP, cpAlEntrar_, true, LugarDeOtro());
 }
 
 void TForm1::ECertificadorCPExit(TObject*) {
@@ -494,7 +497,7 @@ void TForm1::ECertificadorCPExit(TObject*) {
 }
 
 void TForm1::CBDatabaseChange(TObject*) {
-  if (mostrando_) return;
+  if (mostrando_ || LugarDeOtro()) return;
   if (CBDatabase->Text() == "Oficial" || CBDatabase->ItemIndex() <= 0) {
     PanelAbrir->Show();
     EEdifCP->SetText("");
@@ -511,6 +514,7 @@ void TForm1::CBDatabaseChange(TObject*) {
     PanelAbrir->Hide();
     Label11->SetCaption(CabeceraFicheroClima());
   }
+  LlevarLugarAVariantes();
 }
 
 // A summer whose first month comes after its last is refused with one box;

@@ -49,10 +49,6 @@ void AjustarAlturaRejilla(TStringGrid* g, int maximo) {
   g->SetHeight(filas * (g->DefaultRowHeight() + g->GridLineWidth()));
 }
 
-bool EsMarcaConjunto(const std::string& cp) {
-  return cp == "-1992" || cp == "-2002" || cp == "-2012" || cp == "-2022";
-}
-
 struct EncabezadoCatastro {
   const char* registro;
   const char* c0;
@@ -287,7 +283,7 @@ void TForm1::MostrarDatosGenerales() {
     }
   AjustarRejillaCatastro();
 
-  if (EsMarcaConjunto(d.CodigoPostal))
+  if (!ConjuntoDeDatos(d.CodigoPostal).empty())
     Easnmxml->SetText(NumeroATextoComa(static_cast<float>(l.asnm), 0));
   else
   {
@@ -307,6 +303,7 @@ void TForm1::MostrarDatosGenerales() {
   ColorearPanelTitulo(ColorPanel);
   MostrarPresion();
   MostrarCajaZona();
+  MostrarLugarDeLaBase();
   {
     const std::string& cp = d.CodigoPostal;
     CBDatabase->SetItemIndex(cp == "-1992" ? 1 : cp == "-2002" ? 2 : cp == "-2012" ? 3 : cp == "-2022" ? 4 : 0);
@@ -327,12 +324,43 @@ void TForm1::MostrarDatosGenerales() {
 void TForm1::MostrarPresion() {
   const Edificio* e = Gestor->activo;
   const Edificio* base = Gestor->OrigenReferencia(e);
-  const bool variante = base != nullptr && base != e;
-  const int pt = (variante ? *base : *e).GetLocalizacion().Pt;
+  const int pt = (base != nullptr ? *base : *e).GetLocalizacion().Pt;
   RadioButton2->SetChecked(pt == 101325);
   RBPresiontotal->SetChecked(pt != 101325);
-  RadioButton2->SetEnabled(!variante);
-  RBPresiontotal->SetEnabled(!variante);
+}
+
+bool TForm1::LugarDeOtro() const {
+  const Edificio* e = Gestor ? Gestor->activo : nullptr;
+  const Edificio* base = e ? Gestor->OrigenReferencia(e) : nullptr;
+  return base != nullptr && base != e;
+}
+
+void TForm1::MostrarLugarDeLaBase() {
+  const bool variante = LugarDeOtro();
+  for (TControl* c : std::initializer_list<TControl*>{CBProvinciaxml, CBCiudadxml, Easnmxml, RadioButton2,
+                                                       RBPresiontotal, CBZonaclimatica, EZTxml, CBDatabase})
+    c->SetEnabled(!variante);
+  // The list takes a zone only while the box is ticked.
+  CBEZT->SetEnabled(!variante && CBZonaclimatica->Checked());
+  LLugarBase->SetVisible(variante);
+  LLugarBaseClima->SetVisible(variante);
+  const Edificio* base = Gestor->OrigenReferencia(Gestor->activo);
+  // A variant's postal code is its own, unless its base's names a data set
+  // (then the edit holds the base's mark).
+  EEdifCP->SetEnabled(!variante || ConjuntoDeDatos(base->GetDatosGenerales().CodigoPostal).empty());
+  if (!variante) return;
+  std::string nombre = "Base";
+  for (const char* n : {"Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"})
+    if (Gestor->GetEdificio(n) == base) nombre = n;
+  LLugarBase->SetCaption("Esta variante está donde su edificio base «" + nombre +
+                         "»: provincia y municipio se cambian en él.");
+  LLugarBaseClima->SetCaption("Esta variante está donde su edificio base «" + nombre +
+                              "»: altitud, presión, zona climática y conjunto de datos son los suyos y se cambian "
+                              "en él.");
+}
+
+void TForm1::LlevarLugarAVariantes() {
+  if (Gestor) Gestor->LlevarLugaresAVariantes();
 }
 
 void TForm1::MostrarCajaZona() {
@@ -402,6 +430,9 @@ void TForm1::GuardarDatosGenerales() {
     GuardarMemo("MemoDescripcion");
     GuardarMemo("MemoOtrosDatos");
   }
+  // A base's province, municipality or postal code stored: its variants
+  // are where it is.
+  LlevarLugarAVariantes();
 }
 
 void TForm1::MostrarListaEdificios() {
