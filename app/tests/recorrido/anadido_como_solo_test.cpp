@@ -7,17 +7,23 @@
 // and so is its pressure (the house stands at the standard one, the road's
 // files at their altitude's, one above 1 000 m). A variant made with
 // "Duplicar" is rated as its base, whether of the base or of an added
-// building, and a file's variant added to a project stays its base's.
+// building, and a file's variant added to a project stays its base's. A
+// variant stands where its base stands: moved with it, and taken back to it
+// from a file that put it elsewhere.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "app/engine/nucleo/nucleo_previa.h"
+#include "app/model/creible.h"
 #include "app/tests/recorrido/recorrido_prueba.h"
 
 namespace recorrido {
@@ -33,11 +39,12 @@ struct Calificado {
   Figuras figuras;
   std::vector<std::string> escalas;  // each scale shown: its bands' captions
   std::vector<std::string> impreso;  // the certificate's figures with decimals, in order
+  int paginasMejora = 0;             // the certificate's improvement pages
   bool operator==(const Calificado&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& os, const Calificado& c) {
-  os << c.figuras << "| escalas:";
+  os << c.figuras << "| mejoras: " << c.paginasMejora << " | escalas:";
   for (const std::string& s : c.escalas) os << " " << s;
   os << " | impreso:";
   for (const std::string& s : c.impreso) os << " " << s;
@@ -54,9 +61,15 @@ std::vector<std::string> CifrasImpresas(const std::string& texto) {
   return v;
 }
 
+// How many improvement pages ("MEJORA 1", "MEJORA 2" ...) a printed text holds.
+int PaginasMejora(const std::string& texto) {
+  static const std::regex r("MEJORA [0-9]+");
+  return static_cast<int>(std::distance(std::sregex_iterator(texto.begin(), texto.end(), r), std::sregex_iterator()));
+}
+
 // The first place where two rated buildings differ, for the message.
 std::string Diferencia(const Calificado& a, const Calificado& b) {
-  if (a.figuras != b.figuras || a.escalas != b.escalas)
+  if (a.figuras != b.figuras || a.escalas != b.escalas || a.paginasMejora != b.paginasMejora)
     return ::testing::PrintToString(a) + "\n  frente a\n" + ::testing::PrintToString(b);
   for (std::size_t i = 0; i < std::max(a.impreso.size(), b.impreso.size()); ++i) {
     const std::string x = i < a.impreso.size() ? a.impreso[i] : "(nada)";
@@ -221,16 +234,19 @@ class AnadidoComoSolo : public PruebaRecorrido {
     return v;
   }
 
-  // "Certificación" from the main window: each building of the selector
-  // read and its certificate printed; then "Guardar" into `guardar` when
-  // given.
-  std::vector<Calificado> Certificar(const fs::path& guardar = {}) {
+  // "Certificación" from the main window: `alAbrir` first (on the results
+  // window as it opens), each building of the selector read and its
+  // certificate printed, the rating column of "Comparación" read; then
+  // "Guardar" into `guardar` when given.
+  std::vector<Calificado> Certificar(const fs::path& guardar = {},
+                                     const std::function<void(TResultadosT&)>& alAbrir = {}) {
     std::vector<Calificado> v;
     const bool imprimir = HayConversores();
     AlMostrarModal modal;
     modal.Luego("ResultadosT", [&](ui::TForm& f) {
       auto& r = dynamic_cast<TResultadosT&>(f);
       EXPECT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
+      if (alAbrir) alAbrir(r);
       const int n = form->Gestor->NumEdificios();
       for (int i = 0; i < n; ++i) {
         SCOPED_TRACE("edificio " + std::to_string(i));
@@ -246,11 +262,25 @@ class AnadidoComoSolo : public PruebaRecorrido {
           modal.Luego("Impresor", ImprimirEn(existente ? "PExistente" : "Pnuevo1", &pdf));
           ASSERT_TRUE(Pulsar(r.SBImpresor));
           ASSERT_TRUE(fs::is_regular_file(pdf)) << Mensajes();
-          c.impreso = CifrasImpresas(TextoPdf(pdf));
+          const std::string texto = TextoPdf(pdf);
+          c.impreso = CifrasImpresas(texto);
+          c.paginasMejora = PaginasMejora(texto);
           EXPECT_FALSE(c.impreso.empty());
           fs::remove(pdf);
         }
         v.push_back(std::move(c));
+      }
+      // Each building's line of the comparison: its own letter and total.
+      if (n > 1 && static_cast<int>(v.size()) == n) {
+        EXPECT_TRUE(ElegirPagina(r.TSComparacion));
+        const std::array<ui::TLabel*, 6> lineas = {r.LabelLetraActual,    r.LabelLetraMejorado1,
+                                                   r.LabelLetraMejorado2, r.LabelLetraMejorado3,
+                                                   r.LabelLetraMejorado4, r.LabelLetraMejorado5};
+        for (int i = 0; i < n; ++i)
+          EXPECT_EQ(lineas[static_cast<std::size_t>(i)]->Caption(),
+                    std::string(i == 0 ? "Base" : "Mejora_" + std::to_string(i)) + ": " +
+                        v[static_cast<std::size_t>(i)].figuras.emisiones)
+              << "comparación, edificio " << i;
       }
       if (!guardar.empty()) {
         host.FicheroGuardar(guardar.string());
@@ -418,29 +448,157 @@ TEST_F(AnadidoComoSolo, UnAnadidoMovidoDeLocalidadTomaSuZonaComoSolo) {
     }
     const std::string zonaBase = Activo().GetLocalizacion().ZonaClimatica;
     ASSERT_NO_FATAL_FAILURE(Anadir(tienda));
+    // Its copy, made before the move, moves with it.
+    ASSERT_NO_FATAL_FAILURE(Duplicar(1));
     ASSERT_TRUE(ElegirItem(form->RGEdificio, 1));
     EXPECT_FALSE(form->CBZonaclimatica->Checked()) << "la caja del añadido es la suya";
     MostrarPagina(form->TabSheet4);
     ASSERT_TRUE(ElegirItem(form->CBProvinciaxml, "Burgos"));
     EXPECT_EQ(form->Gestor->GetEdificio("Mejora_1")->GetLocalizacion().ZonaClimatica, zona);
     EXPECT_EQ(form->EZTxml->Text(), zona);
+    EXPECT_TRUE(form->Gestor->GetEdificio("Mejora_2")->MismoLugar(*form->Gestor->GetEdificio("Mejora_1")));
+    EXPECT_EQ(form->Gestor->GetEdificio("Mejora_2")->GetLocalizacion().Provincia, "Burgos");
     ASSERT_TRUE(ElegirItem(form->RGEdificio, 0));
     EXPECT_EQ(form->CBZonaclimatica->Checked(), marcada) << "la caja del proyecto";
     EXPECT_EQ(Activo().GetLocalizacion().ZonaClimatica, zonaBase);
     const fs::path guardado = carpeta / "proyectos" / "zona_juntos.xml";
     fs::remove(guardado);
     const std::vector<Calificado> juntos = Certificar(guardado);
-    ASSERT_EQ(juntos.size(), 2u);
+    ASSERT_EQ(juntos.size(), 3u);
     EXPECT_EQ(Diferencia(juntos[1], sola[0]), "") << "el añadido movido";
+    EXPECT_EQ(Diferencia(juntos[2], sola[0]), "") << "la copia del añadido movido";
     ASSERT_NO_FATAL_FAILURE(Abrir(guardado));
     EXPECT_EQ(form->CBZonaclimatica->Checked(), marcada) << "la caja del proyecto reabierto";
-    EXPECT_EQ(form->Gestor->GetEdificio("Mejora_1")->GetLocalizacion().ZonaClimatica, zona);
-    EXPECT_FALSE(form->Gestor->GetEdificio("Mejora_1")->ZonaModificada());
+    for (const char* n : {"Mejora_1", "Mejora_2"}) {
+      EXPECT_EQ(form->Gestor->GetEdificio(n)->GetLocalizacion().ZonaClimatica, zona) << n;
+      EXPECT_FALSE(form->Gestor->GetEdificio(n)->ZonaModificada()) << n;
+    }
     const std::vector<Calificado> reabiertos = Certificar();
-    ASSERT_EQ(reabiertos.size(), 2u);
+    ASSERT_EQ(reabiertos.size(), 3u);
     EXPECT_EQ(Diferencia(reabiertos[1], sola[0]), "") << "el añadido reabierto";
+    EXPECT_EQ(Diferencia(reabiertos[2], sola[0]), "") << "la copia del añadido reabierta";
     fs::remove(guardado);
   }
+}
+
+// A file whose variant stands elsewhere than its base (an earlier save, a
+// hand-edited file): the open names it once, and the variant takes its
+// base's place, rated as the base alone.
+TEST_F(AnadidoComoSolo, UnaVarianteEnOtroLugarDelFicheroSeNombraYSeCalificaEnElDeSuBase) {
+  const fs::path tienda = CopiarFixture("local_comercial.xml", "lugar_tienda.xml");
+  ASSERT_NO_FATAL_FAILURE(Preparar(tienda));
+  const Calificado sola = Solo(tienda);
+  ASSERT_NO_FATAL_FAILURE(Abrir(tienda));
+  ASSERT_TRUE(Pulsar(form->SBDuplicar));
+  const Localizacion base = Activo().GetLocalizacion();
+  const fs::path fichero = carpeta / "proyectos" / "lugar_variante_fuera.xml";
+  host.FicheroGuardar(fichero.string());
+  ASSERT_TRUE(Pulsar(form->SBGuardar));
+  // The variant, the file's second building, put in Burgos at 856 m, zone
+  // E1, at its altitude's pressure.
+  std::string texto;
+  {
+    std::ifstream f(fichero, std::ios::binary);
+    texto.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  }
+  const std::size_t segundo = texto.find("<Vorda>", texto.find("<Vorda>") + 1);
+  ASSERT_NE(segundo, std::string::npos);
+  std::string variante = texto.substr(segundo);
+  for (auto [hoja, valor] : {std::pair{"Provincia", "Burgos"}, std::pair{"Municipio", "Burgos"},
+                             std::pair{"asnm", "856"}, std::pair{"ZonaClimatica", "E1"}, std::pair{"Pt", "91558"}}) {
+    const std::regex r("<" + std::string(hoja) + " name=\"[^\"]*\"/>");
+    ASSERT_TRUE(std::regex_search(variante, r)) << hoja;
+    variante = std::regex_replace(variante, r, "<" + std::string(hoja) + " name=\"" + valor + "\"/>",
+                                  std::regex_constants::format_first_only);
+  }
+  std::ofstream(fichero, std::ios::binary) << texto.substr(0, segundo) + variante;
+
+  host.Limpiar();
+  host.Responder(rtl::Respuesta::No);  // the results of the last certification are not saved
+  ASSERT_NO_FATAL_FAILURE(AbrirConBoton(fichero));
+  ASSERT_EQ(form->Gestor->NumEdificios(), 2);
+  int notas = 0;
+  for (const std::string& m : host.Textos())
+    if (m.find("Edificio «Mejora_1», Provincia: no está donde su edificio base «Base»") != std::string::npos) {
+      ++notas;
+      for (const std::string& tomado : {std::string("se toma Provincia ") + creible::Entre(base.Provincia) +
+                                            " (tenía «Burgos»)",
+                                        std::string("Zona climática ") + creible::Entre(base.ZonaClimatica) +
+                                            " (tenía «E1»)",
+                                        std::string("a.s.n.m. (m) ") + creible::Texto(base.asnm, 0) + " (tenía 856)"})
+        EXPECT_NE(m.find(tomado), std::string::npos) << tomado << "\n" << m;
+    }
+  EXPECT_EQ(notas, 1) << Mensajes();
+  const Edificio& v = *form->Gestor->GetEdificio("Mejora_1");
+  EXPECT_TRUE(v.MismoLugar(*form->Gestor->GetEdificio("Viejo")));
+  EXPECT_EQ(v.GetLocalizacion().Provincia, base.Provincia);
+  EXPECT_EQ(v.GetLocalizacion().Pt, base.Pt);
+  // Shown, it offers no second place.
+  ASSERT_TRUE(ElegirItem(form->RGEdificio, 1));
+  MostrarPagina(form->TabSheet4);
+  EXPECT_FALSE(form->CBProvinciaxml->Enabled());
+  EXPECT_EQ(form->CBProvinciaxml->Text(), base.Provincia);
+  EXPECT_TRUE(form->LLugarBase->Visible());
+  ASSERT_TRUE(ElegirItem(form->RGEdificio, 0));
+  if (!form->DatosAdministrativosCompletos()) {
+    ASSERT_NO_FATAL_FAILURE(CompletarCertificador());
+  }
+  const std::vector<Calificado> juntos = Certificar();
+  ASSERT_EQ(juntos.size(), 2u);
+  EXPECT_EQ(Diferencia(juntos[0], sola), "") << "la base";
+  EXPECT_EQ(Diferencia(juntos[1], sola), "") << "la variante, en el lugar de su base";
+  fs::remove(fichero);
+}
+
+// The shop at Soria, above 1 000 m, at its altitude's pressure, with an
+// improvement measure marked: alone, then added to a block of dwellings at
+// the standard pressure and copied there, it prints the same bands and
+// figures on its certificate and on its improvement page, and its
+// comparison line is its own.
+TEST_F(AnadidoComoSolo, UnAnadidoEnAlturaImprimeSusBandasTambienEnSuPaginaDeMejora) {
+  if (!HayConversores()) GTEST_SKIP() << "Sin wkhtmltopdf o pdftotext no se imprime.";
+  const fs::path base = CopiarFixture("bloque_viviendas.xml", "mejora_base.xml");
+  const fs::path tienda = CopiarFixture("local_comercial.xml", "mejora_tienda_soria.xml");
+  // The block at the standard pressure: a reference that took the
+  // project's pressure would be simulated there.
+  ASSERT_NO_FATAL_FAILURE(Preparar(base));
+  MostrarPagina(form->TabSheet6);
+  if (!form->RadioButton2->Checked()) {
+    ASSERT_TRUE(Pulsar(form->RadioButton2));
+  }
+  host.FicheroGuardar(base.string());
+  ASSERT_TRUE(Pulsar(form->SBGuardar));
+  ASSERT_NO_FATAL_FAILURE(Preparar(tienda));
+  MostrarPagina(form->TabSheet4);
+  ASSERT_TRUE(ElegirItem(form->CBProvinciaxml, "Soria"));
+  MostrarPagina(form->TabSheet6);
+  if (!form->RBPresiontotal->Checked()) {
+    ASSERT_TRUE(Pulsar(form->RBPresiontotal));
+  }
+  ASSERT_GT(Activo().GetLocalizacion().asnm, 1000);
+  // One measure of "Tendencias de Rehabilitaciones" marked (20 mm more on
+  // the roof), then the whole certificate printed and saved.
+  const auto marcar = [](TResultadosT& r) {
+    ASSERT_TRUE(ElegirPagina(r.TabSheet5));
+    if (!r.Medida(3).CB->Checked()) {
+      ASSERT_TRUE(Pulsar(r.Medida(3).CB));
+    }
+    ASSERT_TRUE(ElegirPagina(r.TabSheet3));
+  };
+  ASSERT_EQ(Certificar(tienda, marcar).size(), 1u);
+  // Alone as saved, with its mark: its improvement page printed.
+  const std::vector<Calificado> sola = {Solo(tienda)};
+  EXPECT_EQ(sola[0].paginasMejora, 1);
+  EXPECT_EQ(Activo().GetEstudioModificaciones().Seleccionada()[3], 1.0f);
+
+  ASSERT_NO_FATAL_FAILURE(Abrir(base));
+  ASSERT_NO_FATAL_FAILURE(Anadir(tienda));
+  ASSERT_NO_FATAL_FAILURE(Duplicar(1));
+  const std::vector<Calificado> juntos = Certificar();
+  ASSERT_EQ(juntos.size(), 3u);
+  EXPECT_EQ(Diferencia(juntos[1], sola[0]), "") << "el añadido";
+  EXPECT_EQ(Diferencia(juntos[2], sola[0]), "") << "la copia del añadido";
+  fs::remove(tienda);
 }
 
 }  // namespace
