@@ -516,7 +516,7 @@ void TForm1::CrearTitulo() {
   LLugarBaseClima = Etiqueta(p, "LLugarBaseClima", "", 10, 296);
   LLugarBaseClima->SetAutoSize(false);
   LLugarBaseClima->SetWordWrap(true);
-  LLugarBaseClima->SetBounds(10, 296, 400, 36);
+  LLugarBaseClima->SetBounds(10, 296, 400, 40);
   LLugarBaseClima->Hide();
 
   // Certifier.

@@ -376,18 +376,10 @@ void TForm1::CBZonaclimaticaClick(TObject*) {
   // Clicked on a base, the box is its own (for "Viejo", the project's too).
   const bool base = !mostrando_ && Gestor->activo && !LugarDeOtro();
   if (base) Gestor->activo->MarcarZonaModificada(CBZonaclimatica->Checked());
-  if (CBZonaclimatica->Checked()) {
-    EZTxml->SetColor(clWhite);
-    CBEZT->SetColor(clWhite);
-    EZTxml->SetReadOnly(false);
-    CBEZT->SetEnabled(true);
-  } else {
-    EZTxml->SetColor(clSilver);
-    CBEZT->SetColor(clSilver);
-    EZTxml->SetReadOnly(true);
-    CBEZT->SetEnabled(false);
-    if (base) ActualizarLocalizacionClima(CBProvinciaxml->Text(), CBCiudadxml->Text(), "SI");
-  }
+  // Ticked, the zone is typed and chosen by hand (MostrarLugarDeLaBase
+  // opens the edit and the list); unticked, the tables give it again.
+  if (!CBZonaclimatica->Checked() && base)
+    ActualizarLocalizacionClima(CBProvinciaxml->Text(), CBCiudadxml->Text(), "SI");
   MostrarLugarDeLaBase();
   if (base) LlevarLugarAVariantes();
 }

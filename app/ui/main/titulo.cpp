@@ -338,10 +338,15 @@ bool TForm1::LugarDeOtro() const {
 void TForm1::MostrarLugarDeLaBase() {
   const bool variante = LugarDeOtro();
   for (TControl* c : std::initializer_list<TControl*>{CBProvinciaxml, CBCiudadxml, Easnmxml, RadioButton2,
-                                                       RBPresiontotal, CBZonaclimatica, EZTxml, CBDatabase})
+                                                       RBPresiontotal, CBZonaclimatica, CBDatabase})
     c->SetEnabled(!variante);
-  // The list takes a zone only while the box is ticked.
-  CBEZT->SetEnabled(!variante && CBZonaclimatica->Checked());
+  // The zone is typed and chosen only while the box is ticked on a base;
+  // otherwise the edit shows it, grey.
+  const bool zonaEditable = !variante && CBZonaclimatica->Checked();
+  EZTxml->SetColor(zonaEditable ? clWhite : clSilver);
+  CBEZT->SetColor(zonaEditable ? clWhite : clSilver);
+  EZTxml->SetReadOnly(!zonaEditable);
+  CBEZT->SetEnabled(zonaEditable);
   LLugarBase->SetVisible(variante);
   LLugarBaseClima->SetVisible(variante);
   const Edificio* base = Gestor->OrigenReferencia(Gestor->activo);
@@ -352,11 +357,11 @@ void TForm1::MostrarLugarDeLaBase() {
   std::string nombre = "Base";
   for (const char* n : {"Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"})
     if (Gestor->GetEdificio(n) == base) nombre = n;
-  LLugarBase->SetCaption("Esta variante está donde su edificio base «" + nombre +
-                         "»: provincia y municipio se cambian en él.");
-  LLugarBaseClima->SetCaption("Esta variante está donde su edificio base «" + nombre +
-                              "»: altitud, presión, zona climática y conjunto de datos son los suyos y se cambian "
-                              "en él.");
+  LLugarBase->SetCaption("Variante de «" + nombre + "»: provincia y municipio son los de su edificio base, donde se "
+                         "cambian.");
+  LLugarBaseClima->SetCaption("Variante de «" + nombre +
+                              "»: altitud, presión, zona climática y datos climáticos son los de su edificio base, "
+                              "donde se cambian.");
 }
 
 void TForm1::LlevarLugarAVariantes() {

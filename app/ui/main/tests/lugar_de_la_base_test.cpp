@@ -204,6 +204,7 @@ class LugarDeLaBase : public VentanaPrincipalTest {
     EXPECT_EQ(form->RadioButton2->Checked(), l.Pt == 101325);
     EXPECT_EQ(form->CBZonaclimatica->Checked(), form->ZonaModificada(b));
     EXPECT_EQ(form->EZTxml->Text(), l.ZonaClimatica);
+    EXPECT_TRUE(form->EZTxml->ReadOnly());
     EXPECT_EQ(form->CBEZT->Text(), l.ZonaClimatica);
     for (const Camino& c : Caminos())
       for (ui::TControl* x : c.controles) EXPECT_FALSE(x->Enabled()) << c.nombre << " " << x->Name();
