@@ -49,10 +49,8 @@ class LugarDeLaBase : public VentanaPrincipalTest {
   void SetUp() override {
     VentanaPrincipalTest::SetUp();
     if (HasFatalFailure()) return;
-    form->Show();
-    form->Panel44->Hide();
     EdificioCorrecto();
-    Ver(form->TabSheet2);
+    Ver(form->TabSheet2);  // the window shown, without its cover
     ASSERT_NO_FATAL_FAILURE(Preparar());
   }
   void TearDown() override {
