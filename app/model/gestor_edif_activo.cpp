@@ -202,7 +202,7 @@ void GestorEdifActivo::SanearOrigenes() {
 std::vector<GestorEdifActivo::LugarTomado> GestorEdifActivo::LlevarLugaresAVariantes() {
   std::vector<LugarTomado> tomados;
   for (std::size_t s = 0; s < slots_.size(); ++s) {
-    Edificio* e = slots_[s].get();
+    Edificio* e = s == static_cast<std::size_t>(kReferencia) ? nullptr : slots_[s].get();
     const Edificio* base = e ? OrigenReferencia(e) : nullptr;
     if (base == nullptr || base == e) continue;
     LugarTomado antes{NombresEdificios[s], NombresEdificios[static_cast<std::size_t>(SlotDe(base))],

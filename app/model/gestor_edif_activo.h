@@ -87,10 +87,11 @@ class GestorEdifActivo {
   // its base is an added base. A base position that names no added base of
   // the file reads as a variant of the file's base.
   void EnlazarLeidos(const std::vector<std::string>& nombres, const std::vector<int>& bases, bool anadidos);
-  // A variant stands where its base stands: every building whose base is
-  // another takes its base's place (Edificio::TomarLugarDe), the reference
-  // too. What each variant that moved held before, in slot order, so that
-  // an open can name it.
+  // A variant stands where its base stands: every variant whose base is
+  // another building takes its base's place (Edificio::TomarLugarDe). The
+  // reference is a fresh copy of its base, made for each run, and is left as
+  // the run made it. What each variant that moved held before, in slot
+  // order, so that an open can name it.
   struct LugarTomado {
     std::string variante, base;  // slot names
     Localizacion antes;

@@ -148,7 +148,7 @@ void NombrarLugaresTomados(const std::vector<GestorEdifActivo::LugarTomado>& tom
   const auto caja = [](bool marcada) { return std::string(marcada ? "marcada" : "sin marcar"); };
   for (const GestorEdifActivo::LugarTomado& t : tomados) {
     const Edificio* e = g.GetEdificio(t.variante);
-    if (e == nullptr || t.variante == "Referencia") continue;
+    if (e == nullptr) continue;
     const Localizacion& a = t.antes;
     const Localizacion b = e->GetLocalizacion();
     struct Valor {
