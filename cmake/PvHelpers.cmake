@@ -73,7 +73,9 @@ endfunction()
 
 # pv_test_pantalla(name): the test program's suite UnaCajaEnPantalla (a
 # real display with a window manager, which the suite starts) as a test of
-# its own, <name>_una_caja, run under xvfb-run with the label "capturas".
+# its own, <name>_una_caja, run under xvfb-run with the label "capturas", on
+# a laptop's 1366 x 768 screen: the smallest the windows are used on, where
+# every control must be reached and every box must fit.
 function(pv_test_pantalla name)
   if(NOT PV_BUILD_TESTS OR NOT PV_XVFB_RUN OR NOT TARGET ${name})
     return()
@@ -83,7 +85,7 @@ function(pv_test_pantalla name)
     set(A_TIMEOUT 120)
   endif()
   add_test(NAME ${name}_una_caja
-    COMMAND ${PV_XVFB_RUN} -a -s "-screen 0 1920x1200x24" $<TARGET_FILE:${name}> --gtest_filter=UnaCajaEnPantalla.*
+    COMMAND ${PV_XVFB_RUN} -a -s "-screen 0 1366x768x24" $<TARGET_FILE:${name}> --gtest_filter=UnaCajaEnPantalla.*
     WORKING_DIRECTORY ${PV_SOURCE_ROOT})
   set_tests_properties(${name}_una_caja PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS capturas
     ENVIRONMENT "QT_QPA_PLATFORM=xcb\;offscreen;PV_SOURCE_DIR=${PV_SOURCE_ROOT};PV_BIN_DIR=${PV_BIN_DIR}")

@@ -270,6 +270,17 @@ std::string FormatShortest(float value, char decimal) {
   return out;
 }
 
+std::string FormatExacto(float value, int digits, char decimal) {
+  const int desde = std::clamp(digits, 0, kMaxDecimales);
+  if (!std::isfinite(value)) return FormatDecimals(value, desde, decimal, Desempate::AlPar);
+  for (int d = desde; d <= kMaxDecimales; ++d) {
+    std::string t = FormatDecimals(value, d, decimal, Desempate::AlPar);
+    if (const std::optional<double> leido = ParseNumber(t); leido && static_cast<float>(*leido) == value) return t;
+  }
+  // A value below every decimal the fixed form can hold (a denormal).
+  return FormatShortest(value, decimal);
+}
+
 // ---------------------------------------------------------------------------
 // Reading
 

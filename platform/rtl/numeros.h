@@ -82,6 +82,16 @@ std::string NumeroATextoComa(float valor, int decimales);
 // is not finite gives "0".
 std::string FormatShortest(float value, char decimal = '.');
 
+// A float as a file keeps it with every digit it holds: with `digits`
+// decimals (0..kMaxDecimales, rounded as NumeroATextoComa rounds them) when
+// that text reads back (ParseNumber, then single precision) as the very same
+// float, otherwise with the fewest further decimals that do; never an
+// exponent. A value that is not finite is written as NumeroATextoComa
+// writes it ("NAN", "INF").
+//   FormatExacto(0.2f, 2) == "0,20"; FormatExacto(9.9283f, 2) == "9,9283"
+//   FormatExacto(0.0000342756f, 8) == "0,0000342756"; FormatExacto(1945.35f, 1) == "1945,35"
+std::string FormatExacto(float value, int digits, char decimal = ',');
+
 // Reads the leading number of a text the way the C library reads a decimal
 // number: leading blanks skipped, optional sign, digits with one optional
 // decimal separator (',' or '.'), optional exponent; the longest valid

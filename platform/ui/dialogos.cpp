@@ -11,6 +11,13 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMargins>
+#include <QScrollArea>
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
@@ -132,6 +139,88 @@ std::vector<rtl::Respuesta> Respuestas(rtl::Botones b) {
 
 QWidget* VentanaActiva() { return qApp ? QApplication::activeWindow() : nullptr; }
 
+// A message box that fits the screen's work area, frame and title bar
+// included: a text the box would pass its edge for lies in a view that
+// scrolls, as tall and wide as the room left, its buttons below in sight.
+class CajaMensaje : public QMessageBox {
+ public:
+  explicit CajaMensaje(QWidget* padre) : QMessageBox(padre) {}
+
+ protected:
+  // Sized by QMessageBox here, before the window is mapped.
+  void showEvent(QShowEvent* e) override {
+    QMessageBox::showEvent(e);
+    Encajar();
+  }
+  // Placed by the window manager, which knows its frame: moved back onto
+  // the work area where it passes an edge.
+  void moveEvent(QMoveEvent* e) override {
+    QMessageBox::moveEvent(e);
+    Colocar();
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    QMessageBox::resizeEvent(e);
+    Colocar();
+  }
+
+ private:
+  void Encajar();
+  void Colocar();
+  QScrollArea* vista_ = nullptr;
+  int recolocada_ = 0;
+};
+
+void CajaMensaje::Colocar() {
+  const TRect a = AreaTrabajo();
+  // A few times at most: a window manager that keeps it where it put it wins.
+  if (!isVisible() || a.Width() <= 0 || a.Height() <= 0 || recolocada_ >= 3) return;
+  const QRect area(a.Left, a.Top, a.Width(), a.Height());
+  const QRect marco = frameGeometry();
+  if (area.contains(marco)) return;
+  ++recolocada_;
+  move(std::clamp(marco.left(), area.left(), std::max(area.right() + 1 - marco.width(), area.left())),
+       std::clamp(marco.top(), area.top(), std::max(area.bottom() + 1 - marco.height(), area.top())));
+}
+
+void CajaMensaje::Encajar() {
+  const TRect a = AreaTrabajo();
+  if (vista_ != nullptr || a.Width() <= 0 || a.Height() <= 0) return;
+  const QSize cabe = QSize(a.Width(), a.Height()).shrunkBy(MarcoDeVentana(this));
+  if (width() <= cabe.width() && height() <= cabe.height()) return;
+  auto* rejilla = qobject_cast<QGridLayout*>(layout());
+  auto* texto = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  const int indice = rejilla != nullptr && texto != nullptr ? rejilla->indexOf(texto) : -1;
+  if (indice < 0) return;
+  rejilla->invalidate();
+  rejilla->activate();
+  // What the box takes beside its text, and the room that leaves it.
+  const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  const int ancho = std::max(std::min(texto->width(), cabe.width() - (width() - texto->width()) - barra),
+                             10 * fontMetrics().averageCharWidth());
+  const int alto = std::max(cabe.height() - (height() - texto->height()), 3 * fontMetrics().height());
+  auto* copia = new QLabel;
+  copia->setTextFormat(texto->textFormat());
+  copia->setText(texto->text());
+  copia->setWordWrap(true);
+  copia->setAlignment(texto->alignment());
+  copia->setContentsMargins(texto->contentsMargins());
+  copia->setTextInteractionFlags(texto->textInteractionFlags());
+  copia->resize(std::max(ancho, copia->minimumSizeHint().width()), copia->heightForWidth(ancho));
+  vista_ = new QScrollArea(this);
+  vista_->setFrameShape(QFrame::NoFrame);
+  vista_->setWidget(copia);
+  vista_->setFixedSize(ancho + barra, std::min(copia->height(), alto));
+  BarrasVisibles(vista_);
+  int fila = 0, columna = 0, filas = 1, columnas = 1;
+  rejilla->getItemPosition(indice, &fila, &columna, &filas, &columnas);
+  rejilla->removeWidget(texto);
+  texto->hide();  // it keeps the text the box reports
+  rejilla->addWidget(vista_, fila, columna, filas, columnas);
+  // The box sized round the view now, before it is mapped.
+  QEvent pedido(QEvent::LayoutRequest);
+  QCoreApplication::sendEvent(this, &pedido);
+}
+
 }  // namespace
 
 void FocoEnCajaSinPantalla() {
@@ -152,7 +241,7 @@ rtl::Respuesta QtHost::Mensaje(std::string_view texto, std::string_view titulo, 
     std::cerr << titulo << ": " << texto << '\n';
     return rtl::PrimerBoton(botones);
   }
-  QMessageBox caja(VentanaActiva());
+  CajaMensaje caja(VentanaActiva());
   caja.setWindowTitle(AQString(titulo));
   caja.setText(AQString(texto));
   switch (icono) {
@@ -203,7 +292,11 @@ std::unique_ptr<QFileDialog> CrearDialogoFichero(const rtl::DialogoFichero& d, b
   // The detail view, whatever a window manager or the last dialog chose:
   // the list view cuts long names in their middle.
   f->setViewMode(QFileDialog::Detail);
-  f->resize(f->sizeHint().expandedTo(QSize(900, 540)));
+  // Roomy, but within the screen's work area, frame and title bar included.
+  QSize tamano = f->sizeHint().expandedTo(QSize(900, 540));
+  if (const TRect a = AreaTrabajo(); a.Width() > 0 && a.Height() > 0)
+    tamano = tamano.boundedTo(QSize(a.Width(), a.Height()).shrunkBy(MarcoDeVentana(f.get())));
+  f->resize(tamano);
   // The detail view's columns as wide as what they show ("15,2 KiB",
   // "documento.xml"), the name taking the rest.
   if (auto* vista = f->findChild<QTreeView*>(QStringLiteral("treeView"))) {

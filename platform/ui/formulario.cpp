@@ -42,18 +42,6 @@ QRect AreaQt() {
   return {a.Left, a.Top, a.Width(), a.Height()};
 }
 
-// The frame round a window's client area: what the window manager drew, and
-// at least the usual border and title bar.
-QMargins MarcoDe(const QWidget* w) {
-  QMargins m(4, 30, 4, 4);
-  if (w->isVisible()) {
-    const QRect f = w->frameGeometry(), g = w->geometry();
-    m = QMargins(std::max(m.left(), g.left() - f.left()), std::max(m.top(), g.top() - f.top()),
-                 std::max(m.right(), f.right() - g.right()), std::max(m.bottom(), f.bottom() - g.bottom()));
-  }
-  return m;
-}
-
 // The client rectangle `r` moved and cut so that the window, frame included,
 // lies on the work area `a`.
 QRect EnArea(QRect r, const QRect& a, const QMargins& m) {
@@ -131,6 +119,16 @@ bool SinPantalla() {
   return p == QLatin1String("offscreen") || p == QLatin1String("minimal");
 }
 
+QMargins MarcoDeVentana(const QWidget* w) {
+  QMargins m(4, 30, 4, 4);
+  if (w->isVisible()) {
+    const QRect f = w->frameGeometry(), g = w->geometry();
+    m = QMargins(std::max(m.left(), g.left() - f.left()), std::max(m.top(), g.top() - f.top()),
+                 std::max(m.right(), f.right() - g.right()), std::max(m.bottom(), f.bottom() - g.bottom()));
+  }
+  return m;
+}
+
 TRect AreaTrabajo() {
   QRect a;
   if (AreaSimulada()) {
@@ -205,21 +203,21 @@ void TForm::Realinear() {
 
 void TForm::SetBounds(int left, int top, int width, int height) {
   QRect r(left, top, std::max(width, 0), std::max(height, 0));
-  if (const QRect a = AreaQt(); !a.isEmpty()) r = EnArea(r, a, MarcoDe(widget_));
+  if (const QRect a = AreaQt(); !a.isEmpty()) r = EnArea(r, a, MarcoDeVentana(widget_));
   widget_->setGeometry(r);
   Realinear();
   NotificarTamano();
 }
 
 TRect TForm::MarcoEnPantalla() const {
-  const QRect r = widget_->geometry().marginsAdded(MarcoDe(widget_));
+  const QRect r = widget_->geometry().marginsAdded(MarcoDeVentana(widget_));
   return Bounds(r.x(), r.y(), r.width(), r.height());
 }
 
 void TForm::MostrarMaximizada() {
   // A simulated screen: the window takes its work area, less the frame.
   if (AreaSimulada()) {
-    widget_->setGeometry(AreaSimulada()->marginsRemoved(MarcoDe(widget_)));
+    widget_->setGeometry(AreaSimulada()->marginsRemoved(MarcoDeVentana(widget_)));
     widget_->show();
     Redimensionado();
   } else {
@@ -266,6 +264,17 @@ void TForm::Show() {
       MostrarMaximizada();
     } else {
       widget_->show();
+    }
+    // Hidden and shown again at once (a dialog answered at once between, as
+    // round "Abrir"): the window system's focus never left the window, and
+    // Qt, which put its widgets out of action at the hide, would leave them
+    // so, the keys going to no control. Active again.
+    if (!SinPantalla() && QGuiApplication::focusWindow() == widget_->windowHandle() &&
+        QApplication::activeWindow() != widget_) {
+      QT_WARNING_PUSH
+      QT_WARNING_DISABLE_DEPRECATED
+      QApplication::setActiveWindow(widget_);
+      QT_WARNING_POP
     }
   }
   Activar();

@@ -11,6 +11,8 @@
 #include "platform/rtl/host.h"
 #include "platform/ui/controles.h"
 
+class QMargins;
+
 namespace ui {
 
 class TForm : public TWinControl {
@@ -137,6 +139,9 @@ TForm* FormaActiva();
 // The part of the screen windows may take (the primary screen less its task
 // bars), in screen coordinates; empty when there is no screen.
 TRect AreaTrabajo();
+// The frame round a window's client area: what the window manager drew, and
+// at least the usual border and title bar.
+QMargins MarcoDeVentana(const QWidget* w);
 // Tests: windows are placed and maximised as on a screen with this work
 // area, with or without a real screen (an empty rectangle ends it).
 void SimularAreaTrabajo(const TRect& area);

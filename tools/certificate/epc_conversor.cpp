@@ -178,6 +178,17 @@ bool Conversor::GenerarEPCv3(const std::string& entrada, const std::string& sali
   v_.raiz = Abrir(entrada);
   TomarNodos();
   if (v_.certificado.isEmpty()) log_.Linea("El archivo de Vorda no está calculado o guardado.");
+  // The exchange file carries the figures of a run of the building (its
+  // indicators, rating and code-method U values), which the program writes
+  // only when the project is saved from its results: without them there is
+  // no certificate to convert.
+  if (v_.indicadores.isEmpty()) {
+    const std::string linea = "El proyecto " + entrada +
+                              " no tiene los resultados de un cálculo: certifique el edificio y guárdelo desde "
+                              "la ventana de resultados antes de generar el certificado.";
+    log_.Linea(linea);
+    throw FalloConversion(linea);
+  }
 
   struct Seccion {
     const char* nombre;

@@ -105,9 +105,9 @@ void EscribirEdificio(Escritura& w, int indice, const std::string& nombre, Edifi
                   e.GetConstruccion(),
                   c != nullptr ? c->Base() : BaseCalculo{},
                   e.GetObstaculosRemotos(),
-                  e.GetEstudioModificaciones()};
+                  e.GetEstudioModificaciones(),
+                  c != nullptr && c->Base().TieneResultados()};
   using namespace escritura;
-  const HojasNombradas nombradas(e);
   EscribirVersionYDatosGenerales(p);
   EscribirDatosCertificado(p);
   EscribirDefinicion(p);

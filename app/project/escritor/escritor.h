@@ -69,6 +69,11 @@ struct PaseEscritura {
   BaseCalculo base;
   ObstaculosRemotos obs;
   EstudioModificaciones estudio;
+  // Whether the building holds the results of a run of its data as they
+  // stand (every change clears them): the figures only a run works out (the
+  // code-method U values, the largest air change, the fans' and the solar
+  // pumps' yearly energy) are written from that run, or not at all.
+  bool calculado;
 
   // The four HE1 texts of "Viejo" (filled in its pass, the first one).
   const TextosLimitesHE1& Limites() const;
@@ -76,9 +81,9 @@ struct PaseEscritura {
   const std::string& Hoy() const;
 };
 
-// What a value written with `decimales` comma decimals reads back as: code
-// that works a value out and stores it keeps it as the file will, so that a
-// saved and reopened building computes as before the save.
+// What a value written with `decimales` comma decimals reads back as: the
+// windows keep a value they work out as its field shows it. (The file keeps
+// every digit a value holds, rounded or not.)
 float ComoEnFichero(float valor, int decimales);
 // Decimals of the zone areas of roofs, walls and floors.
 inline constexpr int kDecimalesAreaEnvolvente = 1;
@@ -88,17 +93,18 @@ inline constexpr int kDecimalesAreaEnvolvente = 1;
 inline constexpr int kDecimalesZona = 1;
 inline constexpr int kDecimalesRenovaciones = 2;
 inline constexpr int kDecimalesHueco = 2;
-// Every number of an installation as its system record keeps it.
+// Every number of an installation as its field's decimals round it (one its
+// range would then refuse, or make nothing, kept as it stands).
 void RedondearComoEnFichero(Instalaciones& instalacion);
 // A number of the photovoltaic and solar-thermal fields, of the use data
 // (loads, design ventilation, lighting), the daily hot-water demand and n50
-// as the project file keeps it (unchanged for any other field).
+// as its field's decimals round it (unchanged for any other field).
 float ComoEnFichero(float DatosGenerales::*campo, float valor);
 
-// While one lives, the project's comma numbers are written with seven
-// decimals whatever their field keeps: a check compares that writing of a
-// project in memory with the same writing of its saved and reopened copy, so
-// that a value held finer than its file keeps it shows. Not for saving.
+// While one lives, the project's comma numbers are written with at least
+// seven decimals whatever their field keeps: a check compares that writing
+// of a project in memory with the same writing of its saved and reopened
+// copy, line by line. Not for saving.
 class ConNumerosCompletos {
  public:
   ConNumerosCompletos();

@@ -31,6 +31,11 @@ void HojaDeTabla(XMLNode padre, const char* nombre, int codigo) {
 
 void Area(XMLNode t, const char* nombre, float valor) { HojaComa(t, nombre, valor, kDecimalesAreaEnvolvente); }
 void U(XMLNode t, const char* nombre, float valor) { HojaComa(t, nombre, valor, 2); }
+// A code-method U value the run works out: written from the building's run,
+// none without one (a 0 would read as a U value).
+void UDelCalculo(const PaseEscritura& p, XMLNode t, const char* nombre, float valor) {
+  if (p.calculado) HojaComaFija(t, nombre, valor, 2);
+}
 void USlot(XMLNode t, const char* nombre, const Edificio& e, int slot) { U(t, nombre, e.GetComposicion(slot)->U); }
 void Marca(XMLNode t, const char* nombre, int valor) { HojaComa(t, nombre, static_cast<float>(valor), 0); }
 
@@ -79,7 +84,8 @@ void Entradas(XMLNode grupo, const char* entrada, int ultimo, int maximo, F escr
 // nearest colour's absorptivity).
 void Color(XMLNode seccion, const char* color, const char* absortividad, int codigo) {
   XMLNode c = HojaComa(seccion, color, static_cast<float>(codigo), 0);
-  HojaComa(c, absortividad, tablas_proyecto::kAbsortividadesColor[static_cast<std::size_t>(std::clamp(codigo, 0, 2))], 2);
+  HojaComaFija(c, absortividad, tablas_proyecto::kAbsortividadesColor[static_cast<std::size_t>(std::clamp(codigo, 0, 2))],
+               2);
 }
 
 }  // namespace
@@ -109,13 +115,7 @@ void EscribirPuentesTermicos(PaseEscritura& p) {
       {"fi_Puentes_pilares", c.fi_Puentes_pilares},
       {"fi_Puentes_suelo_terreno", c.fi_Puentes_suelo_terreno},
   }};
-  // The code's tables give one temperature factor with three decimals
-  // (0,644); it keeps them, so that the condensation check reads the same
-  // factor after the project is reopened.
-  const auto decimales = [](std::string_view nombre, float valor) {
-    return nombre.starts_with("fi_") && ComoEnFichero(valor, 2) != ComoEnFichero(valor, 3) ? 3 : 2;
-  };
-  for (const auto& [nombre, valor] : kLineales) HojaComa(s, nombre, valor, decimales(nombre, valor));
+  for (const auto& [nombre, valor] : kLineales) HojaComa(s, nombre, valor, 2);
   HojaComa(s, "Clase_de_higrometria", static_cast<float>(c.Clase_de_higrometria + 3), 0);
   Hoja(s, "Longitud_puentes_termicos_modo", c.Longitud_puentes_termicos_modo);
   const std::array<std::pair<const char*, float>, 12> kLongitudes = {{
@@ -152,7 +152,7 @@ void EscribirCubiertas(PaseEscritura& p) {
     Area(t, "Cubierta_horiz_sol_m2", z.Cubierta_horiz_sol_m2[k]);
     Area(t, "Cubierta_horiz_sombra_m2", z.Cubierta_horiz_sombra_m2[k]);
     USlot(t, "U_Cubierta_horiz_sol_W_m2K", e, 15 + i);
-    U(t, "UCTE_Cubierta_horiz_sol_W_m2K", ucteHz[k]);
+    UDelCalculo(p, t, "UCTE_Cubierta_horiz_sol_W_m2K", ucteHz[k]);
     Marca(t, kMarcasHz[k], marcasHz[k]);
   });
 
@@ -164,7 +164,7 @@ void EscribirCubiertas(PaseEscritura& p) {
     const auto k = static_cast<std::size_t>(i);
     for (const auto& [nombre, campo] : tablas_proyecto::kAreasCubiertasIncl) Area(t, nombre, (z.*campo)[k]);
     USlot(t, "U_Cubierta_incl_W_m2K", e, 18 + i);
-    U(t, "UCTE_Cubierta_incl_W_m2K", ucteIncl[k]);
+    UDelCalculo(p, t, "UCTE_Cubierta_incl_W_m2K", ucteIncl[k]);
     Marca(t, kMarcasIncl[k], marcasIncl[k]);
   });
 
@@ -177,10 +177,10 @@ void EscribirCubiertas(PaseEscritura& p) {
     Area(t, "Cubierta_terreno_m2", z.Cubierta_terreno_m2[k]);
     USlot(t, "U_Cubierta_techo_ventilado_W_m2K", e, uno ? 27 : 29);
     USlot(t, "U_Cubierta_buhardilla_ext_W_m2K", e, uno ? 28 : 30);
-    U(t, "UCTE_Cubierta_buhardilla_ext_W_m2K", uno ? b.UCTE_CubiertaBuhardilla1 : b.UCTE_CubiertaBuhardilla2);
+    UDelCalculo(p, t, "UCTE_Cubierta_buhardilla_ext_W_m2K", uno ? b.UCTE_CubiertaBuhardilla1 : b.UCTE_CubiertaBuhardilla2);
     Hoja(t, "Renovacion_Buhardilla", rangos::TextoDeOpcion("Renovacion_Buhardilla", c.Renovacion_Buhardilla[k]));
     USlot(t, "U_Cubierta_adiabatico_W_m2K", e, uno ? 23 : 24);
-    U(t, "UCTE_Cubierta_adiabatico_W_m2K", uno ? b.UCTE_CubiertaAdiabatica1 : b.UCTE_CubiertaAdiabatica2);
+    UDelCalculo(p, t, "UCTE_Cubierta_adiabatico_W_m2K", uno ? b.UCTE_CubiertaAdiabatica1 : b.UCTE_CubiertaAdiabatica2);
     USlot(t, "U_Cubierta_terreno_W_m2K", e, uno ? 21 : 22);
     USlot(t, "U_Cubierta_Particion_Interna_W_m2K", e, uno ? 25 : 26);
     USlot(t, "UCTE_Cubierta_Particion_Interna_W_m2K", e, uno ? 25 : 26);
@@ -220,7 +220,7 @@ void EscribirMuros(PaseEscritura& p) {
     for (const auto& [nombre, campo] : tablas_proyecto::kAreasMurosExt) Area(t, nombre, (z.*campo)[k]);
     USlot(t, "U_Muro_ext_W_m2K", e, i);
     Marca(t, kMarcas[k], marcas[k]);
-    U(t, "UCTE_Muro_ext_W_m2K", ucte[k]);
+    UDelCalculo(p, t, "UCTE_Muro_ext_W_m2K", ucte[k]);
   });
 
   Entradas(Hijo(s, "MurosOtros"), "Muro_otro", c.MurosOtros, 2, [&](XMLNode t, int i) {
@@ -232,14 +232,14 @@ void EscribirMuros(PaseEscritura& p) {
     Area(t, "Muro_adiabatico_m2", z.Muro_adiabatico_m2[k]);
     USlot(t, "U_Muro_otro_local_W_m2K", e, uno ? 11 : 13);
     USlot(t, "U_Muro_otro_local_ext_W_m2K", e, uno ? 12 : 14);
-    U(t, "UCTE_Muro_otro_local_ext_W_m2K", uno ? b.UCTE_MuroOtroLocal1 : b.UCTE_MuroOtroLocal2);
+    UDelCalculo(p, t, "UCTE_Muro_otro_local_ext_W_m2K", uno ? b.UCTE_MuroOtroLocal1 : b.UCTE_MuroOtroLocal2);
     Hoja(t, "Renovacion_Otro_Local", rangos::TextoDeOpcion("Renovacion_Otro_Local", c.Renovacion_Otro_Local[k]));
     Hoja(t, "Orientacion_Otro_Local", rangos::TextoDeOpcion("Orientacion_Otro_Local", c.Orientacion_Otro_Local[k]));
     USlot(t, "U_Muro_terreno_W_m2K", e, uno ? 5 : 6);
-    U(t, "UCTE_Muro_terreno_W_m2K", uno ? b.UCTE_MuroTerreno1 : b.UCTE_MuroTerreno2);
+    UDelCalculo(p, t, "UCTE_Muro_terreno_W_m2K", uno ? b.UCTE_MuroTerreno1 : b.UCTE_MuroTerreno2);
     HojaComa(t, "Profundidad_muro_enterrado_m", c.Profundidad_muro_enterrado_m[k], 1);
     USlot(t, "U_Muro_adiabatico_W_m2K", e, uno ? 7 : 8);
-    U(t, "UCTE_Muro_adiabatico_W_m2K", uno ? b.UCTE_MuroAdiabatico1 : b.UCTE_MuroAdiabatico2);
+    UDelCalculo(p, t, "UCTE_Muro_adiabatico_W_m2K", uno ? b.UCTE_MuroAdiabatico1 : b.UCTE_MuroAdiabatico2);
     USlot(t, "U_Muro_interior_W_m2K", e, uno ? 9 : 10);
     USlot(t, "UCTE_Muro_interior_W_m2K", e, uno ? 9 : 10);
     USlot(t, "U_Muro_interiorD_W_m2K", e, uno ? 46 : 47);
@@ -276,7 +276,7 @@ void EscribirSuelos(PaseEscritura& p) {
     Area(t, "Suelo_al_terreno_m2", z.Suelo_al_terreno_m2[k]);
     Area(t, "Perimetro_Ext_Suelo_Terreno_m", z.Perimetro_Ext_Suelo_Terreno_m[k]);
     USlot(t, "U_Suelo_terreno_W_m2K", e, 31 + i);
-    U(t, "UCTE_Suelo_terreno_W_m2K", ucteTerreno[k]);
+    UDelCalculo(p, t, "UCTE_Suelo_terreno_W_m2K", ucteTerreno[k]);
     HojaComa(t, "Profundidad_suelo_enterrado_m", c.Profundidad_suelo_enterrado_m[k], 1);
     Hoja(t, "Tipo_aislamiento_suelo", c.Tipo_aislamiento_suelo[k]);
     HojaComa(t, "D_Longitud_aislamiento_m", c.D_Longitud_aislamiento_m[k], 2);
@@ -294,18 +294,18 @@ void EscribirSuelos(PaseEscritura& p) {
     Area(t, "Suelo_vacio_sanitario_m2", z.Suelo_vacio_sanitario_m2[k]);
     Area(t, "Suelo_adiabatico_m2", z.Suelo_adiabatico_m2[k]);
     // The second type carries its party-floor value here (as its peers read it).
-    if (!uno) U(t, "UCTE_Suelo_adiabatico_W_m2K", ucteAdiabatico);
+    if (!uno) UDelCalculo(p, t, "UCTE_Suelo_adiabatico_W_m2K", ucteAdiabatico);
     Area(t, "Perimetro_Ext_Vacio_Sanitario_m", z.Perimetro_Ext_Vacio_Sanitario_m[k]);
     USlot(t, "U_Suelo_ext_W_m2K", e, uno ? 34 : 35);
-    U(t, "UCTE_Suelo_ext_W_m2K", uno ? b.UCTE_SueloExt1 : b.UCTE_SueloExt2);
+    UDelCalculo(p, t, "UCTE_Suelo_ext_W_m2K", uno ? b.UCTE_SueloExt1 : b.UCTE_SueloExt2);
     USlot(t, "U_Suelo_otro_local_W_m2K", e, uno ? 36 : 38);
     USlot(t, "U_Suelo_otro_local_ext_W_m2K", e, uno ? 37 : 39);
     Hoja(t, "Renovacion_Otro_Local_suelo",
          rangos::TextoDeOpcion("Renovacion_Otro_Local_suelo", c.Renovacion_Otro_Local_suelo[k]));
     USlot(t, "U_Suelo_vacio_sanitario_W_m2K", e, uno ? 40 : 41);
-    U(t, "UCTE_Suelo_vacio_sanitario_W_m2K", uno ? b.UCTE_SueloVacioSanitario1 : b.UCTE_SueloVacioSanitario2);
+    UDelCalculo(p, t, "UCTE_Suelo_vacio_sanitario_W_m2K", uno ? b.UCTE_SueloVacioSanitario1 : b.UCTE_SueloVacioSanitario2);
     USlot(t, "U_Suelo_adiabatico_W_m2K", e, uno ? 42 : 43);
-    if (uno) U(t, "UCTE_Suelo_adiabatico_W_m2K", ucteAdiabatico);
+    if (uno) UDelCalculo(p, t, "UCTE_Suelo_adiabatico_W_m2K", ucteAdiabatico);
     USlot(t, "U_Suelo_particion_interior_W_m2K", e, uno ? 44 : 45);
     USlot(t, "UCTE_Suelo_particion_interior_W_m2K", e, uno ? 44 : 45);
     USlot(t, "U_Suelo_particion_interiorD_W_m2K", e, uno ? 50 : 51);

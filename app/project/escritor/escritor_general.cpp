@@ -248,8 +248,8 @@ void EscribirDatosGlobales(PaseEscritura& p) {
   const Ventilacion& v = p.vent;
   const Recinto& z = Zona0(p.edificio);
   XMLNode d = Hijo(p.vorda, "Datos_Globales");
-  HojaComaCompleta(d, "Suelo_habitable_m2", z.Suelo_habitable_m2, kDecimalesZona);
-  HojaComaCompleta(d, "Volumen_total_m3", z.Volumen_total_m3, kDecimalesZona);
+  HojaComa(d, "Suelo_habitable_m2", z.Suelo_habitable_m2, kDecimalesZona);
+  HojaComa(d, "Volumen_total_m3", z.Volumen_total_m3, kDecimalesZona);
   HojaComa(d, "NPlantasSobreRasante", static_cast<float>(p.cons.NPlantasSobreRasante), 0);
   HojaComa(d, "NPlantasBajoRasante", static_cast<float>(p.cons.NPlantasBajoRasante), 0);
   HojaComa(d, "nrenovventilacion", v.nrenovventilacion, kDecimalesRenovaciones);
@@ -273,7 +273,8 @@ void EscribirDatosGlobales(PaseEscritura& p) {
   HojaTexto(global, "DemandaDiariaAcs", DosDecimales(resultados::LitrosACSDiaUsados(p.edificio)));
   HojaTexto(global, "VentilacionDiseno", DosDecimales(v.nrenovventilacion));
   HojaTexto(global, "N50Ensayo", dg.Tipon50 == "Teorico" ? std::string() : DosDecimales(dg.Valorn50));
-  HojaTexto(global, "IntercambioAire", DosDecimales(v.IntercambioAire));
+  // The largest air change of the building's run; none without one.
+  HojaTexto(global, "IntercambioAire", p.calculado ? DosDecimales(v.IntercambioAire) : std::string());
   // The building condition that the general-data page derives from the
   // certificate type: new buildings 16, the others 29.
   const bool nuevo =

@@ -70,22 +70,26 @@ void EscribirHojasGenerales(PaseEscritura& p, XMLNode s) {
   const BaseCalculo& b = p.base;
   const Recinto& z = Zona0(p.edificio);
   auto n = [&](const char* nombre, float v, int d) { HojaComa(s, nombre, v, d); };
+  // A yearly energy of the building's run; none without one.
+  auto delCalculo = [&](const char* nombre, float v) {
+    if (p.calculado) HojaComaFija(s, nombre, v, 2);
+  };
   n("Aporte_fotovoltaico_kwh_ano", dg.Aporte_fotovoltaico_kwh_ano, 2);
   Hoja(s, "Existe_fotovoltaica", dg.Existe_fotovoltaica);
   Hoja(s, "Uso_fotovoltaico", dg.Uso_fotovoltaico);
   for (const CampoGeneral& h : kHojasSolares)
     n(h.nombre, h.real != nullptr ? dg.*h.real : static_cast<float>(dg.*h.entero), h.decimales);
-  n("WBombCAPST", Finito(dg.WBombCAPST * 0.001L), 2);
-  n("WBombDEPST", Finito(dg.WBombDEPST * 0.001L), 2);
-  n("WBombRECST", Finito(dg.WBombRECST * 0.001L), 2);
-  n("WEnergiaFinalVent", Finito(static_cast<long double>(z.Suelo_habitable_m2) * b.EFinalVentilacion[0]), 2);
+  delCalculo("WBombCAPST", Finito(dg.WBombCAPST * 0.001L));
+  delCalculo("WBombDEPST", Finito(dg.WBombDEPST * 0.001L));
+  delCalculo("WBombRECST", Finito(dg.WBombRECST * 0.001L));
+  delCalculo("WEnergiaFinalVent", Finito(static_cast<long double>(z.Suelo_habitable_m2) * b.EFinalVentilacion[0]));
   float utc = 0, utr = 0;
   for (int m = 1; m <= 12; ++m) {
     utc += b.ElecVentiladoresCalefaccion[static_cast<std::size_t>(m)];
     utr += b.ElecVentiladoresRefrigeracion[static_cast<std::size_t>(m)];
   }
-  n("WEnergiaFinalVentUTC", utc, 2);
-  n("WEnergiaFinalVentUTR", utr, 2);
+  delCalculo("WEnergiaFinalVentUTC", utc);
+  delCalculo("WEnergiaFinalVentUTR", utr);
   Hoja(s, "Tipon50", dg.Tipon50);
   n("Valorn50", dg.Valorn50, kDecimalesN50);
   Hoja(s, "TipoVentilacion2", dg.TipoVentilacion2);
@@ -93,7 +97,7 @@ void EscribirHojasGenerales(PaseEscritura& p, XMLNode s) {
   Hoja(s, "Recuperador", dg.Recuperador);
   n("ERelaMasa", dg.ERelaMasa, 2);
   n("NVBloqueF", dg.NVBloqueF, 0);
-  HojaComaCompleta(s, "WRecuperador", dg.WRecuperador, 2);
+  n("WRecuperador", dg.WRecuperador, 2);
   n("Teminrec", dg.Teminrec, 1);
   n("Temaxrec", dg.Temaxrec, 1);
   n("TminImp", dg.TminImp, 1);
@@ -102,7 +106,7 @@ void EscribirHojasGenerales(PaseEscritura& p, XMLNode s) {
   n("Eficiencia_recuperador_Ental", dg.Eficiencia_recuperador_Ental, 0);
   n("ConsumoAgua_litros_dia", dg.DemandaDiariaAcs, kDecimalesDemandaDiaria);
   const float ventilacionAExt = z.ConsumoVentilacion[0];
-  n("ConsumoVentilacionAExt", ventilacionAExt, 2);
+  delCalculo("ConsumoVentilacionAExt", ventilacionAExt);
 
   if (dg.PerfilUso < 3 && dg.TipoVentilacion2 == "Mecanica") {
     const float caudal = Finito(static_cast<long double>(z.Volumen_total_m3) * p.vent.nrenovventilacion);
@@ -110,9 +114,10 @@ void EscribirHojasGenerales(PaseEscritura& p, XMLNode s) {
     const float potencia = dg.WRecuperador > 0.0f && caudal > 0.0f
                                ? Finito(dg.WRecuperador / (static_cast<long double>(caudal) * (1.0L / 3600.0L)))
                                : 0.0f;
-    n("Caudal2Vent", caudal, 2);
-    n("PotenciaEspecificaVent", potencia, 2);
-    n("ConsumoVentilacionAExt", ventilacionAExt, 2);
+    // Worked out afresh at every save, never read.
+    HojaComaFija(s, "Caudal2Vent", caudal, 2);
+    HojaComaFija(s, "PotenciaEspecificaVent", potencia, 2);
+    delCalculo("ConsumoVentilacionAExt", ventilacionAExt);
   }
 }
 

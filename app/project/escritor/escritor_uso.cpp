@@ -16,9 +16,8 @@ namespace {
 void Atributo(XMLNode e, const char* nombre, const std::string& valor) {
   e.addAttribute(nombre, rangos::SinControl(valor).c_str());
 }
-// A number of a row (C1 .. C24 of a schedule's day) is named by its row.
 void AtributoComa(XMLNode e, const char* nombre, float valor, int decimales) {
-  Atributo(e, nombre, ComaEnFichero(HojaNombrada(e.getName()) ? e.getName() : nombre, valor, decimales));
+  Atributo(e, nombre, ComaEnFichero(valor, decimales));
 }
 
 using D = DatosGenerales;
@@ -66,7 +65,7 @@ void EscribirIluminacion(XMLNode uso, const DatosGenerales& dg) {
 void EscribirVarios(XMLNode uso, const DatosGenerales& dg) {
   XMLNode v = Hijo(uso, "Varios");
   // The by-pass fans' power as the window sized or the user typed it.
-  Atributo(v, "WRecuperadorr", ComaCompleta("WRecuperadorr", dg.WRecuperadorr, 0));
+  AtributoComa(v, "WRecuperadorr", dg.WRecuperadorr, 0);
   AtributoComa(v, "Teminrec", dg.Teminrec, 1);
   AtributoComa(v, "Temaxrec", dg.Temaxrec, 1);
   AtributoComa(v, "TminImp", dg.TminImp, 1);

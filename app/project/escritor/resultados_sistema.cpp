@@ -44,7 +44,7 @@ using instal::Es;
 // A leaf of the record; a value that is not a number is written as 0.
 void Hoja2(XMLNode registro, const std::string& nombre, double valor) {
   const auto v = static_cast<float>(valor);
-  HojaComa(registro, nombre.c_str(), std::isfinite(v) ? v : 0.0f, 2);
+  HojaComaFija(registro, nombre.c_str(), std::isfinite(v) ? v : 0.0f, 2);
 }
 
 // Produced over consumed, only for a consumption above 0.

@@ -4,12 +4,9 @@
 #include <array>
 #include <cmath>
 #include <optional>
-#include <set>
-#include <string_view>
 
 #include "app/engine/calculo.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
-#include "app/model/creible.h"
 #include "app/model/modelo.h"
 #include "app/project/escritor/escritor.h"
 #include "platform/rtl/numeros.h"
@@ -32,85 +29,32 @@ std::string DosDecimalesCompletos(long double valor) { return TextoFijo(valor, 1
 
 namespace {
 thread_local bool numerosCompletos = false;
-}  // namespace
-
-std::string Coma(float valor, int decimales) {
-  return rtl::NumeroATextoComa(valor, numerosCompletos ? 7 : decimales);
-}
-
-namespace {
-thread_local const std::set<std::string, std::less<>>* hojasNombradas = nullptr;
-// The leaves a rule that ties two values (or a ratio) names or quotes.
-thread_local const std::set<std::string, std::less<>>* hojasAtadas = nullptr;
-
-bool HojaAtada(const char* hoja) {
-  return hoja != nullptr && hojasAtadas != nullptr && hojasAtadas->count(std::string_view(hoja)) > 0;
-}
-}  // namespace
-
-bool HojaNombrada(const char* hoja) {
-  return hoja != nullptr && hojasNombradas != nullptr && hojasNombradas->count(std::string_view(hoja)) > 0;
-}
-
-namespace {
-// Whether the value, written with its field's decimals, would read back as
-// another value that the field may not hold, or hold where it may not: by
-// the leaf's range, or, for a leaf only a check of its own names, wherever
-// rounding changes it.
-bool FueraDeSuHoja(const char* hoja, float valor) {
-  if (hoja == nullptr || !std::isfinite(valor)) return false;
-  // A leaf a tie or a ratio names may be inside its own range.
-  if (HojaAtada(hoja)) return true;
-  if (const rangos::Rango* r = rangos::RangoDeHoja(hoja)) return !rangos::Motivo(*r, valor).empty();
-  return HojaNombrada(hoja);
-}
 
 // Whether a value its leaf's range takes would read back, rounded, as one
-// the range refuses or as nothing at all: a save must not make a building
-// that opened whole a refused one, nor a window lose its side.
-bool RedondeoLoCambia(const char* hoja, float valor, int decimales) {
-  const rangos::Rango* r = hoja != nullptr ? rangos::RangoDeHoja(hoja) : nullptr;
-  if (r == nullptr || !std::isfinite(valor)) return false;
-  const std::optional<double> leido = rtl::ParseNumber(Coma(valor, decimales));
+// the range refuses or as nothing at all, or the other way round: a window
+// must not make a building that opens whole a refused one, nor lose its side.
+bool RedondeoLoCambia(const rangos::Rango& r, float valor, int decimales) {
+  const std::optional<double> leido = rtl::ParseNumber(rtl::NumeroATextoComa(valor, decimales));
   if (!leido) return false;
   const float redondeado = static_cast<float>(*leido);
   if (redondeado == valor) return false;
   return (valor != 0.0f && redondeado == 0.0f) ||
-         rangos::Motivo(*r, valor).empty() != rangos::Motivo(*r, redondeado).empty();
+         rangos::Motivo(r, valor).empty() != rangos::Motivo(r, redondeado).empty();
 }
 }  // namespace
 
+std::string ComaEnFichero(float valor, int decimales) {
+  return rtl::FormatExacto(valor, numerosCompletos ? 7 : decimales, ',');
+}
+
+std::string ComaFija(float valor, int decimales) {
+  return rtl::NumeroATextoComa(valor, numerosCompletos ? 7 : decimales);
+}
+
 bool SeGuardaRedondeado(const char* hoja, float valor, int decimales) {
-  return !FueraDeSuHoja(hoja, valor) && !RedondeoLoCambia(hoja, valor, decimales);
-}
-
-std::string ComaEnFichero(const char* hoja, float valor, int decimales) {
-  const std::string redondeado = Coma(valor, decimales);
-  if (SeGuardaRedondeado(hoja, valor, decimales)) return redondeado;
-  const std::optional<double> leido = rtl::ParseNumber(redondeado);
-  return leido && static_cast<float>(*leido) == valor ? redondeado : rtl::FormatShortest(valor, ',');
-}
-
-HojasNombradas::HojasNombradas(const Edificio& e) : antes_(hojasNombradas), antesAtadas_(hojasAtadas) {
-  auto* hojas = new std::set<std::string, std::less<>>;
-  auto* atadas = new std::set<std::string, std::less<>>;
-  const auto anotar = [&](const std::string& hoja, const std::vector<std::string>& otras) {
-    hojas->insert(hoja);
-    if (otras.empty()) return;
-    atadas->insert(hoja);
-    atadas->insert(otras.begin(), otras.end());
-  };
-  for (const rangos::FueraDeRango& f : rangos::ValoresFueraDeRango(e)) anotar(f.hoja, f.atadas);
-  for (const rangos::FueraDeRango& f : rangos::PocoHabituales(e)) anotar(f.hoja, f.atadas);
-  hojasNombradas = hojas;
-  hojasAtadas = atadas;
-}
-
-HojasNombradas::~HojasNombradas() {
-  delete hojasNombradas;
-  delete hojasAtadas;
-  hojasNombradas = static_cast<const std::set<std::string, std::less<>>*>(antes_);
-  hojasAtadas = static_cast<const std::set<std::string, std::less<>>*>(antesAtadas_);
+  const rangos::Rango* r = hoja != nullptr ? rangos::RangoDeHoja(hoja) : nullptr;
+  if (r == nullptr || !std::isfinite(valor)) return true;
+  return rangos::Motivo(*r, valor).empty() && !RedondeoLoCambia(*r, valor, decimales);
 }
 
 }  // namespace escritura
@@ -188,18 +132,11 @@ XMLNode Hoja(XMLNode padre, const char* nombre, const std::string& valor) {
 }
 
 XMLNode HojaComa(XMLNode padre, const char* nombre, float valor, int decimales) {
-  return Hoja(padre, nombre, ComaEnFichero(nombre, valor, decimales));
+  return Hoja(padre, nombre, ComaEnFichero(valor, decimales));
 }
 
-XMLNode HojaComaCompleta(XMLNode padre, const char* nombre, float valor, int decimales) {
-  return Hoja(padre, nombre, ComaCompleta(nombre, valor, decimales));
-}
-
-std::string ComaCompleta(const char* hoja, float valor, int decimales) {
-  const std::string texto = ComaEnFichero(hoja, valor, decimales);
-  const std::optional<double> leido = rtl::ParseNumber(texto);
-  const bool entero = !std::isfinite(valor) || (leido && static_cast<float>(*leido) == valor);
-  return entero ? texto : rtl::FormatShortest(valor, ',');
+XMLNode HojaComaFija(XMLNode padre, const char* nombre, float valor, int decimales) {
+  return Hoja(padre, nombre, ComaFija(valor, decimales));
 }
 
 XMLNode HojaTexto(XMLNode padre, const char* nombre, const std::string& valor) {

@@ -24,38 +24,21 @@ std::string TextoFijo(long double valor, int precision, int decimales);
 std::string DosDecimales(long double valor);
 // Two decimals and every integer digit: the results' figures.
 std::string DosDecimalesCompletos(long double valor);
-// Comma decimal with `decimales` places (the main window's NumeroATextoComa).
-std::string Coma(float valor, int decimales);
-// A leaf's number as the file keeps it: with the field's decimals, or, for
-// a value outside what its field can hold (by the leaf's range, its
-// quantity's rule, or a check of the building that names the leaf, see
-// HojasNombradas), with every digit it holds where rounding would change
-// it, so that a save keeps the value a file gave (rounded, -0,001 would come
-// back as a valid 0), and where rounding would make a value its range takes
-// one it refuses, or nothing (a U of 0,004 would come back as 0).
-std::string ComaEnFichero(const char* hoja, float valor, int decimales);
-// Whether the record may keep the value as the file will keep it rounded
-// (false for a value ComaEnFichero writes as it stands).
+// A leaf's number as the file keeps it: the comma decimal with the field's
+// `decimales` places when that text reads back as the very value, otherwise
+// with every digit the value holds (9,9283 with two decimals is "9,9283",
+// 0,0000342756 with eight "0,0000342756"), so that a save reopened computes
+// with the numbers the building was rated with.
+std::string ComaEnFichero(float valor, int decimales);
+// A figure no reader takes back (a result of a run, a value the program
+// works out afresh at every save or every open), with the fixed decimals
+// its readers elsewhere expect.
+std::string ComaFija(float valor, int decimales);
+// Whether a value the windows store may be kept as the field's decimals
+// round it: not a value its leaf's range refuses, nor one that rounding
+// would make refused where it was taken, taken where it was refused, or
+// nothing at all (a U of 0,004 would become 0).
 bool SeGuardaRedondeado(const char* hoja, float valor, int decimales);
-// Whether the building being written has a value of the leaf `hoja` named
-// outside its range.
-bool HojaNombrada(const char* hoja);
-
-// For the life of the object, the leaves of `e` that its checks name
-// outside their range (the range table's and the quantities' rules), and
-// those a rule that ties two values names or quotes, which may each lie
-// inside their own range: the writer writes them as they stand.
-class HojasNombradas {
- public:
-  explicit HojasNombradas(const Edificio& e);
-  ~HojasNombradas();
-  HojasNombradas(const HojasNombradas&) = delete;
-  HojasNombradas& operator=(const HojasNombradas&) = delete;
-
- private:
-  const void* antes_;
-  const void* antesAtadas_;
-};
 
 // The electric power of a pump at full load per unit of flow (W per l/s),
 // from flow (l/h), head, efficiency and control law; 0 without flow, with
@@ -82,15 +65,12 @@ std::string VectorEnergeticoDeCombustible(const std::string& combustible);
 XMLNode Hijo(XMLNode padre, const char* nombre);
 // A leaf in attribute form: the element's one attribute `name` holds the value.
 XMLNode Hoja(XMLNode padre, const char* nombre, const std::string& valor);
-// A number leaf in attribute form, comma decimal (an integer goes through
-// float, as the main window's routine takes it).
+// A number leaf in attribute form, comma decimal with every digit it holds
+// (ComaEnFichero; an integer goes through float, as the main window's
+// routine takes it).
 XMLNode HojaComa(XMLNode padre, const char* nombre, float valor, int decimales);
-// The same for a value read from a file and rated as it stands: written as
-// HojaComa writes it when that reads back as the very value, otherwise with
-// every digit it holds (1945,35 with one decimal is "1945,35").
-XMLNode HojaComaCompleta(XMLNode padre, const char* nombre, float valor, int decimales);
-// The text HojaComaCompleta writes.
-std::string ComaCompleta(const char* hoja, float valor, int decimales);
+// The same for a figure no reader takes back (ComaFija).
+XMLNode HojaComaFija(XMLNode padre, const char* nombre, float valor, int decimales);
 // A leaf in text form: the value is the element's only content (none for an
 // empty value).
 XMLNode HojaTexto(XMLNode padre, const char* nombre, const std::string& valor);

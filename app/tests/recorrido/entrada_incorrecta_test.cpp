@@ -196,10 +196,10 @@ bool EsU(const std::string& control) {
          control == "EUCRISTAL" || control == "EUMARCO";
 }
 
-// Two lines of a project text that hold the same numbers, up to the last
-// digits a float carries (a worked-out coefficient written with seven
-// decimals may differ in the seventh).
-bool MismosNumeros(const std::string& a, const std::string& b) {
+// Two lines of a project text that are the same but for numbers `iguales`
+// takes for the same.
+bool MismasPartes(const std::string& a, const std::string& b,
+                  const std::function<bool(const std::string&, const std::string&)>& iguales) {
   std::vector<std::string> pa, pb;
   const auto partes = [](const std::string& l, std::vector<std::string>& v) {
     std::string t;
@@ -216,10 +216,42 @@ bool MismosNumeros(const std::string& a, const std::string& b) {
   partes(a, pa);
   partes(b, pb);
   if (pa.size() != pb.size()) return false;
-  for (std::size_t i = 0; i < pa.size(); ++i) {
-    if (pa[i] == pb[i]) continue;
-    const auto x = rtl::ParseNumber(pa[i]), y = rtl::ParseNumber(pb[i]);
-    if (!x || !y || std::fabs(*x - *y) > 1e-5 * std::max(1.0, std::fabs(*x))) return false;
+  for (std::size_t i = 0; i < pa.size(); ++i)
+    if (pa[i] != pb[i] && !iguales(pa[i], pb[i])) return false;
+  return true;
+}
+
+// Two lines of a project text that hold the same numbers, up to the last
+// digits a float carries (a worked-out coefficient written with seven
+// decimals may differ in the seventh).
+bool MismosNumeros(const std::string& a, const std::string& b) {
+  return MismasPartes(a, b, [](const std::string& x, const std::string& y) {
+    const auto u = rtl::ParseNumber(x), v = rtl::ParseNumber(y);
+    return u && v && std::fabs(*u - *v) <= 1e-5 * std::max(1.0, std::fabs(*u));
+  });
+}
+
+// Two project texts that show the same numbers: their lines the same but
+// for numbers equal at the coarser of their two texts' decimals. The file
+// keeps every digit a value holds, the windows show their field's decimals:
+// a value held finer than its edit shows it (0,957 shown 0,96), typed back
+// from what the edit shows, is the value shown.
+bool MismosAlMostrarse(const std::string& a, const std::string& b) {
+  const auto la = Lineas(a), lb = Lineas(b);
+  if (la.size() != lb.size()) return false;
+  const auto decimales = [](const std::string& t) {
+    const std::size_t coma = t.find_first_of(",.");
+    return coma == std::string::npos ? 0 : static_cast<int>(t.size() - coma - 1);
+  };
+  for (std::size_t i = 0; i < la.size(); ++i) {
+    if (la[i] == lb[i]) continue;
+    const bool iguales = MismasPartes(la[i], lb[i], [&](const std::string& x, const std::string& y) {
+      const auto u = rtl::ParseNumber(x), v = rtl::ParseNumber(y);
+      if (!u || !v) return false;
+      const double escala = std::pow(10.0, std::min(decimales(x), decimales(y)));
+      return std::round(*u * escala) == std::round(*v * escala);
+    });
+    if (!iguales) return false;
   }
   return true;
 }
@@ -549,7 +581,7 @@ class EntradaIncorrecta : public PruebaRecorrido {
         Salir(e);
         final = Instantanea();
         // An old value the rule now refuses cannot be typed back; its box says so.
-        noVuelve = final != antes && host.mensajes.empty();
+        noVuelve = !MismosAlMostrarse(antes, final) && host.mensajes.empty();
       }
     }
     vigente = final;

@@ -12,13 +12,18 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <fstream>
 #include <iostream>
+#include <regex>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/tests/recorrido/recorrido_prueba.h"
 #include "app/tests/recorrido/recorrido_ventanas.h"
+#include "app/ui/main/reglas.h"
+#include "platform/ui/dialogos.h"
 #include "platform/ui/prueba/pantalla.h"
 
 namespace recorrido {
@@ -32,6 +37,10 @@ class UnaCajaEnPantalla : public PruebaRecorrido {
     PruebaRecorrido::SetUp();
     if (HasFatalFailure()) return;
     ventanas::ResponderNo(host);
+    // On the screen and active before the first click, as the user finds
+    // it; "Abrir" then hides and shows it again within milliseconds (the
+    // test answers the file dialog at once), and it must be active again.
+    ASSERT_TRUE(ui::prueba::VentanaActiva(form->Widget())) << "la ventana principal no se activa";
   }
 
   static std::string Foco() {
@@ -53,8 +62,13 @@ class UnaCajaEnPantalla : public PruebaRecorrido {
     if (f == nullptr || !e->Showing() || !e->Enabled() || e->ReadOnly()) return;
     const std::string id = donde + "/" + e->Name();
     ASSERT_TRUE(ui::prueba::VentanaActiva(f->Widget())) << id << ": la ventana no se activa";
-    // An edit some control covers is another test's.
-    if (!ui::prueba::Alcanzar(e) || !ui::prueba::ClicEnPantalla(e->Editor())) return;
+    // Whole in view and on the screen, the window's page scrolled as the
+    // user scrolls it.
+    EXPECT_TRUE(ui::prueba::Alcanzar(e)) << id << ": fuera de la vista o de la pantalla";
+    // Under the pointer at its centre, no control over it.
+    const bool alClic = ui::prueba::ClicEnPantalla(e->Editor());
+    EXPECT_TRUE(alClic) << id << ": el clic no llega a la edición";
+    if (!alClic) return;
     host.Limpiar();
     EXPECT_EQ(Foco(), e->Name()) << id << ": el clic";
     EXPECT_EQ(EnVentana(*f), e->Name()) << id << ": el clic";
@@ -96,6 +110,64 @@ TEST_F(UnaCajaEnPantalla, CadaVentanaLlevaElFocoDondeLoPoneLaMano) {
   std::cout << "Foco: " << probadas << " ediciones en " << formas.size() << " ventanas\n";
   EXPECT_EQ(formas, (std::set<std::string>{"Form1", "DefEdificio", "TEquipos"}));
   EXPECT_GT(probadas, 200);
+}
+
+// "Imprimir" on the results window of a project that lacks every
+// administrative datum the documents need: one box names each missing
+// field and where it is mended, and the box fits the screen the suite runs
+// on (1366 x 768), its «Aceptar» in sight. Its picture goes to
+// build/capturas/imprimir_sin_datos_1.png.
+TEST_F(UnaCajaEnPantalla, LaCajaDeImprimirSinDatosCabeEnLaPantalla) {
+  // The project without its building's and certifier's data.
+  const fs::path fichero = CopiarFixture("local_comercial.xml", "imprimir_sin_datos.xml");
+  std::string texto;
+  {
+    std::ifstream in(fichero);
+    std::stringstream leido;
+    leido << in.rdbuf();
+    texto = std::regex_replace(
+        leido.str(), std::regex("(<(Certificador_[A-Za-z]+|Edificio_Titulo|Direccion|CodigoPostal|AnoConstruccion) "
+                                "name=\")[^\"]*\""),
+        "$1\"");
+  }
+  std::ofstream(fichero) << texto;
+  ASSERT_NO_FATAL_FAILURE(AbrirConBoton(fichero));
+  host.Limpiar();
+  ui::QtHost pantalla;
+  std::vector<std::string> vistas;
+  {
+    ui::prueba::AlMostrarModal modal;
+    modal.Luego("ResultadosT", [&](ui::TForm& f) {
+      auto& r = dynamic_cast<TResultadosT&>(f);
+      ASSERT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
+      ASSERT_TRUE(ui::prueba::VentanaActiva(r.Widget())) << "la ventana no se activa";
+      {
+        rtl::HostActual real(pantalla);
+        ui::prueba::CajasEnPantalla cajas;
+        cajas.fotos = "imprimir_sin_datos";
+        ASSERT_TRUE(ui::prueba::Pulsar(r.SBImpresor));
+        ui::prueba::Dejar(200);
+        vistas = cajas.textos;
+        EXPECT_TRUE(cajas.fuera.empty()) << ::testing::PrintToString(cajas.fuera);
+      }
+      EXPECT_EQ(r.ModalResult(), ui::mrNone);
+      ASSERT_TRUE(ui::prueba::ElegirPagina(r.TSTituloAutor));
+    });
+    ASSERT_TRUE(ui::prueba::ElegirPagina(form->TSResultados));
+    EXPECT_EQ(modal.Mostrados(), std::vector<std::string>{"ResultadosT"});
+  }
+  ASSERT_EQ(vistas.size(), 1u) << ::testing::PrintToString(vistas);
+  const std::string& caja = vistas.front();
+  EXPECT_EQ(caja.rfind(principal::kNoSeImprime, 0), 0u) << caja;
+  // Every field: the building's four and the certifier's ten (the NIF or
+  // the entity's), each with where it is mended.
+  int campos = 0;
+  for (std::size_t p = caja.find("Se corrige en:"); p != std::string::npos; p = caja.find("Se corrige en:", p + 1))
+    ++campos;
+  EXPECT_EQ(campos, 14) << caja;
+  for (const char* campo :
+       {"\"Nombre del edificio\"", "\"Dirección\"", "\"Nombre apellidos\"", "\"Teléfono\"", "\"NIF\""})
+    EXPECT_NE(caja.find(campo), std::string::npos) << campo << "\n" << caja;
 }
 
 }  // namespace

@@ -263,6 +263,62 @@ TEST(FormatShortest, LeeElMismoFloat) {
   for (float v = 1e-6f; v < 1e9f; v *= 1.37f) EXPECT_EQ(static_cast<float>(*ParseNumber(FormatShortest(v))), v);
 }
 
+// Every digit a float holds: the field's decimals when they read back as
+// the very float, else the fewest further decimals that do.
+TEST(FormatExacto, LosDecimalesDelCampoOLosQueHagaFalta) {
+  struct Caso {
+    float valor;
+    int decimales;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {0.2f, 2, "0,20"},                  // the field's decimals read back: as ever
+      {-0.5f, 8, "-0,50000000"},
+      {2.0f, 8, "2,00000000"},
+      {9.9283f, 2, "9,9283"},             // a store's UA: two decimals would read 9,93
+      {0.0000342756f, 8, "0,0000342756"}, // a curve coefficient past 8 decimals
+      {1945.35f, 1, "1945,35"},
+      {123.45f, 0, "123,45"},
+      {7.0f, 0, "7"},
+      {0.0f, 2, "0,00"},
+      {-0.0f, 1, "0,0"},
+      {-0.001f, 2, "-0,001"},             // never rounded to a zero
+      {1.0f / 3.0f, 2, "0,33333334"},
+      {3e10f, 0, "30000001024"},          // a whole float keeps every digit, never an exponent
+      {1e-7f, 2, "0,0000001"},
+      {2.675f, 2, "2,675"},               // 2,67 (the binary value lies below the tie) is another float
+  };
+  for (const Caso& c : casos) {
+    const std::string t = FormatExacto(c.valor, c.decimales);
+    EXPECT_EQ(t, c.texto) << c.valor << " " << c.decimales;
+    EXPECT_EQ(static_cast<float>(*ParseNumber(t)), c.valor) << t;
+  }
+  EXPECT_EQ(FormatExacto(9.9283f, 2, '.'), "9.9283");
+  EXPECT_EQ(FormatExacto(std::numeric_limits<float>::quiet_NaN(), 2), NumeroATextoComa(std::nanf(""), 2));
+  EXPECT_EQ(FormatExacto(std::numeric_limits<float>::infinity(), 2), NumeroATextoComa(INFINITY, 2));
+  // A denormal, below what the fixed form's decimals hold, still reads back.
+  const float diminuto = std::numeric_limits<float>::denorm_min();
+  EXPECT_EQ(static_cast<float>(*ParseNumber(FormatExacto(diminuto, 2))), diminuto);
+  // Every float of a wide sweep, at every field's decimals: the text reads
+  // back to it, and is the field's text whenever that one does.
+  const auto decimales = [](const std::string& t) {
+    const std::size_t coma = t.find(',');
+    return coma == std::string::npos ? std::size_t{0} : t.size() - coma - 1;
+  };
+  for (int d = 0; d <= 8; ++d)
+    for (float v = -1e-6f; v > -1e9f; v *= 1.37f)
+      for (const float x : {v, -v}) {
+        const std::string t = FormatExacto(x, d);
+        ASSERT_EQ(static_cast<float>(*ParseNumber(t)), x) << t;
+        const std::string campo = NumeroATextoComa(x, d);
+        if (static_cast<float>(*ParseNumber(campo)) == x) {
+          ASSERT_EQ(t, campo);
+        } else {
+          ASSERT_GT(decimales(t), decimales(campo)) << t << " " << campo;
+        }
+      }
+}
+
 TEST(ComoSeMuestra, ElValorDelTextoQueSeMuestra) {
   struct Caso {
     long double valor;

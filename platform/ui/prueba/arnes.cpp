@@ -248,10 +248,48 @@ bool Alcanzar(TControl* c) {
   QWidget* w = c->Widget();
   QWidget* ventana = c->Form()->Widget();
   QCoreApplication::sendPostedEvents();
-  // Innermost area first: each brings the control into its view.
-  for (QWidget* p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
-    if (auto* area = qobject_cast<QScrollArea*>(p)) area->ensureWidgetVisible(w, 0, 0);
-  return EnVista(w, ventana);
+  // Innermost area first: each brings the whole control into its view (its
+  // own ensureWidgetVisible brings an edit's caret, not the edit).
+  for (QWidget* p = w->parentWidget(); p && p != ventana; p = p->parentWidget()) {
+    auto* area = qobject_cast<QScrollArea*>(p);
+    if (!area || !area->widget() || !area->widget()->isAncestorOf(w)) continue;
+    const QRect r(w->mapTo(area->widget(), QPoint(0, 0)), w->size());
+    area->ensureVisible(r.center().x(), r.center().y(), (r.width() + 1) / 2, (r.height() + 1) / 2);
+  }
+  return EnVista(w, ventana) && EnPantalla(w);
+}
+
+namespace {
+void FueraDeAlcance(TControl* c, std::vector<std::string>& v) {
+  if (!AlAlcance(c) || !c->Widget()) return;
+  if (auto* w = dynamic_cast<TWinControl*>(c)) {
+    bool alguno = false;
+    for (int i = 0; i < w->ControlCount(); ++i)
+      if (TControl* h = w->Controls(i); h->Visible() && !dynamic_cast<TTabSheet*>(h)) {
+        alguno = true;
+        FueraDeAlcance(h, v);
+      }
+    // A page control: the page shown.
+    if (auto* p = dynamic_cast<TPageControl*>(w); p && p->ActivePage()) FueraDeAlcance(p->ActivePage(), v);
+    if (alguno || dynamic_cast<TPageControl*>(w) || dynamic_cast<TTabSheet*>(w)) return;
+  }
+  if (dynamic_cast<TImage*>(c) || dynamic_cast<TShape*>(c) || c->Widget()->width() <= 0 || c->Widget()->height() <= 0)
+    return;
+  if (!Alcanzar(c)) v.push_back(c->Name());
+}
+}  // namespace
+
+std::vector<std::string> FueraDeAlcance(TWinControl* raiz) {
+  std::vector<std::string> v;
+  if (raiz) FueraDeAlcance(raiz, v);
+  return v;
+}
+
+bool EnPantalla(QWidget* w) {
+  // The work area of the screen, or of the one simulated.
+  const TRect a = AreaTrabajo();
+  if (a.Width() <= 0 || a.Height() <= 0) return true;
+  return QRect(a.Left, a.Top, a.Width(), a.Height()).contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
 }
 
 bool AlAlcance(const TControl* c) {

@@ -88,10 +88,18 @@ bool DobleClic(TControl* c);
 // Scrolls the areas that hold the control (a page, a window, a scroll box)
 // as the user would with their bars, until the control shows whole in its
 // window. False when some part of it stays out of view: cut by a parent
-// that does not scroll, or by the window.
+// that does not scroll, by the window, or by the edge of the screen's work
+// area (where there is a screen, or one simulated).
 bool Alcanzar(TControl* c);
 // Whether the whole of `w` shows through its parents up to `ventana`.
 bool EnVista(QWidget* w, QWidget* ventana);
+// Whether the whole of `w` lies on the screen's work area, or on the one
+// simulated (always, without either).
+bool EnPantalla(QWidget* w);
+// The controls under `raiz` the user sees (AlAlcance) that Alcanzar cannot
+// bring whole into view, by name, the pages shown walked: a container counts
+// by the controls shown in it; pictures and shapes may be cut by their frame.
+std::vector<std::string> FueraDeAlcance(TWinControl* raiz);
 // Whether the user can see the control: it and every control that holds it
 // shown, a page of a page control counting as shown while its tab is offered.
 bool AlAlcance(const TControl* c);

@@ -9,6 +9,11 @@
 #include <QWindow>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include "platform/ui/formulario.h"
+#include "platform/ui/prueba/arnes.h"
+
 namespace ui::prueba {
 
 bool Esperar(const std::function<bool()>& listo, int ms) {
@@ -55,6 +60,21 @@ CajasEnPantalla::CajasEnPantalla(Modo modo) : modo_(modo) {
   reloj_.start();
 }
 
+CajasEnPantalla::~CajasEnPantalla() {
+  EXPECT_TRUE(fuera.empty()) << "Cajas que no caben en la pantalla:" << ::testing::PrintToString(fuera);
+}
+
+void CajasEnPantalla::Medir(QMessageBox* caja) {
+  const TRect a = AreaTrabajo();
+  if (a.Width() <= 0 || a.Height() <= 0) return;
+  const QRect area(a.Left, a.Top, a.Width(), a.Height());
+  const QRect marco = caja->frameGeometry();
+  if (area.contains(marco)) return;
+  fuera.push_back(std::to_string(marco.x()) + "," + std::to_string(marco.y()) + " " + std::to_string(marco.width()) +
+                  "x" + std::to_string(marco.height()) + " en " + std::to_string(area.width()) + "x" +
+                  std::to_string(area.height()) + ": " + caja->text().left(200).toStdString());
+}
+
 void CajasEnPantalla::Mirar() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     auto* caja = qobject_cast<QMessageBox*>(w);
@@ -72,6 +92,11 @@ void CajasEnPantalla::Mirar() {
       continue;
     }
     if (abiertaDesde_.elapsed() < 300 || caja->buttons().isEmpty()) continue;
+    // Placed and framed by now, as the user sees it.
+    if (!escapeDado_) {
+      Medir(caja);
+      if (!fotos.empty()) Capturar(*caja, fotos + "_" + std::to_string(textos.size()));
+    }
     if (modo_ == Modo::Escape && !escapeDado_) {
       // Through the window system to the box's focused button, as the
       // keyboard's key goes.
@@ -118,18 +143,26 @@ bool SustituirEnPantalla(const QString& texto) {
 
 bool ClicEnPantalla(QWidget* w) {
   if (w == nullptr || !w->isVisible() || w->window()->windowHandle() == nullptr) return false;
+  // Time for a window just shown to be placed where the screen shows it.
+  const auto debajo = [w] {
+    QWidget* d = QApplication::widgetAt(w->mapToGlobal(w->rect().center()));
+    return d == w || w->isAncestorOf(d);
+  };
+  if (!Esperar(debajo, 1000)) return false;
   const QPoint global = w->mapToGlobal(w->rect().center());
-  QWidget* debajo = QApplication::widgetAt(global);
-  if (debajo != w && !w->isAncestorOf(debajo)) return false;
   QWindow* ventana = w->window()->windowHandle();
   QTest::mouseClick(ventana, Qt::LeftButton, Qt::NoModifier, ventana->mapFromGlobal(global));
   return true;
 }
 
 bool VentanaActiva(QWidget* ventana) {
-  if (Esperar([&] { return ventana->isActiveWindow(); }, 2000)) return true;
+  // Active, and on the screen to be clicked.
+  const auto activa = [ventana] {
+    return ventana->isActiveWindow() && ventana->windowHandle() != nullptr && ventana->windowHandle()->isExposed();
+  };
+  if (Esperar(activa, 2000)) return true;
   ventana->activateWindow();
-  return Esperar([&] { return ventana->isActiveWindow(); }, 3000);
+  return Esperar(activa, 3000);
 }
 
 }  // namespace ui::prueba

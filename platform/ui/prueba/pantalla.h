@@ -48,19 +48,30 @@ class GestorDeVentanas {
 // and, a moment later (time for the focus to come back to the window that
 // opened it, as it does for a user), answered: by a click on its first
 // button, or by the Escape key as the keyboard sends it. A box that Escape
-// leaves open is answered with its first button after a while.
+// leaves open is answered with its first button after a while. Each box,
+// frame and title bar included, must lie on the screen's work area when it
+// is answered: the test fails for one that does not.
 class CajasEnPantalla {
  public:
   enum class Modo { PrimerBoton, Escape };
   explicit CajasEnPantalla(Modo modo = Modo::PrimerBoton);
+  ~CajasEnPantalla();
+  CajasEnPantalla(const CajasEnPantalla&) = delete;
+  CajasEnPantalla& operator=(const CajasEnPantalla&) = delete;
   int Vistas() const { return static_cast<int>(textos.size()); }
   // The texts of the boxes seen, in order.
   std::vector<std::string> textos;
   // Boxes that Escape did not close.
   int sinCerrar = 0;
+  // The boxes that passed the edge of the work area: where each lay, and its text.
+  std::vector<std::string> fuera;
+  // When set, each box is saved as a picture, build/capturas/<fotos>_<n>.png
+  // (n from 1), as it is answered.
+  std::string fotos;
 
  private:
   void Mirar();
+  void Medir(QMessageBox* caja);
   Modo modo_;
   QTimer reloj_;
   QMessageBox* actual_ = nullptr;
@@ -77,11 +88,13 @@ bool SustituirEnPantalla(const QString& texto);
 
 // A mouse click at the centre of `w` as the screen delivers it: to the
 // widget under the pointer there. False when another widget lies there (a
-// control covers it) or it is not on the screen.
+// control covers it) or it is not on the screen, a moment after its window
+// was shown (time for the window manager to place it).
 bool ClicEnPantalla(QWidget* w);
 
-// Waits until the window is the active one (a box closing gives it back);
-// when no window manager does it, activates it as the user's click would.
+// Waits until the window is the active one and on the screen (a box
+// closing gives it back); when no window manager does it, activates it as
+// the user's click would.
 bool VentanaActiva(QWidget* ventana);
 
 }  // namespace ui::prueba

@@ -5,6 +5,8 @@
 
 #include <chrono>
 
+#include <QFileDialog>
+
 #include "platform/ui/kit.h"
 #include "platform/ui/prueba/arnes.h"
 
@@ -85,6 +87,29 @@ TEST(QtHostSinPantalla, BotonesEnEspanol) {
   EXPECT_EQ(TextosBotones(rtl::Botones::YesNoCancel), (V{"Sí", "No", "Cancelar"}));
   EXPECT_EQ(TextosBotones(rtl::Botones::RetryCancel), (V{"Reintentar", "Cancelar"}));
   EXPECT_EQ(TextosBotones(rtl::Botones::AbortRetryIgnore), (V{"Anular", "Reintentar", "Omitir"}));
+}
+
+// The file dialog is roomy, 900 x 540 at least, but no larger than the
+// screen's work area less its frame and title bar: on an 800 x 600 screen
+// it takes the screen's width.
+TEST_F(Dialogos, ElDialogoDeFicheroCabeEnLaPantalla) {
+  rtl::DialogoFichero d;
+  d.titulo = "Abrir proyecto";
+  d.carpetaInicial = "/tmp";
+  {
+    const QSize grande = CrearDialogoFichero(d, false)->size();
+    EXPECT_GE(grande.width(), 900);
+    EXPECT_GE(grande.height(), 540);
+  }
+  for (const TRect& pantalla : {Bounds(0, 0, 800, 600), Bounds(0, 0, 1366, 728)}) {
+    prueba::PantallaSimulada simulada(pantalla);
+    for (bool guardar : {false, true}) {
+      const QSize s = CrearDialogoFichero(d, guardar)->size();
+      // The frame the kit counts round a window: 4 at each side, 30 on top.
+      EXPECT_LE(s.width() + 8, pantalla.Width()) << pantalla.Width();
+      EXPECT_LE(s.height() + 34, pantalla.Height()) << pantalla.Height();
+    }
+  }
 }
 
 TEST_F(Dialogos, PortapapelesConTextoYConImagen) {

@@ -8,13 +8,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <map>
@@ -42,6 +47,15 @@ class UnaCajaEnPantalla : public prueba::PruebaVentanas {
   // A window manager on the display (openbox started unless one runs);
   // false when none can be had.
   bool ConGestorDeVentanas() { return gestor_.Arrancar(); }
+
+  // `form` with one edit, shown and active; null when it does not activate.
+  static TEdit* MostrarConEdicion(TForm& form) {
+    form.SetBounds(200, 150, 400, 200);
+    auto* edit = new TEdit(&form, "EOtro");
+    edit->SetBounds(10, 10, 120, 24);
+    form.Show();
+    return prueba::VentanaActiva(form.Widget()) ? edit : nullptr;
+  }
 
   // Keys as the keyboard sends them, to the widget that has the focus.
   static void Teclear(const QString& texto) { ASSERT_TRUE(prueba::TeclearEnPantalla(texto)); }
@@ -116,11 +130,7 @@ TEST_F(UnaCajaEnPantalla, EscapeCierraCadaCajaComoSuBotonDeCancelar) {
                         {Botones::AbortRetryIgnore, Respuesta::Abort}};
   rtl::HostActual real(pantalla);
   TForm form("FormCaja");
-  form.SetBounds(200, 150, 400, 200);
-  auto* edit = new TEdit(&form, "EOtro");
-  edit->SetBounds(10, 10, 120, 24);
-  form.Show();
-  ASSERT_TRUE(prueba::VentanaActiva(form.Widget())) << "la ventana no se activa";
+  ASSERT_NE(MostrarConEdicion(form), nullptr) << "la ventana no se activa";
   for (const Caso& c : casos) {
     SCOPED_TRACE(::testing::PrintToString(TextosBotones(c.botones)));
     CajasEnPantalla cajas(CajasEnPantalla::Modo::Escape);
@@ -269,6 +279,116 @@ TEST_F(UnaCajaEnPantalla, UnRellenoDejaElFocoDondeLoPoneLaMano) {
   EXPECT_EQ(activo(), foco());
   EXPECT_EQ(salidasB, 1);
   EXPECT_GT(rellenos, 10);
+}
+
+// Every box the host opens fits the screen's work area, frame and title bar
+// included, with its buttons in sight: a text taller than the room (a list
+// of every missing field) and one of many long words scroll in a view
+// inside the box, which holds the whole text; a line wider than the screen
+// wraps in it; a short text shows as before, without a view. The boxes are looked
+// at as they are shown, then answered with their button.
+TEST_F(UnaCajaEnPantalla, CadaCajaCabeEnLaPantallaYSuTextoSeDesplaza) {
+  if (!ConGestorDeVentanas()) GTEST_SKIP() << "No arranca ningún gestor de ventanas (openbox, de scripts/deps.sh).";
+  rtl::HostActual real(pantalla);
+  TForm form("FormCaja");
+  form.SetBounds(100, 100, 500, 300);
+  form.Show();
+  ASSERT_TRUE(prueba::VentanaActiva(form.Widget())) << "la ventana no se activa";
+  const TRect a = AreaTrabajo();
+  const QRect area(a.Left, a.Top, a.Width(), a.Height());
+  ASSERT_FALSE(area.isEmpty());
+  // Twice the screen's height in lines, as "Imprimir" lists what is missing.
+  const int lineas = 2 * area.height() / QFontMetrics(QApplication::font()).lineSpacing();
+  std::string alto = "No se puede imprimir el certificado, faltan datos administrativos:\n";
+  for (int i = 1; i <= lineas; ++i)
+    alto += "\nEdificio \"Base\": falta el campo " + std::to_string(i) + ".\nSe corrige en: ventana \"Título\".\n";
+  const std::string ancho = "No se encuentra la imagen del esquema: " + std::string(3 * area.width() / 7, 'x') + ".bmp";
+  std::string palabras;
+  for (int i = 0; i < lineas; ++i) palabras += std::string(40, static_cast<char>('a' + i % 26)) + " ";
+  struct Caso {
+    const char* nombre;
+    std::string texto;
+    bool desplaza;
+  };
+  const Caso casos[] = {{"corto", "El área, debe estar entre 0 m2 y 900000 m2, se toma un valor de: 0 m2", false},
+                        {"alto", alto, true},
+                        {"ancho", ancho, false},
+                        {"palabras", palabras, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    struct Vista {
+      QRect marco;
+      std::vector<QRect> botones;
+      QScrollArea* vista = nullptr;
+      QString textoVista;
+      int recorrido = 0;
+      bool vistaSobreBotones = true;
+    } visto;
+    bool mirado = false;
+    QElapsedTimer desde;
+    QTimer reloj;
+    reloj.setInterval(20);
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* caja = qobject_cast<QMessageBox*>(w);
+        if (caja == nullptr || !caja->isVisible() || mirado) continue;
+        if (!desde.isValid()) desde.start();
+        if (desde.elapsed() < 150) continue;
+        mirado = true;
+        visto.marco = caja->frameGeometry();
+        for (QAbstractButton* b : caja->buttons()) visto.botones.emplace_back(b->mapToGlobal(QPoint(0, 0)), b->size());
+        visto.vista = caja->findChild<QScrollArea*>();
+        if (visto.vista == nullptr) continue;
+        if (auto* l = qobject_cast<QLabel*>(visto.vista->widget())) visto.textoVista = l->text();
+        visto.recorrido =
+            std::max(visto.vista->verticalScrollBar()->maximum(), visto.vista->horizontalScrollBar()->maximum());
+        const int bajo = visto.vista->mapToGlobal(QPoint(0, visto.vista->height())).y();
+        for (const QRect& b : visto.botones) visto.vistaSobreBotones = visto.vistaSobreBotones && bajo <= b.top();
+      }
+    });
+    reloj.start();
+    {
+      CajasEnPantalla cajas;
+      EXPECT_EQ(rtl::host().Mensaje(c.texto, "AVISO", rtl::Botones::Ok), rtl::Respuesta::Ok);
+      EXPECT_EQ(cajas.Vistas(), 1);
+      EXPECT_TRUE(cajas.textos == std::vector<std::string>{c.texto}) << "the box holds its whole text";
+    }
+    reloj.stop();
+    ASSERT_TRUE(mirado);
+    EXPECT_TRUE(area.contains(visto.marco)) << visto.marco.x() << "," << visto.marco.y() << " " << visto.marco.width()
+                                            << "x" << visto.marco.height();
+    ASSERT_EQ(visto.botones.size(), 1u);
+    EXPECT_TRUE(area.contains(visto.botones.front())) << "«Aceptar» en pantalla";
+    EXPECT_EQ(visto.vista != nullptr, c.desplaza);
+    if (!c.desplaza) continue;
+    EXPECT_TRUE(visto.textoVista.toStdString() == c.texto) << "the view holds the whole text";
+    EXPECT_GT(visto.recorrido, 0) << "the view scrolls";
+    EXPECT_TRUE(visto.vistaSobreBotones) << "the view lies above the buttons";
+    ASSERT_TRUE(prueba::VentanaActiva(form.Widget()));
+  }
+}
+
+// A window hidden and shown again at once, as "Abrir" does round a file
+// dialog answered at once: active again, its keys going to its control.
+// (Qt keeps the window system's focus on it through so short a hide, and
+// would leave it inactive.)
+TEST_F(UnaCajaEnPantalla, UnaVentanaOcultaYMostradaEnSeguidaSigueActiva) {
+  if (!ConGestorDeVentanas()) GTEST_SKIP() << "No arranca ningún gestor de ventanas (openbox, de scripts/deps.sh).";
+  TForm form("FormOculta");
+  TEdit* edit = MostrarConEdicion(form);
+  ASSERT_NE(edit, nullptr) << "la ventana no se activa";
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    form.Hide();
+    form.Show();
+    EXPECT_TRUE(Esperar([&] { return form.Widget()->isActiveWindow(); }, 3000))
+        << "la ventana no vuelve a estar activa";
+    ASSERT_TRUE(Esperar([&] { return form.Widget()->windowHandle()->isExposed(); }, 3000)) << "ni a la pantalla";
+    ASSERT_TRUE(prueba::ClicEnPantalla(edit->Editor()));
+    edit->Editor()->selectAll();
+    Teclear(QString::number(i));
+    EXPECT_EQ(edit->Text(), std::to_string(i));
+  }
 }
 
 // The tests' host: a box it keeps moves the focus as a box on a screen, so

@@ -111,6 +111,59 @@ TEST_F(DiceLoQuePasa, SalidaQueNoSeEscribe) {
   }
 }
 
+// A project saved with no run holds none of a run's figures: no results
+// sections, no code-method U values, no largest air change. There is no
+// certificate to write: one line says so, the exit status is 1 and an
+// earlier output stays as it was.
+TEST_F(DiceLoQuePasa, ProyectoSinResultadosDeUnCalculo) {
+  XMLNode p = Proyecto();
+  XMLNode v = Vorda(p);
+  for (const char* s : {"Sistemas", "Indicadores", "IndicadoresReferencia", "Tablas", "Escalas", "Calificacion",
+                        "RecomendacionesUso", "MedidasMejora", "InspeccionesObservaciones", "DatosBalance",
+                        "ResultadosBalance", "OtrosIndicadores"})
+    if (!Nodo(v, s).isEmpty()) Quitar(v, s);
+  // What the writer leaves out without a run.
+  std::vector<XMLNode> pendientes = {v};
+  int sinU = 0;
+  while (!pendientes.empty()) {
+    XMLNode n = pendientes.back();
+    pendientes.pop_back();
+    for (int i = n.nChildNode() - 1; i >= 0; --i) {
+      XMLNode h = n.getChildNode(i);
+      const std::string nombre = h.getName();
+      if (nombre.rfind("UCTE_", 0) == 0 && nombre.find("Particion") == std::string::npos &&
+          nombre.find("_interior") == std::string::npos) {
+        h.deleteNodeContent();
+        ++sinU;
+      } else {
+        pendientes.push_back(h);
+      }
+    }
+  }
+  EXPECT_GT(sinU, 3);
+  Nodo(v, "Datos_Globales/Modelo/Global/IntercambioAire").updateText("", 0);
+  ASSERT_EQ(p.writeToFile((programa / "sin_calculo.xml").c_str()), eXMLErrorNone);
+  prueba::Escribir(programa / "sin_calculo_certi.xml", "anterior\n");
+  const auto antes = Ficheros();
+  const os::Resultado r = programa.Ejecutar({"sin_calculo.xml", "sin_calculo_certi.xml"});
+  EXPECT_EQ(r.fin, os::Fin::Terminado) << r.error;
+  EXPECT_EQ(r.codigo, 1);
+  const std::string linea = "El proyecto sin_calculo.xml no tiene los resultados de un cálculo: certifique el "
+                            "edificio y guárdelo desde la ventana de resultados antes de generar el certificado.";
+  EXPECT_TRUE(prueba::UnaLinea(r.errores)) << r.errores;
+  EXPECT_EQ(r.errores, linea + "\n");
+  EXPECT_EQ(r.salida, "Proceso abortado: No se ha podido generar el archivo _EPC.xml\n");
+  EXPECT_EQ(programa.Log().back(), "Proceso abortado: No se ha podido generar el archivo _EPC.xml");
+  EXPECT_EQ(Ficheros(), antes);
+  EXPECT_EQ(Leer(programa / "sin_calculo_certi.xml"), "anterior\n");
+  EXPECT_EQ(prueba::Temporales(programa.Carpeta()), std::vector<std::string>{});
+
+  // The same project with its results converts.
+  const os::Resultado calculado = programa.Ejecutar({"a.xml", "a_certi.xml"});
+  EXPECT_EQ(calculado.codigo, 0) << calculado.errores;
+  EXPECT_EQ(calculado.errores, "");
+}
+
 // Stopped while the decoder rewrites the output: the decoder is stopped too
 // (a decoder that outlived it would write its file half a second later), no
 // temporary file stays and an earlier output is as it was.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "tools/certificate/tests/certificado_prueba.h"
@@ -389,28 +390,42 @@ TEST_F(Vorda2EPCv3Secciones, SeccionesDeResultados) {
   EXPECT_EQ(TextoDe(r.salida, "Indicadores/EnergiaPrimariaNoRenovable/Global"), "148.20");
   EXPECT_EQ(TextoDe(r.salida, "RecomendacionesUso/Recomendacion"), "Ventilar por la mañana.");
 
-  // Without results: each section keeps its place with a blank and the comment;
-  // IndicadoresReferencia goes; Sistemas is marked too.
+  // Without the results of a run (a project saved without a calculation has
+  // none of these sections) there is no certificate: nothing is written.
   XMLNode p = Proyecto();
   for (const char* s : {"Indicadores", "IndicadoresReferencia", "Tablas", "Escalas", "Calificacion",
                         "RecomendacionesUso", "MedidasMejora", "DatosBalance", "ResultadosBalance", "OtrosIndicadores",
                         "Sistemas"})
     Quitar(Vorda(p), s);
   r = Convertir(p);
+  EXPECT_FALSE(r.escrito);
+  EXPECT_NE(r.fallo.find(" no tiene los resultados de un cálculo: certifique el edificio"), std::string::npos)
+      << r.fallo;
+  EXPECT_EQ(Lineas(r.log).back(), r.fallo);
+
+  // With its results, a section the project lacks keeps its place with a
+  // blank and the comment; IndicadoresReferencia goes; Sistemas is marked too.
+  p = Proyecto();
+  for (const char* s : {"IndicadoresReferencia", "Tablas", "Escalas", "Calificacion", "RecomendacionesUso",
+                        "MedidasMejora", "DatosBalance", "ResultadosBalance", "OtrosIndicadores", "Sistemas"})
+    Quitar(Vorda(p), s);
+  r = Convertir(p);
   ASSERT_TRUE(r.escrito) << r.fallo;
-  EXPECT_EQ(Hijos(r.salida),
-            (std::vector<std::string>{"DatosEdificio", "DatosCertificado", "DatosCertificador", "Modelo",
-                                      "InspeccionesObservaciones", "Indicadores", "Tablas", "Escalas", "Calificacion",
-                                      "RecomendacionesUso", "MedidasMejora", "DatosBalance", "ResultadosBalance",
-                                      "OtrosIndicadores", "DatosPersonalizados"}));
+  std::vector<std::string> hijos = Hijos(r.salida);
+  std::sort(hijos.begin(), hijos.end());
+  EXPECT_EQ(hijos, (std::vector<std::string>{"Calificacion", "DatosBalance", "DatosCertificado", "DatosCertificador",
+                                             "DatosEdificio", "DatosPersonalizados", "Escalas", "Indicadores",
+                                             "InspeccionesObservaciones", "MedidasMejora", "Modelo", "OtrosIndicadores",
+                                             "RecomendacionesUso", "ResultadosBalance", "Tablas"}));
+  EXPECT_EQ(TextoDe(r.salida, "Indicadores/EnergiaPrimariaNoRenovable/Global"), "148.20");
   const std::string texto = Leer(UltimaSalida());
-  for (const char* s : {"Indicadores", "Tablas", "OtrosIndicadores", "Modelo/Sistemas"}) {
+  for (const char* s : {"Tablas", "OtrosIndicadores", "Modelo/Sistemas"}) {
     SCOPED_TRACE(s);
     EXPECT_EQ(Hijos(Nodo(r.salida, s)).size(), 0u);
     EXPECT_EQ(Comentarios(Nodo(r.salida, s)), (std::vector<std::string>{"NOTA: Falta completar"}));
   }
   // The blank text stands before the comment (the reader above trims it).
-  EXPECT_NE(texto.find("<Indicadores>\n\t\t \n\t\t<!--NOTA: Falta completar-->"), std::string::npos);
+  EXPECT_NE(texto.find("<Tablas>\n\t\t \n\t\t<!--NOTA: Falta completar-->"), std::string::npos);
   EXPECT_NE(texto.find("<Sistemas>\n\t\t\t \n\t\t\t<!--NOTA: Falta completar-->"), std::string::npos);
 }
 

@@ -6,11 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 
 #include "app/engine/instalaciones/instalaciones_clases.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "escritor_prueba.h"
 #include "platform/rtl/numeros.h"
 #include "proyecto_canonico.h"
@@ -19,16 +25,9 @@
 namespace prueba_escritor {
 namespace {
 
-// A number as the file keeps it: through the comma text of its leaf and back.
-float R(float v, int decimales) {
-  return static_cast<float>(*rtl::ParseNumber(rtl::NumeroATextoComa(v, decimales)));
-}
-
-// Projects read from the reader's fixtures hold numbers with more places
-// than their leaves: they are compared as the file keeps them. The
-// canonical project is compared exactly.
-bool gComoElFichero = false;
-std::string N(float v, int decimales) { return rtl::FormatShortest(gComoElFichero ? R(v, decimales) : v); }
+// A number of the lists compared, as the file keeps it: with every digit
+// (the places of its leaf are only where it is written).
+std::string N(float v, int /*decimales*/) { return rtl::FormatShortest(v); }
 
 using Lista = std::vector<std::string>;
 
@@ -266,107 +265,14 @@ bool UsoTerciario(const std::string& u) {
   return false;
 }
 
-// Every number of the records as its leaf keeps it (the fans' powers, not here, with every digit).
-struct Lugar {
-  float DatosGenerales::*campo;
-  int decimales;
-};
-#define PV_L(x, d) Lugar{&DatosGenerales::x, d}
-const Lugar kLugaresDG[] = {
-    PV_L(Sensibleocupantes, 2), PV_L(Latenteocupantes, 2), PV_L(Ventilacion, 0), PV_L(Iluminacion, 2),
-    PV_L(Equipos, 2), PV_L(QOCUPSSimple, 2), PV_L(QOCUPLSimple, 2), PV_L(Nm2_p, 2), PV_L(VEII, 2), PV_L(Lux, 2),
-    PV_L(EPotIluMax, 2), PV_L(Qescaparates, 0), PV_L(VEIIMax, 2), PV_L(Teminrec, 1),
-    PV_L(Temaxrec, 1), PV_L(TminImp, 1), PV_L(HRmin, 0), PV_L(NEquiposVent, 0), PV_L(TminFreeCooling, 0),
-    PV_L(CaudalUTA, 0), PV_L(RendVentToma, 2), PV_L(PerdPresionToma, 0), PV_L(SuperficieTotalHE5, 2),
-    PV_L(SuperficieCubiertaHE5, 2), PV_L(SuperficieCaptadorestermHE5, 2), PV_L(NumeroVisitas, 0),
-    PV_L(NumeroObservaciones, 0), PV_L(Aporte_fotovoltaico_kwh_ano, 2), PV_L(PotPico_FV, 2), PV_L(PotPico_FV2, 2),
-    PV_L(PotPico_FV3, 2), PV_L(Super_FV, 2), PV_L(Super_FV2, 2), PV_L(Super_FV3, 2), PV_L(Az_FV, 0),
-    PV_L(Az_FV2, 0), PV_L(Az_FV3, 0), PV_L(Incli_FV, 0), PV_L(Incli_FV2, 0), PV_L(Incli_FV3, 0),
-    PV_L(PSuciedad_FV, 0), PV_L(PTcelula_FV, 0), PV_L(PConversor_FV, 0), PV_L(Aporte_solar_tanto_por_cien, 2),
-    PV_L(Sup_colec_term, 2), PV_L(Incli_colec_term, 0), PV_L(Azimut_colec_term, 0), PV_L(AA_colec_term, 4),
-    PV_L(BB_colec_term, 4), PV_L(CC_colec_term, 4), PV_L(Volumen_Dep_ST, 0), PV_L(LD_Dep_ST, 1), PV_L(UA_Dep_ST, 2),
-    PV_L(Caudal_Col_ST, 0), PV_L(PerdP_Col_ST, 2), PV_L(Caudal_Dep_ST, 0), PV_L(PerdP_Dep_ST, 2),
-    PV_L(Caudal_Rec_ST, 0), PV_L(PerdP_Rec_ST, 2), PV_L(Efi_Inter_ST, 0), PV_L(Long_Tub_ST, 0),
-    PV_L(PerdCalor_Tub_ST, 2), PV_L(Control_Tmin_ST, 0), PV_L(Area_Serp_ST, 2), PV_L(Valorn50, 2),
-    PV_L(ERelaMasa, 2), PV_L(NVBloqueF, 0), PV_L(Eficiencia_recuperador, 0),
-    PV_L(Eficiencia_recuperador_Ental, 0), PV_L(DemandaDiariaAcs, 2)};
-#undef PV_L
-
-void Redondear(DatosGenerales& d) {
-  for (const Lugar& l : kLugaresDG) d.*l.campo = R(d.*l.campo, l.decimales);
-  for (int g = 0; g < DatosGenerales::NumGruposPerfil; ++g)
-    for (int t = 0; t < DatosGenerales::NumTiposDia; ++t)
-      for (int h = 1; h <= 24; ++h) d.Perfil(g, t)[static_cast<std::size_t>(h)] = R(d.Perfil(g, t)[static_cast<std::size_t>(h)], 2);
-}
-
-void Redondear(Construccion& c) {
-  // Temperature factors keep a third decimal.
-  for (float* v : {&c.fi_Puentes_ventanas, &c.fi_Puentes_forjados, &c.fi_Puentes_cubiertas,
-                   &c.fi_Puentes_suelo_exterior, &c.fi_Puentes_esquina_saliente, &c.fi_Puentes_pilares,
-                   &c.fi_Puentes_suelo_terreno})
-    *v = R(*v, 3);
-  for (float* v : {&c.Espesor_forjado, &c.Anchura_pilar, &c.U_L_Puentes_ventanas, &c.U_L_Puentes_forjados,
-                   &c.U_L_Puentes_cubiertas, &c.U_L_Puentes_suelo_exterior, &c.U_L_Puentes_esquina_saliente,
-                   &c.U_L_Puentes_pilares, &c.U_L_Puentes_suelo_terreno, &c.Long_pilares_Norte, &c.Long_pilares_Oeste, &c.Long_pilares_SurOeste, &c.Long_pilares_Sur,
-                   &c.Long_pilares_SurEste, &c.Long_pilares_Este, &c.Perimetro_forjados, &c.Perimetro_cubiertas,
-                   &c.Longitud_esquinas_sal_menos_ent, &c.Perimetro_suelo_ext, &c.Perimetro_huecos,
-                   &c.Perimetro_suelo_terreno})
-    *v = R(*v, 2);
-  for (float& v : c.Profundidad_suelo_enterrado_m) v = R(v, 1);
-  for (float& v : c.D_Longitud_aislamiento_m) v = R(v, 2);
-  for (float& v : c.Ra_Resitencia_aislante_m2K_W) v = R(v, 2);
-  for (float& v : c.Profundidad_muro_enterrado_m) v = R(v, 1);
-}
-
-void Redondear(Instalaciones& r) {
-  static constexpr float Instalaciones::*kUno[] = {&Instalaciones::EControlTe, &Instalaciones::LD_deposito,
-                                                   &Instalaciones::DTSBZ,      &Instalaciones::DTGEN1,
-                                                   &Instalaciones::DTGEN2,     &Instalaciones::DTDEP,
-                                                   &Instalaciones::DTINT};
-  static constexpr float Instalaciones::*kCero[] = {&Instalaciones::DTRET,          &Instalaciones::TimpCalor,
-                                                    &Instalaciones::saltoGenerador, &Instalaciones::TimpACS,
-                                                    &Instalaciones::TimpFrio,       &Instalaciones::saltoZona,
-                                                    &Instalaciones::CaudalVent,     &Instalaciones::SaltoPVent};
-  static constexpr float Instalaciones::*kDos[] = {
-      &Instalaciones::Long_tuberias, &Instalaciones::Pot_perdida_m_tub, &Instalaciones::Distanciaext_int,
-      &Instalaciones::Perdida_m_tub_ext_int, &Instalaciones::Volumen, &Instalaciones::UA_deposito,
-      &Instalaciones::TaltaD, &Instalaciones::TbajaD, &Instalaciones::AintermbD, &Instalaciones::AintermbD2,
-      &Instalaciones::EfiIntercamb, &Instalaciones::CaudalSBZ, &Instalaciones::PSBZ, &Instalaciones::RendSBZ,
-      &Instalaciones::CaudalGEN1, &Instalaciones::PGEN1, &Instalaciones::RendGEN1, &Instalaciones::CaudalGEN2,
-      &Instalaciones::PGEN2, &Instalaciones::RendGEN2, &Instalaciones::CaudalDEP, &Instalaciones::PDEP,
-      &Instalaciones::RendDEP, &Instalaciones::CaudalINT, &Instalaciones::PINT, &Instalaciones::RendINT,
-      &Instalaciones::CaudalRET, &Instalaciones::PRET, &Instalaciones::RendRET, &Instalaciones::rendVent,
-      &Instalaciones::QcalorCaldera1, &Instalaciones::RendCalor1, &Instalaciones::RadiadorElectrico,
-      &Instalaciones::QcalorCaldera2, &Instalaciones::RendCalor2, &Instalaciones::QcalorBC1, &Instalaciones::WeCalor1,
-      &Instalaciones::QcalorBC2, &Instalaciones::WeCalor2, &Instalaciones::RendCalorEst, &Instalaciones::RendFrioEst,
-      &Instalaciones::RendACSEst, &Instalaciones::SCOP, &Instalaciones::QFrioSen1, &Instalaciones::QFrioTot1,
-      &Instalaciones::WeFrio1, &Instalaciones::QFrioSen2, &Instalaciones::QFrioTot2, &Instalaciones::WeFrio2,
-      &Instalaciones::QApoyoEquipo, &Instalaciones::QApoyoTermo};
-  for (auto c : kUno) r.*c = R(r.*c, 1);
-  for (auto c : kCero) r.*c = R(r.*c, 0);
-  for (auto c : kDos) r.*c = R(r.*c, 2);
-  for (float* c : {&r.aaQ0, &r.aaQ1, &r.aaQ2, &r.aaQ3, &r.aaQ4, &r.aaQ5, &r.abQ0, &r.abQ1, &r.abQ2, &r.abQ3,
-                   &r.abQ4, &r.abQ5, &r.baQ0, &r.baQ1, &r.baQ2, &r.baQ3, &r.baQ4, &r.baQ5, &r.bbQ0, &r.bbQ1,
-                   &r.bbQ2, &r.bbQ3, &r.bbQ4, &r.bbQ5, &r.cQ0,  &r.cQ1,  &r.cQ2,  &r.cQ3,  &r.aR0,  &r.aR1,
-                   &r.aR2,  &r.aR3,  &r.aR4,  &r.aR5,  &r.eR0,  &r.eR1,  &r.eR2,  &r.eR3,  &r.eR4,  &r.eR5,
-                   &r.eR6,  &r.bR0,  &r.bR1,  &r.bR2,  &r.bR3,  &r.bR4,  &r.bR5,  &r.cR0,  &r.cR1,  &r.cR2,
-                   &r.cR3,  &r.cC0,  &r.cC1,  &r.cC2,  &r.cC3,  &r.gC0,  &r.gC1,  &r.gC2,  &r.gC3,  &r.TeCambio})
-    *c = R(*c, 8);
-}
-
 void SegunFormato(Foto& m, const Foto& m1) {
   DatosGenerales& d = m.dg;
   const DatosGenerales& r = m1.dg;
-  // Every number rounded to its leaf's places.
-  Redondear(d);
-  Redondear(m.cons);
-  for (Instalaciones& i : m.instalaciones) Redondear(i);
-  m.loc.latitud = R(m.loc.latitud, 5);
-  m.vent.nrenovventilacion = R(m.vent.nrenovventilacion, 2);
+  // Every number is written with every digit it holds: none is rounded.
   for (int k = 0; k < ObstaculosRemotos::NumValores; k += 2) {
     // A pair is written when one of its values is above 0.
     const bool escrito = m.obs[k] > 0 || m.obs[k + 1] > 0;
-    for (int j : {k, k + 1}) m.obs[j] = escrito ? R(m.obs[j], 2) : m1.obs[j];
+    for (int j : {k, k + 1}) m.obs[j] = escrito ? m.obs[j] : m1.obs[j];
   }
   // Not carried by the file: the fresh values of the building read.
 #define PV_NO_GUARDADO(x) d.x = r.x
@@ -545,7 +451,6 @@ void CompararFotos(FotoProyecto m, const FotoProyecto& m1, bool segunFormato) {
 // `calcular`, when given, gives the buildings read back the results of M
 // (the file keeps no results) before W2.
 void IdaYVuelta(Entorno& en, bool segunFormato, const std::function<void()>& calcular = {}) {
-  gComoElFichero = segunFormato;
   const std::string w1 = en.EscribirTexto();
   const FotoProyecto m = FotografiarProyecto(en);
   const std::string fichero = en.EscribirFichero("w1.xml");
@@ -629,6 +534,176 @@ TEST(IdaYVuelta, ProyectoCanonicoConResultados) {
                         "<SecuenciaTemporal>", "<OtrosIndicadores>", "CaleTotalProducido_1", "Caudal2VentUTR"})
     EXPECT_NE(w1.find(s), std::string::npos) << s;
   IdaYVuelta(en, false, calcular);
+}
+
+// --- Every number with every digit ---------------------------------------------------
+
+// A number of the file: where it lies (element path with positions, and
+// attribute), the float it reads as.
+struct Cifra {
+  std::string lugar;
+  XMLNode elemento;
+  std::string atributo;
+  std::string hoja;  // the leaf's name, as the rule book names it
+  float valor;
+};
+
+// Every value of the building elements that reads as a number other than 0,
+// with its place: the value of every leaf, every attribute of the elements
+// with attributes (a measure's "name" is its number in the list, no value).
+void CifrasDe(XMLNode e, const std::string& camino, std::vector<Cifra>& v) {
+  for (int i = 0; i < e.nAttribute(); ++i) {
+    const XMLAttribute a = e.getAttributeAt(i);
+    const std::string atributo = a.name;
+    if (a.value == nullptr || (atributo == "name" && e.nAttribute() > 1)) continue;
+    const std::optional<double> n = rtl::ParseNumber(a.value);
+    if (n && *n != 0.0 && std::isfinite(*n))
+      v.push_back({camino + "@" + atributo, e, atributo, atributo == "name" ? e.getName() : atributo,
+                   static_cast<float>(*n)});
+  }
+  std::map<std::string, int> vistos;
+  for (int i = 0; i < e.nChildNode(); ++i) {
+    XMLNode h = e.getChildNode(i);
+    const std::string nombre = h.getName();
+    CifrasDe(h, camino + "/" + nombre + "[" + std::to_string(vistos[nombre]++) + "]", v);
+  }
+}
+
+std::vector<Cifra> CifrasDelProyecto(XMLNode raiz) {
+  std::vector<Cifra> v;
+  XMLNode datos = raiz.getChildNode("DatosPersonalizados");
+  for (int i = 0; i < datos.nChildNode("Vorda"); ++i)
+    CifrasDe(datos.getChildNode("Vorda", i), "Vorda[" + std::to_string(i) + "]", v);
+  return v;
+}
+
+std::map<std::string, float> CifrasPorLugar(const std::string& texto) {
+  std::map<std::string, float> m;
+  for (const Cifra& c : CifrasDelProyecto(XMLNode::parseString(texto.c_str()).getChildNode("DatosEnergeticosDelEdificio")))
+    m[c.lugar] = c.valor;
+  return m;
+}
+
+// A value of many significant digits near `v` (v by 1 ± 3,1415926e-5), on
+// the side where its leaf's range keeps it: the same for equal values, as a
+// file's copies of one field are.
+float ConMuchasCifras(float v, const std::string& hoja) {
+  const rangos::Rango* r = rangos::RangoDeHoja(hoja);
+  for (const double s : {1.0, -1.0}) {
+    const auto x = static_cast<float>(static_cast<double>(v) * (1.0 + s * 3.1415926e-5));
+    if (r == nullptr || !rangos::Motivo(*r, v).empty() || rangos::Motivo(*r, x).empty()) return x;
+  }
+  return v;
+}
+
+// The file `w1` with the number at each place of `nuevos` changed to its
+// value there, written with every digit: the file and what it holds.
+std::string ConCifras(const std::string& w1, const std::map<std::string, float>& nuevos) {
+  XMLNode doc = XMLNode::parseString(w1.c_str());
+  for (Cifra& c : CifrasDelProyecto(doc.getChildNode("DatosEnergeticosDelEdificio")))
+    if (const auto it = nuevos.find(c.lugar); it != nuevos.end())
+      c.elemento.updateAttribute(rtl::FormatShortest(it->second, ',').c_str(), nullptr, c.atributo.c_str());
+  return doc.createXMLStdString(1);
+}
+
+// The leaves the program works out from others, whatever the file gave: the
+// design flow and the fans' specific power of a dwelling's mechanical
+// ventilation (air changes by volume, fans' power by that flow), written at
+// every save, and a tertiary use's lighting efficiency (power by
+// illuminance), worked out as the file is read.
+const std::set<std::string> kCalculadasAlGuardar = {"Caudal2Vent", "PotenciaEspecificaVent", "VEII"};
+
+// The canonical project, every number of its file changed to one of many
+// significant digits (0,75002356 where the field keeps two decimals, curve
+// coefficients past their eight decimals), read back: every field the
+// reader fills holds such a number. Saved and reopened, the project holds
+// every field bit for bit as before (the records compared whole, the lists
+// by their shortest texts), the second save equals the first byte for byte,
+// and every number of the save is the float the file gave, but for the
+// whole numbers (counts, codes, day types, which the reader takes whole: a
+// fraction put in their place is written as its whole part), the leaves the
+// program derives from another field (an absorptivity from its colour)
+// and those it works out at every save.
+TEST(IdaYVuelta, CadaCifraConTodasSusDigitos) {
+  Entorno en;
+  ConstruirProyectoCanonico(en);
+  const std::string w1 = en.EscribirTexto();
+  std::map<std::string, float> originales, inyectadas;
+  const std::vector<Cifra> cifras =
+      CifrasDelProyecto(XMLNode::parseString(w1.c_str()).getChildNode("DatosEnergeticosDelEdificio"));
+  ASSERT_GT(cifras.size(), 3000u);
+  std::map<std::string, std::string> hojas;
+  for (const Cifra& c : cifras) {
+    originales[c.lugar] = c.valor;
+    inyectadas[c.lugar] = ConMuchasCifras(c.valor, c.hoja);
+    hojas[c.lugar] = c.hoja;
+  }
+  // Opens `texto`, saves it: the save's text, once the project is active as after an open.
+  const auto guardar = [&](const std::string& nombre, const std::string& texto) {
+    const fs::path f = en.carpeta.ruta / nombre;
+    std::ofstream(f, std::ios::binary) << texto;
+    en.host.Limpiar();
+    EXPECT_TRUE(en.Abrir(f.string())) << ::testing::PrintToString(en.host.Textos());
+    en.Gestor().ActivarEdificio("Viejo");
+    return en.EscribirTexto();
+  };
+  const std::string w2 = guardar("inyectado.xml", ConCifras(w1, inyectadas));
+  const FotoProyecto m1 = FotografiarProyecto(en);
+  const std::string w3 = guardar("guardado.xml", w2);
+  const FotoProyecto m2 = FotografiarProyecto(en);
+  EXPECT_TRUE(w2 == w3) << "la segunda escritura difiere de la primera";
+  if (w2 != w3) Volcar("W2 / W3", w2, w3);
+  CompararFotos(m1, m2, false);
+
+  // Every number of the save against the one the file gave.
+  const std::map<std::string, float> escritas = CifrasPorLugar(w2);
+  const auto escrita = [&](const std::map<std::string, float>& m, const std::string& lugar) {
+    const auto it = m.find(lugar);
+    return it != m.end() ? std::optional<float>(it->second) : std::nullopt;
+  };
+  int iguales = 0, derivadas = 0;
+  std::map<std::string, float> enteras;  // a whole number written whole: a count, a code, or a field rounded
+  std::vector<std::string> distintas;
+  for (const auto& [lugar, x] : inyectadas) {
+    const std::optional<float> w = escrita(escritas, lugar);
+    const float v = originales.at(lugar);
+    if (w && *w == x) {
+      ++iguales;
+    } else if (w && *w == v && std::trunc(x) != v) {
+      ++derivadas;  // the file's value is not read: the program derives the leaf
+    } else if (w && std::trunc(v) == v && *w == std::trunc(x)) {
+      enteras[lugar] = v + (v < 0 ? -0.5f : 0.5f) + x - v;  // v and a half: a field that rounds shows it
+    } else if (kCalculadasAlGuardar.count(hojas.at(lugar)) == 0) {
+      distintas.push_back(lugar + ": leído " + rtl::FormatShortest(x, ',') + ", escrito " +
+                          (w ? rtl::FormatShortest(*w, ',') : std::string("nada")));
+    }
+  }
+  // The whole numbers once more with a half: a field that holds whole
+  // numbers writes the whole part again; one that keeps a fraction and
+  // rounded it would write the half.
+  const std::map<std::string, float> conMedio = CifrasPorLugar(guardar("medio.xml", ConCifras(w1, enteras)));
+  int cuentas = 0;
+  for (const auto& [lugar, x] : enteras) {
+    const std::optional<float> w = escrita(conMedio, lugar);
+    if (w && *w == std::trunc(x)) {
+      ++cuentas;
+      continue;
+    }
+    distintas.push_back(lugar + ": leído " + rtl::FormatShortest(inyectadas.at(lugar), ',') + " y " +
+                        rtl::FormatShortest(x, ',') + ", escrito " + rtl::FormatShortest(escritas.at(lugar), ',') +
+                        " y " + (w ? rtl::FormatShortest(*w, ',') : std::string("nada")));
+  }
+  std::string texto;
+  for (const std::string& d : distintas) texto += "\n  " + d;
+  EXPECT_TRUE(distintas.empty()) << distintas.size() << " cifras no se guardan como se leyeron:" << texto;
+  // The canonical project holds some 8 800 numbers of fields with a
+  // fraction, 1 600 whole ones (most the day types of its calendars) and
+  // the absorptivities of its colours.
+  EXPECT_GT(iguales, 8000);
+  EXPECT_GT(cuentas, 1000);
+  EXPECT_GT(derivadas, 0);
+  std::cout << "[ cifras ] " << iguales << " con todas sus cifras, " << cuentas << " enteras, " << derivadas
+            << " derivadas\n";
 }
 
 class IdaYVueltaFixture : public ::testing::TestWithParam<const char*> {};

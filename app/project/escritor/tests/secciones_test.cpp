@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "escritor_prueba.h"
+#include "resultados_prueba.h"
 
 namespace prueba_escritor {
 namespace {
@@ -285,7 +286,9 @@ TEST(DatosUso, FormasDeLosNumerosHorariosYCalendario) {
     d.AccionMes[12] = "Cale+Refri";
   });
   XMLNode u = Seccion(en.Escribir(), "Datos_Uso");
-  EXPECT_EQ(u.getChildNode("Valores_Maximos").getAttribute("Ventilacion"), std::string("120"));
+  // The design flow with every digit it holds (its field's whole number
+  // would be another flow on reopening).
+  EXPECT_EQ(u.getChildNode("Valores_Maximos").getAttribute("Ventilacion"), std::string("120,4"));
   XMLNode varios = u.getChildNode("Varios");
   EXPECT_EQ(varios.getAttribute("Teminrec"), std::string("15,0"));
   EXPECT_EQ(varios.getAttribute("RendVentToma"), std::string("0,60"));
@@ -324,7 +327,7 @@ TEST(ObstaculosRemotos, SoloLosParesConAlgunValor) {
   };
   const Caso casos[] = {
       {{0, 0, 0, 0, 0, 15, 0, 0, 0, 0}, {"Sur_Altura=0,00", "Sur_Distancia=15,00"}},
-      {{8.256f, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {"Oeste_Altura=8,26", "Oeste_Distancia=0,00"}},
+      {{8.256f, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {"Oeste_Altura=8,256", "Oeste_Distancia=0,00"}},
       {{0, 0, 0, 0, 0, 0, -2, 5, 0, 0}, {"SurEste_Altura=-2,00", "SurEste_Distancia=5,00"}},
       {{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}, {}},
       {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {}},
@@ -414,6 +417,11 @@ TEST(DatosGlobales, HojasModeloYEspacio) {
     d.DemandaDiariaAcs = 234.567f;
     d.TipoCertificado = "ObraNuevaConstruccion";
   });
+  // Without a run no largest air change is written; with one, its figure.
+  EXPECT_EQ(TextoDe(Seccion(en.Escribir(), "Datos_Globales").getChildNode("Modelo").getChildNode("Global"),
+                    "IntercambioAire"),
+            "");
+  DarResultados(en.Activo());
   XMLNode d = Seccion(en.Escribir(), "Datos_Globales");
   EXPECT_EQ(Valor(d, "Suelo_habitable_m2"), "100,0");
   EXPECT_EQ(Valor(d, "Volumen_total_m3"), "300,0");
@@ -527,8 +535,9 @@ TEST(DatosGlobales, TipologiasComoMucho6) {
 
 // --- Thermal bridges --------------------------------------------------------------------------
 
-// Temperature factors keep the third decimal the code's tables give; every
-// other factor and transmittance is written with two.
+// Factors and transmittances with two decimals, or with every digit they
+// hold: the third decimal of a temperature factor the code's tables give,
+// a transmittance typed finer.
 TEST(PuentesTermicos, FactorDeTablaConTresDecimales) {
   Entorno en;
   ConConstruccion(en.Activo(), [&](Construccion& k) {
@@ -541,7 +550,7 @@ TEST(PuentesTermicos, FactorDeTablaConTresDecimales) {
   EXPECT_EQ(Valor(p, "fi_Puentes_pilares"), "0,644");
   EXPECT_EQ(Valor(p, "fi_Puentes_forjados"), "0,64");
   EXPECT_EQ(Valor(p, "fi_Puentes_ventanas"), "0,70");
-  EXPECT_EQ(Valor(p, "U_L_Puentes_pilares"), "0,46");
+  EXPECT_EQ(Valor(p, "U_L_Puentes_pilares"), "0,456");
 }
 
 TEST(PuentesTermicos, TextosDeLasTablas) {
@@ -575,7 +584,7 @@ TEST(PuentesTermicos, TextosDeLasTablas) {
     EXPECT_EQ(Valor(p, "Existencia_pilares"), c.exi);
     EXPECT_EQ(Valor(p, "Def_Puentes_termicos_ventanas"), c.ven);
     EXPECT_EQ(Valor(p, "Clase_de_higrometria"), c.clase);
-    EXPECT_EQ(Valor(p, "U_L_Puentes_ventanas"), "0,46");
+    EXPECT_EQ(Valor(p, "U_L_Puentes_ventanas"), "0,456");
     EXPECT_EQ(Valor(p, "Espesor_forjado"), "0,20");
     EXPECT_EQ(Valor(p, "Anchura_pilar"), "0,30");
   }
@@ -608,6 +617,8 @@ TEST(Envolvente, EntradasPorTipoColorYCodigos) {
   // The roof of type 3 has area: with a U of 0 the building would be
   // refused for it, and its areas kept with every digit.
   en.Activo().GetComposicion(17)->U = 0.5f;
+  // Calculated: every entry carries its code-method U values.
+  DarResultados(en.Activo());
   XMLNode raiz = en.Escribir();
   XMLNode cub = Seccion(raiz, "Cubiertas");
   XMLNode color = cub.getChildNode("NColorCubiertasExt");
@@ -615,9 +626,10 @@ TEST(Envolvente, EntradasPorTipoColorYCodigos) {
   EXPECT_EQ(Valor(color, "AbsortividadCubiertasExt"), "0,70");
   ASSERT_EQ(cub.getChildNode("CubiertasHz").nChildNode(), 3);
   XMLNode hz3 = cub.getChildNode("CubiertasHz").getChildNode(2);
-  EXPECT_EQ(Valor(hz3, "Cubierta_horiz_sol_m2"), "12,3");
+  // An area with every digit it holds, past its field's one decimal.
+  EXPECT_EQ(Valor(hz3, "Cubierta_horiz_sol_m2"), "12,34");
   EXPECT_EQ(Valor(hz3, "RCubiertaExt3Reh"), "1");
-  EXPECT_EQ(Valor(cub.getChildNode("CubiertasHz").getChildNode(1), "U_Cubierta_horiz_sol_W_m2K"), "0,46");
+  EXPECT_EQ(Valor(cub.getChildNode("CubiertasHz").getChildNode(1), "U_Cubierta_horiz_sol_W_m2K"), "0,456");
   EXPECT_FALSE(cub.getChildNode("CubiertasIncl").isEmpty());
   EXPECT_EQ(cub.getChildNode("CubiertasIncl").nChildNode(), 0);
   XMLNode otras = cub.getChildNode("CubiertasOtras");
@@ -726,6 +738,22 @@ TEST(Envolvente, ValoresDelBloqueDeCalculoYParticiones) {
   c.UCTE_MuroExt1 = 0.52f;
   c.UCTE_SueloTerreno1 = 0.41f;
   en.Activo().GetComposicion(9)->U = 1.25f;  // partition of the same use, other wall type 1
+  // Without a run the code-method U values are not written (a 0 would read
+  // as a U value); a partition's copy of its own U is.
+  {
+    XMLNode raiz = en.Escribir();
+    XMLNode m = Seccion(raiz, "Muros");
+    EXPECT_EQ(Valor(m.getChildNode("MurosExt").getChildNode(0), "UCTE_Muro_ext_W_m2K"), "<ninguno>");
+    EXPECT_EQ(Valor(m.getChildNode("MurosOtros").getChildNode(0), "UCTE_Muro_terreno_W_m2K"), "<ninguno>");
+    EXPECT_EQ(Valor(m.getChildNode("MurosOtros").getChildNode(0), "UCTE_Muro_interior_W_m2K"), "1,25");
+    EXPECT_EQ(Valor(Seccion(raiz, "Cubiertas").getChildNode("CubiertasHz").getChildNode(0),
+                    "UCTE_Cubierta_horiz_sol_W_m2K"),
+              "<ninguno>");
+    const std::string texto = en.EscribirTexto();
+    EXPECT_EQ(texto.find("UCTE_Cubierta_horiz"), std::string::npos);
+    EXPECT_EQ(texto.find("UCTE_Suelo_terreno"), std::string::npos);
+  }
+  DarResultados(en.Activo());
   XMLNode raiz = en.Escribir();
   EXPECT_EQ(Valor(Seccion(raiz, "Cubiertas").getChildNode("CubiertasHz").getChildNode(0),
                   "UCTE_Cubierta_horiz_sol_W_m2K"),
@@ -879,6 +907,12 @@ TEST(Instalaciones, VentilacionMecanicaResidencial) {
       d.WRecuperador = c.potencia;
       d.WBombCAPST = 120;
     });
+    // Without a run, none of its yearly energies: seven leaves fewer.
+    const XMLNode sinCalculo = Seccion(en.Escribir(), "Instalaciones");
+    EXPECT_EQ(sinCalculo.nChildNode(), c.hojas - (c.hojas == 66 ? 8 : 7)) << c.perfil << c.tipo;
+    EXPECT_EQ(sinCalculo.nChildNode("ConsumoVentilacionAExt"), 0);
+    EXPECT_EQ(Valor(sinCalculo, "WBombCAPST"), "<ninguno>");
+    DarResultados(e);
     XMLNode s = Seccion(en.Escribir(), "Instalaciones");
     EXPECT_EQ(s.nChildNode(), c.hojas) << c.perfil << c.tipo;
     EXPECT_EQ(Valor(s, "WBombCAPST"), "0,12");
@@ -911,12 +945,14 @@ TEST(Instalaciones, HojasDelEdificioYEnergias) {
     d.UA_Dep_ST = 4.18f;
     d.LD_Dep_ST = 2.5f;
   });
+  DarResultados(e);
   XMLNode s = Seccion(en.Escribir(), "Instalaciones");
   EXPECT_EQ(s.getChildNode(0).getName(), std::string("Aporte_fotovoltaico_kwh_ano"));
   EXPECT_EQ(Valor(s, "AA_colec_term"), "0,6722");
   EXPECT_EQ(Valor(s, "BB_colec_term"), "3,8074");
   EXPECT_EQ(Valor(s, "CC_colec_term"), "0,0098");
-  EXPECT_EQ(Valor(s, "Incli_colec_term"), "38");
+  // An inclination finer than its field's whole degrees, with every digit.
+  EXPECT_EQ(Valor(s, "Incli_colec_term"), "37,6");
   EXPECT_EQ(Valor(s, "Existe_fotovoltaica"), "");
   EXPECT_EQ(Valor(s, "WEnergiaFinalVent"), "250,00");
   EXPECT_EQ(Valor(s, "WEnergiaFinalVentUTC"), "120,00");
@@ -979,7 +1015,7 @@ TEST(Instalaciones, RegistroDeSistema) {
   EXPECT_EQ(Valor(t, "TaltaD"), "60,00");
   EXPECT_EQ(Valor(t, "TimpACS"), "60");
   EXPECT_EQ(Valor(t, "Nradiadores"), "3");
-  EXPECT_EQ(Valor(t, "RendCalorEst"), "3,46");
+  EXPECT_EQ(Valor(t, "RendCalorEst"), "3,456");
   EXPECT_EQ(Valor(t, "Fabricante"), "Defecto");
   EXPECT_EQ(Valor(t, "Modelo"), "");
   EXPECT_EQ(Valor(t, "aaQ0"), "-0,50000000");

@@ -399,6 +399,13 @@ TEST_F(UnLibroDeReglas, CadaOpcionQueElEscritorEscribeTieneSuLista) {
     const fs::path fichero = Carpeta() / "proyectos" / nombre;
     prueba::Escribir(fichero, contenido);
     Abrir(fichero);
+    // The figures only a run works out are written from a run: the shop
+    // is certified before its save.
+    if (nombre == "local_comercial.xml") {
+      Certificacion certificacion;
+      ASSERT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa)
+          << ::testing::PrintToString(host.Textos());
+    }
     const fs::path guardado = Carpeta() / "proyectos" / "guardado.xml";
     ASSERT_TRUE(TGuardar().GuardarProyectoXML(guardado.string()));
     const std::string texto = prueba::Leer(guardado);

@@ -759,8 +759,11 @@ TEST_F(AsistenteTerciario, LaCargaDeIluminacionSigueAlSuelo) {
 // alike. Nothing is refused before the run and nothing named of the load or
 // the panels.
 TEST_F(AsistenteTerciario, LosEdificiosTerciariosDelAsistenteSeCertifican) {
-  // The whole program folder the build lays out: a run reads its use tables.
-  Abrir(fs::path(PV_BIN_DIR));
+  // A copy of the whole program folder: a run reads its use tables and writes
+  // its work files beside them, never into the build's own folder, which
+  // other tests copy while this one runs.
+  ASSERT_FALSE(principal::prueba::CarpetaCompletaDelPrograma().empty()) << "Faltan las tablas en " << PV_BIN_DIR;
+  Abrir(principal::prueba::CarpetaCompletaDelPrograma());
   MotorCalculoActual motor;
   struct Caso {
     const char* nombre;

@@ -28,6 +28,7 @@
 #include "app/ui/systems/reglas.h"
 #include "app/ui/systems/tests/ventana_equipos.h"
 #include "platform/ui/dialogos.h"
+#include "platform/ui/formulario.h"
 #include "platform/ui/prueba/pantalla.h"
 
 namespace equipos::prueba {
@@ -75,11 +76,11 @@ class UnaCajaEnPantalla : public VentanaEquiposTest {
 
   // The window opened afresh on an installation of that kind, shown on the
   // screen and active.
-  void AbrirEnPantalla(const Servicio& s, const std::string& tipo, int tipologia) {
+  void AbrirEnPantalla(const Servicio& s, const std::string& tipo, int tipologia, int perfil = 3) {
     VentanaEquiposTest::TearDown();
     VentanaEquiposTest::SetUp();
     EdificioCorrecto();
-    Perfil(3);
+    Perfil(perfil);
     Modo("Completo");
     if (s.posicion <= 4) {
       ASSERT_NO_FATAL_FAILURE(AbrirConInstalacion(s, tipo, tipologia));
@@ -304,6 +305,90 @@ TEST_F(UnaCajaEnPantalla, LaVentanaDeInstalacionesLlevaElFocoDondeLoPoneLaMano) 
   EXPECT_GT(ediciones, 300);
   EXPECT_GT(escritasTrasTab, 100);
   EXPECT_GT(refusadas, 100);
+}
+
+// Every control of every panel within the user's reach on the screen the
+// suite runs on (ctest gives it 1366 x 768): for a block of dwellings and a
+// tertiary building, every service, every generator kind the window offers
+// for it and every item of every box of its panel and pump table, chosen in
+// turn as the user chooses them, each control shown is brought whole into
+// view (its page scrolls) and lies on the screen; so are those of the solar
+// tabs offered and of the ventilation group. The boxes that open on the way
+// fit the screen (CajasEnPantalla checks each).
+TEST_F(UnaCajaEnPantalla, CadaControlDeCadaPanelSeAlcanzaEnLaPantalla) {
+  const ui::TRect area = ui::AreaTrabajo();
+  std::cout << "Pantalla de " << area.Width() << "x" << area.Height() << "\n";
+  int estados = 0, elecciones = 0;
+  const auto revisar = [&](const std::string& donde) {
+    ++estados;
+    EXPECT_EQ(ui::prueba::FueraDeAlcance(ventana.get()), std::vector<std::string>{}) << donde;
+  };
+  // Each item of each box shown under `raiz`, in turn.
+  const auto elegir = [&](ui::TWinControl* raiz) {
+    std::vector<std::string> cajas;
+    std::function<void(ui::TWinControl*)> juntar = [&](ui::TWinControl* w) {
+      for (int i = 0; i < w->ControlCount(); ++i) {
+        if (auto* c = dynamic_cast<ui::TComboBox*>(w->Controls(i))) cajas.push_back(c->Name());
+        if (auto* h = dynamic_cast<ui::TWinControl*>(w->Controls(i))) juntar(h);
+      }
+    };
+    juntar(raiz);
+    for (const std::string& nombre : cajas) {
+      auto* c = ventana->Buscar<ui::TComboBox>(nombre);
+      for (int i = 0; c != nullptr && i < c->Items->Count(); ++i) {
+        if (!ui::prueba::AlAlcance(c) || !c->Enabled()) break;
+        const std::string item = c->Items->Get(i);
+        if (!ui::prueba::ElegirItem(c, i)) continue;
+        ++elecciones;
+        revisar(nombre + " «" + item + "»");
+      }
+    }
+  };
+  // A block of dwellings and a tertiary building: the panels' captions,
+  // lists and groups, and the ventilation group's form, differ by use.
+  for (int perfil : {1, 3}) {
+    for (const Servicio& s : Servicios()) {
+      std::map<std::string, int> tipos;
+      for (int t : {1, 0}) {
+        for (const std::string& k : ListarGeneradores(TextoTipologia(t), s.texto, perfil)) tipos.emplace(k, t);
+      }
+      for (const auto& [tipo, tipologia] : tipos) {
+        SCOPED_TRACE(std::to_string(perfil) + " " + s.texto + " «" + tipo + "»");
+        ASSERT_NO_FATAL_FAILURE(AbrirEnPantalla(s, tipo, tipologia, perfil));
+        rtl::HostActual real(pantalla);
+        CajasEnPantalla cajas;
+        revisar("al abrirla");
+        // The panel with the longest pump table, scrolled down to its last
+        // row, for the eye (build/capturas).
+        if (perfil == 3 && s.posicion == 4 && tipo == "1 BC aire-agua + 1 Caldera") {
+          EXPECT_TRUE(ui::prueba::Alcanzar(ventana->CeldaBomba(5, 1)));
+          EXPECT_FALSE(ui::prueba::Capturar(*ventana, "equipos_1366_mixto_bombas").empty());
+        }
+        elegir(ventana->Buscar<ui::TWinControl>(s.panel));
+        elegir(ventana->PBombas);
+        if (ventana->TabSheet3->TabVisible()) {
+          ASSERT_TRUE(ui::prueba::ElegirPagina(ventana->TabSheet3));
+          revisar("TabSheet3");
+          ASSERT_TRUE(ui::prueba::ElegirPagina(ventana->TabSheet1));
+        }
+      }
+    }
+    // The photovoltaic tab and the ventilation group, of the last window.
+    SCOPED_TRACE(std::to_string(perfil));
+    rtl::HostActual real(pantalla);
+    CajasEnPantalla cajas;
+    ASSERT_TRUE(ui::prueba::ElegirPagina(ventana->TabSheet2));
+    revisar("TabSheet2");
+    elegir(ventana->TabSheet2);
+    ASSERT_TRUE(ui::prueba::ElegirPagina(ventana->TabSheet1));
+    ASSERT_TRUE(Clic(ventana->LVSistemas->Items->Count() - 1));
+    ASSERT_TRUE(ventana->GBVentilacion->Visible());
+    revisar("GBVentilacion");
+    EXPECT_FALSE(ui::prueba::Capturar(*ventana, "equipos_1366_ventilacion_" + std::to_string(perfil)).empty());
+    elegir(ventana->GBVentilacion);
+  }
+  std::cout << "Al alcance: " << estados << " vistas, " << elecciones << " elecciones\n";
+  EXPECT_GT(estados, 700);
 }
 
 // The count of units is typed where the store reads it, and grey where

@@ -40,6 +40,7 @@
 #include "app/project/escritor/guardar.h"
 #include "app/project/lectores_del_programa.h"
 #include "app/project/operaciones_ventana.h"
+#include "app/project/tests/motor/certificado_impreso.h"
 #include "app/reports/certificado/impresor_certificado.h"
 #include "app/ui/results/he1_reglas.h"
 #include "app/tests/recorrido/recorrido_solar.h"
@@ -829,14 +830,9 @@ class FicheroIgualQueCertificado : public prueba::ConDatosDelPrograma,
 
   // What the certificate prints for the active building, by variable.
   std::map<std::string, std::string> Certificado(const std::string& nombre) {
-    const DatosGenerales d = Activo().GetDatosGenerales();
-    const cumplimiento::ComprobacionHE1 he1 = cumplimiento::ComprobarHE1(Activo(), nombre);
     ImpresorCertificado impresor;
-    impresor.FigurasComprobacion = FigurasHE1{he1.limites.K, he1.limites.Klim, he1.limites.qsolA};
     VORDA_TO_MODELOCERTIFICADO modelo("plantilla.html");
-    modelo.NombreDocumento(Carpeta() / "proyectos" / "certificado.html");
-    impresor.RellenarVariablesCertificado(modelo, TipoDocumento(false, "EXISTENTES", d.ModoTrabajo));
-    impresor.RellenarListaEspacios(modelo, "Certi");
+    prueba::RellenarCertificado(impresor, modelo, Activo(), nombre, Carpeta() / "proyectos" / "certificado.html");
     std::map<std::string, std::string> v;
     for (const VBLE& x : modelo.ListaVariables) v.emplace(x.Nombre, x.Valor);
     return v;
