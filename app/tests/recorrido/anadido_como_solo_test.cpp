@@ -25,6 +25,7 @@
 #include "app/engine/nucleo/nucleo_previa.h"
 #include "app/model/creible.h"
 #include "app/tests/recorrido/recorrido_prueba.h"
+#include "app/ui/results/reglas_mejoras.h"
 
 namespace recorrido {
 namespace {
@@ -40,6 +41,9 @@ struct Calificado {
   std::vector<std::string> escalas;  // each scale shown: its bands' captions
   std::vector<std::string> impreso;  // the certificate's figures with decimals, in order
   int paginasMejora = 0;             // the certificate's improvement pages
+  // When read: every label of "Tendencias de Rehabilitaciones", page by
+  // page and row by row, after the certificate computed its measures.
+  std::vector<std::string> tendencias;
   bool operator==(const Calificado&) const = default;
 };
 
@@ -48,6 +52,8 @@ std::ostream& operator<<(std::ostream& os, const Calificado& c) {
   for (const std::string& s : c.escalas) os << " " << s;
   os << " | impreso:";
   for (const std::string& s : c.impreso) os << " " << s;
+  if (!c.tendencias.empty()) os << " | tendencias:";
+  for (const std::string& s : c.tendencias) os << " " << s;
   return os;
 }
 
@@ -69,7 +75,8 @@ int PaginasMejora(const std::string& texto) {
 
 // The first place where two rated buildings differ, for the message.
 std::string Diferencia(const Calificado& a, const Calificado& b) {
-  if (a.figuras != b.figuras || a.escalas != b.escalas || a.paginasMejora != b.paginasMejora)
+  if (a.figuras != b.figuras || a.escalas != b.escalas || a.paginasMejora != b.paginasMejora ||
+      a.tendencias != b.tendencias)
     return ::testing::PrintToString(a) + "\n  frente a\n" + ::testing::PrintToString(b);
   for (std::size_t i = 0; i < std::max(a.impreso.size(), b.impreso.size()); ++i) {
     const std::string x = i < a.impreso.size() ? a.impreso[i] : "(nada)";
@@ -234,6 +241,28 @@ class AnadidoComoSolo : public PruebaRecorrido {
     return v;
   }
 
+  // What the trend study shows of the building on each of its pages
+  // ("Demanda", "Equipos") and rows: the base case and every measure.
+  static std::vector<std::string> Tendencias(TResultadosT& r) {
+    std::vector<std::string> v;
+    const auto mostrar = [](ui::TTabSheet* h) { return h->PageControl()->ActivePage() == h || ElegirPagina(h); };
+    EXPECT_TRUE(mostrar(r.TabSheet5));
+    for (auto [hoja, filas] : {std::pair{r.TabSheet10, r.RGTipoDatosMejoraDemanda},
+                               std::pair{r.TabSheet11, r.RGTipoDatosMejoraSistema}}) {
+      EXPECT_TRUE(mostrar(hoja));
+      for (int f = 0; f < filas->Items->Count(); ++f) {
+        EXPECT_TRUE(ElegirItem(filas, f));
+        std::string t = hoja->Caption() + "/" + filas->Items->Get(f) + ": " + r.Label376->Caption();
+        for (const reglas_mejoras::Medida& m : reglas_mejoras::Medidas())
+          t += " [" + std::to_string(m.numero) + " " + r.Medida(m.numero).LL->Caption() + "]";
+        v.push_back(t);
+      }
+      EXPECT_TRUE(ElegirItem(filas, 0));
+    }
+    EXPECT_TRUE(mostrar(r.TabSheet3));
+    return v;
+  }
+
   // "Certificación" from the main window: `alAbrir` first (on the results
   // window as it opens), each building of the selector read and its
   // certificate printed, the rating column of "Comparación" read; then
@@ -267,6 +296,7 @@ class AnadidoComoSolo : public PruebaRecorrido {
           c.paginasMejora = PaginasMejora(texto);
           EXPECT_FALSE(c.impreso.empty());
           fs::remove(pdf);
+          if (leerTendencias_) c.tendencias = Tendencias(r);
         }
         v.push_back(std::move(c));
       }
@@ -304,6 +334,7 @@ class AnadidoComoSolo : public PruebaRecorrido {
   }
 
   std::map<fs::path, Calificado> solos_;
+  bool leerTendencias_ = false;  // Certificar reads the trend study too
 };
 
 TEST_F(AnadidoComoSolo, CadaProyectoAnadidoAOtroSeCalificaComoSolo) {
@@ -553,10 +584,11 @@ TEST_F(AnadidoComoSolo, UnaVarianteEnOtroLugarDelFicheroSeNombraYSeCalificaEnElD
 // The shop at Soria, above 1 000 m, at its altitude's pressure, with an
 // improvement measure marked: alone, then added to a block of dwellings at
 // the standard pressure and copied there, it prints the same bands and
-// figures on its certificate and on its improvement page, and its
-// comparison line is its own.
+// figures on its certificate and on its improvement page, its trend study
+// shows the same figures and letters, and its comparison line is its own.
 TEST_F(AnadidoComoSolo, UnAnadidoEnAlturaImprimeSusBandasTambienEnSuPaginaDeMejora) {
   if (!HayConversores()) GTEST_SKIP() << "Sin wkhtmltopdf o pdftotext no se imprime.";
+  leerTendencias_ = true;
   const fs::path base = CopiarFixture("bloque_viviendas.xml", "mejora_base.xml");
   const fs::path tienda = CopiarFixture("local_comercial.xml", "mejora_tienda_soria.xml");
   // The block at the standard pressure: a reference that took the
@@ -589,6 +621,11 @@ TEST_F(AnadidoComoSolo, UnAnadidoEnAlturaImprimeSusBandasTambienEnSuPaginaDeMejo
   // Alone as saved, with its mark: its improvement page printed.
   const std::vector<Calificado> sola = {Solo(tienda)};
   EXPECT_EQ(sola[0].paginasMejora, 1);
+  // Its trend study shows the marked measure rated ("[3 C 52,44]").
+  static const std::regex calificada("\\[3 [A-G] [0-9]");
+  EXPECT_TRUE(std::any_of(sola[0].tendencias.begin(), sola[0].tendencias.end(),
+                          [](const std::string& s) { return std::regex_search(s, calificada); }))
+      << ::testing::PrintToString(sola[0]);
   EXPECT_EQ(Activo().GetEstudioModificaciones().Seleccionada()[3], 1.0f);
 
   ASSERT_NO_FATAL_FAILURE(Abrir(base));
