@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/engine/calculo.h"
 #include "app/model/sistema_residencial.h"
@@ -80,81 +81,66 @@ void calculo::DepositoACSMinuto(const DepositoEntrada& e, DepositoSalida& s) con
   struct Puertos {
     double QC = 0, Qt = 0, Qg = 0, Ql = 0, QD = 0, Qu = 0, Qamb = 0, Qheat = 0;
   };
-  // One step of dt seconds from T0 to T, adding its port energies to q;
-  // false where its energy does not close (see below).
-  auto paso = [&](double dt, const double* T0, double* T, Puertos& q) {
-    double a[5], b[5];
-    // Coefficients of node i with the other temperatures taken from Tref.
-    auto coeficientes = [&](const double* Tref, double* aa, double* bb) {
-      double Tc1[5] = {0, 0, 0, 0, 0}, Tc2[5] = {0, 0, 0, 0, 0};
-      AguaSerpentin(x1, e.E, Tref, Tc1);
-      AguaSerpentin(x2, e.v, Tref, Tc2);
-      for (int i = 0; i < 5; ++i) {
-        const int nodo = i + 1;
-        double coef = 0.0, resto = 0.0;
-        if (i > 0) { coef += Kc; resto += Kc * Tref[i - 1]; }
-        if (i < 4) { coef += Kc; resto += Kc * Tref[i + 1]; }
-        const double ua = U * (Alat + ((i == 0 || i == 4) ? Atop : 0.0));
-        coef += ua;
-        resto += ua * e.Tamb;
-        if (nodo == e.nodoResistencia) resto += e.P;
-        if (nodo == e.F) { coef += cp * e.C; resto += cp * e.C * e.E; }
-        if (nodo == e.w) { coef += cp * e.t; resto += cp * e.t * e.v; }
-        if (nodo == e.o) { coef += cp * e.l; resto += cp * e.l * e.tr; }
-        if (nodo == 5) { coef += cp * e.g; resto += cp * e.g * e.h; }
-        if (nodo >= 3) {
-          const double k1 = e.D * e.G * (1.0 - x1), k2 = e.u * e.A * (1.0 - x2);
-          coef += k1 + k2;
-          resto += k1 * Tc1[i] + k2 * Tc2[i];
-        }
-        if (i < 4 && Fl[i] > 0.0) { coef += cp * Fl[i]; resto += cp * Fl[i] * Tref[i + 1]; }
-        if (i > 0 && Fl[i - 1] < 0.0) {
-          coef += cp * -Fl[i - 1];
-          resto += cp * -Fl[i - 1] * Tref[i - 1];
-        }
-        aa[i] = -coef / M;
-        bb[i] = resto / M;
-      }
-    };
-
-    // Predictor, then corrector with the predicted neighbours.
-    coeficientes(T0, a, b);
-    double Tp[5];
-    for (int i = 0; i < 5; ++i) Tp[i] = Integrar(T0[i], a[i], b[i], dt);
-    double a2[5], b2[5];
-    coeficientes(Tp, a2, b2);
-    double Tm[5];
+  // Coefficients of node i, dT/dt = aa·T + bb, with the other temperatures
+  // taken from Tref.
+  auto coeficientes = [&](const double* Tref, double* aa, double* bb) {
+    double Tc1[5] = {0, 0, 0, 0, 0}, Tc2[5] = {0, 0, 0, 0, 0};
+    AguaSerpentin(x1, e.E, Tref, Tc1);
+    AguaSerpentin(x2, e.v, Tref, Tc2);
     for (int i = 0; i < 5; ++i) {
-      b[i] = 0.5 * (b[i] + b2[i]);
-      T[i] = Integrar(T0[i], a[i], b[i], dt);
-      Tm[i] = Media(T0[i], a[i], b[i], dt);
-    }
-
-    // Inverted layers mix: a pair whose lower layer is warmer takes the mean of
-    // the two, the lowest inverted pair first, until the tank is stratified.
-    // Repeated, that pairing ends with every inverted run of layers at its
-    // mean temperature, which is what pooling adjacent violators gives in one
-    // sweep (the pairing alone only gets there in the limit).
-    {
-      double suma[5];
-      int cuenta[5];
-      int bloques = 0;
-      for (int i = 0; i < 5; ++i) {
-        suma[bloques] = T[i];
-        cuenta[bloques] = 1;
-        ++bloques;
-        while (bloques > 1 && suma[bloques - 2] / cuenta[bloques - 2] < suma[bloques - 1] / cuenta[bloques - 1]) {
-          suma[bloques - 2] += suma[bloques - 1];
-          cuenta[bloques - 2] += cuenta[bloques - 1];
-          --bloques;
-        }
+      const int nodo = i + 1;
+      double coef = 0.0, resto = 0.0;
+      if (i > 0) { coef += Kc; resto += Kc * Tref[i - 1]; }
+      if (i < 4) { coef += Kc; resto += Kc * Tref[i + 1]; }
+      const double ua = U * (Alat + ((i == 0 || i == 4) ? Atop : 0.0));
+      coef += ua;
+      resto += ua * e.Tamb;
+      if (nodo == e.nodoResistencia) resto += e.P;
+      if (nodo == e.F) { coef += cp * e.C; resto += cp * e.C * e.E; }
+      if (nodo == e.w) { coef += cp * e.t; resto += cp * e.t * e.v; }
+      if (nodo == e.o) { coef += cp * e.l; resto += cp * e.l * e.tr; }
+      if (nodo == 5) { coef += cp * e.g; resto += cp * e.g * e.h; }
+      if (nodo >= 3) {
+        const double k1 = e.D * e.G * (1.0 - x1), k2 = e.u * e.A * (1.0 - x2);
+        coef += k1 + k2;
+        resto += k1 * Tc1[i] + k2 * Tc2[i];
       }
-      int i = 0;
-      for (int k = 0; k < bloques; ++k)
-        for (int j = 0; j < cuenta[k]; ++j) T[i++] = suma[k] / cuenta[k];
+      if (i < 4 && Fl[i] > 0.0) { coef += cp * Fl[i]; resto += cp * Fl[i] * Tref[i + 1]; }
+      if (i > 0 && Fl[i - 1] < 0.0) {
+        coef += cp * -Fl[i - 1];
+        resto += cp * -Fl[i - 1] * Tref[i - 1];
+      }
+      aa[i] = -coef / M;
+      bb[i] = resto / M;
     }
+  };
 
-    // Port energies of the step from the mean temperatures.
+  // Inverted layers mix: a pair whose lower layer is warmer takes the mean of
+  // the two, the lowest inverted pair first, until the tank is stratified.
+  // Repeated, that pairing ends with every inverted run of layers at its
+  // mean temperature, which is what pooling adjacent violators gives in one
+  // sweep (the pairing alone only gets there in the limit).
+  auto mezclar = [](double* T) {
+    double suma[5];
+    int cuenta[5];
+    int bloques = 0;
+    for (int i = 0; i < 5; ++i) {
+      suma[bloques] = T[i];
+      cuenta[bloques] = 1;
+      ++bloques;
+      while (bloques > 1 && suma[bloques - 2] / cuenta[bloques - 2] < suma[bloques - 1] / cuenta[bloques - 1]) {
+        suma[bloques - 2] += suma[bloques - 1];
+        cuenta[bloques - 2] += cuenta[bloques - 1];
+        --bloques;
+      }
+    }
+    int i = 0;
+    for (int k = 0; k < bloques; ++k)
+      for (int j = 0; j < cuenta[k]; ++j) T[i++] = suma[k] / cuenta[k];
+  };
+
+  // Port energies of a step of dt seconds with the layers at Tm.
+  auto puertos = [&](double dt, const double* Tm) {
     const double salida1Media = SalidaSerpentin(x1, e.E, Tm[2], Tm[3], Tm[4]);
     const double salida2Media = SalidaSerpentin(x2, e.v, Tm[2], Tm[3], Tm[4]);
     Puertos p;
@@ -168,6 +154,33 @@ void calculo::DepositoACSMinuto(const DepositoEntrada& e, DepositoSalida& s) con
                    U * Alat * ((e.Tamb - Tm[1]) + (e.Tamb - Tm[2]) + (e.Tamb - Tm[3])) +
                    U * (Alat + Atop) * (e.Tamb - Tm[4]));
     p.Qheat = e.P * dt;
+    return p;
+  };
+  auto sumar = [](Puertos& q, const Puertos& p) {
+    q.QC += p.QC; q.Qt += p.Qt; q.Qg += p.Qg; q.Ql += p.Ql;
+    q.QD += p.QD; q.Qu += p.Qu; q.Qamb += p.Qamb; q.Qheat += p.Qheat;
+  };
+
+  // One step of dt seconds from T0 to T, adding its port energies to q;
+  // false where its energy does not close (see below).
+  auto paso = [&](double dt, const double* T0, double* T, Puertos& q) {
+    double a[5], b[5];
+    // Predictor, then corrector with the predicted neighbours.
+    coeficientes(T0, a, b);
+    double Tp[5];
+    for (int i = 0; i < 5; ++i) Tp[i] = Integrar(T0[i], a[i], b[i], dt);
+    double a2[5], b2[5];
+    coeficientes(Tp, a2, b2);
+    double Tm[5];
+    for (int i = 0; i < 5; ++i) {
+      b[i] = 0.5 * (b[i] + b2[i]);
+      T[i] = Integrar(T0[i], a[i], b[i], dt);
+      Tm[i] = Media(T0[i], a[i], b[i], dt);
+    }
+    mezclar(T);
+
+    // Port energies of the step from the mean temperatures.
+    const Puertos p = puertos(dt, Tm);
 
     // Energy balance: small residuals are spread over the nodes' changes.
     double dE = 0.0;
@@ -183,14 +196,55 @@ void calculo::DepositoACSMinuto(const DepositoEntrada& e, DepositoSalida& s) con
     }
     // A residual below a hundredth of a degree of the whole tank is spent.
     if (!cierra && std::fabs(residuo) <= 0.01 * 5.0 * M) cierra = true;
-    q.QC += p.QC; q.Qt += p.Qt; q.Qg += p.Qg; q.Ql += p.Ql;
-    q.QD += p.QD; q.Qu += p.Qu; q.Qamb += p.Qamb; q.Qheat += p.Qheat;
+    sumar(q, p);
     return cierra;
+  };
+
+  // One backward step of dt seconds: the layers' temperatures at its end
+  // solve their five equations together, and the ports are taken at them.
+  // Its energy closes whatever the flows, where the step above, which takes
+  // each layer's neighbours as known, cannot follow a flow that renews a
+  // layer many times a step.
+  auto pasoImplicito = [&](double dt, const double* T0, double* T, Puertos& q) {
+    // dT/dt = a·T + b0 + L·T, the neighbours' part L taken column by column.
+    const double ceros[5] = {0, 0, 0, 0, 0};
+    double a[5], b0[5], L[5][5];
+    coeficientes(ceros, a, b0);
+    for (int j = 0; j < 5; ++j) {
+      double u[5] = {0, 0, 0, 0, 0}, aj[5], bj[5];
+      u[j] = 1.0;
+      coeficientes(u, aj, bj);
+      for (int i = 0; i < 5; ++i) L[i][j] = bj[i] - b0[i];
+    }
+    // (1/dt - a) T - L T = T0/dt + b0, by elimination with partial pivoting.
+    double m[5][6];
+    for (int i = 0; i < 5; ++i) {
+      for (int j = 0; j < 5; ++j) m[i][j] = -L[i][j] + (i == j ? 1.0 / dt - a[i] : 0.0);
+      m[i][5] = T0[i] / dt + b0[i];
+    }
+    for (int c = 0; c < 5; ++c) {
+      int p = c;
+      for (int r = c + 1; r < 5; ++r)
+        if (std::fabs(m[r][c]) > std::fabs(m[p][c])) p = r;
+      for (int k = 0; k < 6; ++k) std::swap(m[c][k], m[p][k]);
+      for (int r = c + 1; r < 5; ++r) {
+        const double f = m[r][c] / m[c][c];
+        for (int k = c; k < 6; ++k) m[r][k] -= f * m[c][k];
+      }
+    }
+    for (int i = 4; i >= 0; --i) {
+      double x = m[i][5];
+      for (int j = i + 1; j < 5; ++j) x -= m[i][j] * T[j];
+      T[i] = x / m[i][i];
+    }
+    sumar(q, puertos(dt, T));
+    mezclar(T);
   };
 
   // The minute in one step; where its energy does not close (flows that
   // renew a layer several times a minute), in 2, 4, ... equal steps until
-  // every step closes.
+  // every step closes; where even the most steps do not close, in as many
+  // backward steps.
   double T[5];
   Puertos q;
   for (int pasos = 1;; pasos *= 2) {
@@ -202,7 +256,17 @@ void calculo::DepositoACSMinuto(const DepositoEntrada& e, DepositoSalida& s) con
       cierra = paso(kPaso / pasos, T0, T, q) && cierra;
       for (int i = 0; i < 5; ++i) T0[i] = T[i];
     }
-    if (cierra || pasos >= kMaxPasos) break;
+    if (cierra) break;
+    if (pasos >= kMaxPasos) {
+      s.haciaAtras = true;
+      for (int i = 0; i < 5; ++i) T0[i] = e.T0[i];
+      q = Puertos{};
+      for (int k = 0; k < pasos; ++k) {
+        pasoImplicito(kPaso / pasos, T0, T, q);
+        for (int i = 0; i < 5; ++i) T0[i] = T[i];
+      }
+      break;
+    }
   }
   const double QC = q.QC, Qt = q.Qt, Qg = q.Qg, Ql = q.Ql, QD = q.QD, Qu = q.Qu, Qamb = q.Qamb, Qheat = q.Qheat;
 

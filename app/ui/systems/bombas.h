@@ -1,9 +1,12 @@
 #pragma once
-// The circulation pumps of an installation: the sizing pass that derives
+// The circulation pumps of an installation: the one proposal of every
+// pump's flow from what it serves, which creation, a refill, a typed power
+// and a change of the building all follow; the sizing pass that derives
 // each pump's temperature difference (and, for generators known only by a
-// seasonal efficiency, a missing flow) from the heat its circuit carries,
+// seasonal efficiency, a missing flow) from the heat its circuit carries;
 // and the texts of a row of the pump table.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,9 +36,10 @@ const std::vector<std::string>& LeyesControl();
 
 // The heat (kW) the pump of circuit `bomba` carries for the sizing pass, by
 // the service and the generator kind; none for a pump the pass leaves
-// alone. A pump of a generator known only by a seasonal efficiency carries
-// the building's default power and takes a flow for a 5 ºC difference when it
-// has none.
+// alone. The emitters' pump carries the emitters' load (CargaDeZona), a
+// generator's pump its generator's power. A pump of a generator known only
+// by a seasonal efficiency carries the building's default power and takes a
+// flow for a 5 ºC difference when it has none.
 struct CargaBomba {
   std::optional<double> potencia;
   bool caudalPorDefecto = false;
@@ -53,12 +57,51 @@ void DimensionarBombas(Instalaciones& instalacion, const std::string& servicio, 
 // `caudal` L/h of water.
 double SaltoDe(double potencia, double caudal);
 
-// After a store changed the powers of `antes`: each pump whose circuit
-// carries a changed power moves a flow in proportion, so that its
-// temperature difference stays what it was. A stopped pump stays stopped.
-// True when a flow changed.
-bool SeguirPotencias(Instalaciones& instalacion, const Instalaciones& antes, const std::string& servicio,
-                     float potenciaCalefaccionDefecto, float potenciaRefrigeracionDefecto);
+// The building's default heating and cooling powers (kW) an installation is
+// sized on (PotenciaCalefaccionDefecto, PotenciaRefrigeracionDefecto).
+struct PotenciasDefecto {
+  float calefaccion = 0;
+  float refrigeracion = 0;
+};
+
+// The heat (kW) the emitters' pump ("BSBZ") of a generator kind carries: the
+// power the installation proposes for the load its emitters serve, from the
+// building's default powers, whatever power a generator is typed at. None
+// where the service has no emitters (hot water alone, the all-services panel)
+// or the kind no water circuit to them.
+std::optional<float> CargaDeZona(const std::string& servicio, const std::string& tipo, const PotenciasDefecto& p);
+
+// The flow (L/h) "Crear" and every later change propose for each pump of the
+// installation, from what it serves: the emitters' pump on the emitters' load
+// (CargaDeZona) for the zone's difference; a generator's own pump on its
+// generator's power (a seasonal-efficiency or air unit on the load) for the
+// generator's difference; the store's and the exchanger's on the first
+// generator's; the return loop on its pipe's losses. None for a pump the kind
+// sizes no flow for. In the order of NombresBombas().
+using CaudalesBombas = std::array<std::optional<float>, 6>;
+CaudalesBombas CaudalesPropuestos(const Instalaciones& instalacion, const std::string& servicio,
+                                  const PotenciasDefecto& potencias);
+
+// "Crear": every pump with a proposal takes it.
+void ProponerBombas(Instalaciones& instalacion, const std::string& servicio, const PotenciasDefecto& potencias);
+
+// After the installation (or the building it is sized on) changed from
+// `antes`: each pump whose flow held its proposal for `antes` (the table
+// showed it as the proposal's) takes its proposal as the installation stands,
+// kept as the project file keeps it; so a pump whose proposal did not change
+// keeps its flow, and a flow typed or stopped stays. A pump the kind did not
+// size before takes its proposal. True when a flow changed.
+bool SeguirBombas(Instalaciones& instalacion, const Instalaciones& antes, const std::string& servicio,
+                  const PotenciasDefecto& ahora, const PotenciasDefecto& previas);
+
+// The flow a certifier typed (`tecleado`, L/h) for pump `bomba`: its
+// proposal as the file keeps it where the table shows the two alike, so that
+// the proposal's text typed back leaves the proposal; else as typed.
+float CaudalTecleado(const Instalaciones& instalacion, const std::string& servicio, const PotenciasDefecto& potencias,
+                     std::string_view bomba, float tecleado);
+
+// A flow or a temperature difference of one of the six pumps.
+bool EsCaudalOSaltoDeBomba(float Instalaciones::*campo);
 
 // A running pump whose flow cannot carry its circuit's heat within the
 // highest temperature difference a pump takes, or whose flow is past the

@@ -6,6 +6,7 @@
 
 #include "app/engine/resultados/demanda_acs.h"
 #include "app/project/catalogo_equipos.h"
+#include "app/ui/systems/bombas.h"
 
 namespace equipos {
 
@@ -21,7 +22,7 @@ bool Es(const std::string& texto, std::initializer_list<const char*> lista) {
 struct Trabajo {
   const EntradasEquipos& e;
   float nviv = 1;  // units of the per-dwelling kinds
-  float pcal = 0, pref = 0, pacs = 0, p2 = 0;
+  float pcal = 0, pref = 0, pacs = 0;
 };
 
 // Fan air flow for a power: 250 m3/h per kW.
@@ -79,12 +80,6 @@ void LongitudTuberias(Instalaciones& i, const Trabajo& t, bool variante) {
   if (i.Long_tuberias < 15) i.Long_tuberias = 15;
 }
 
-void CaudalRetorno(Instalaciones& i) {
-  const float e = i.Long_tuberias * i.Pot_perdida_m_tub * 0.001f * (i.TimpACS - 20.0f);
-  i.CaudalRET = Caudal(e, 2);
-  if (i.CaudalRET < 250) i.CaudalRET = 250;
-}
-
 float SaltoCaldera(const Trabajo& t) { return t.e.existente ? 20.0f : 15.0f; }
 
 int Unidades(float n) { return static_cast<int>(n); }
@@ -124,11 +119,7 @@ void BaseAire(Instalaciones& i, const std::string& tipo) {
   i.SaltoPVent = 125;
 }
 
-void CierreAire(Instalaciones& i, float p, const Trabajo& t) {
-  i.CaudalSBZ = Caudal(p, i.saltoZona);
-  i.CaudalGEN1 = Caudal(p, i.saltoGenerador);
-  i.PSBZ = AlturaBombaZona(t.e.area);
-}
+void CierreAire(Instalaciones& i, const Trabajo& t) { i.PSBZ = AlturaBombaZona(t.e.area); }
 
 // Window and split units: one 2 kW unit per 2 kW and one more.
 void UnidadesPequenas(Instalaciones& i, float p, float distancia, bool calor) {
@@ -176,7 +167,7 @@ void CrearCaleRefri(Instalaciones& i, const Trabajo& t, const std::string& tipo)
   } else if (s == "Rend. estacional (agua)") {
     i.NEquipos = 1;
   }
-  CierreAire(i, p, t);
+  CierreAire(i, t);
 }
 
 void CrearRefri(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
@@ -210,7 +201,7 @@ void CrearRefri(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
   } else if (s == "Rend. estacional (agua)") {
     i.NEquipos = 1;
   }
-  CierreAire(i, p, t);
+  CierreAire(i, t);
 }
 
 void CrearCale(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
@@ -218,7 +209,7 @@ void CrearCale(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
   BaseAire(i, tipo);
   i.CombEst = "Electricidad";
   i.RendCalorEst = 3.6f;
-  i.QcalorCaldera1 = i.QcalorCaldera2 = p >= 16 ? p : 16.0f;
+  i.QcalorCaldera1 = i.QcalorCaldera2 = CalderaPropuesta(p);
   i.TipoGenerador1 = i.TipoGenerador2 = "Condensacion";
   i.CombCalor1 = i.CombCalor2 = "GasNatural";
   i.RendCalor1 = 0.95f;
@@ -234,32 +225,25 @@ void CrearCale(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
     i.TipoGenerador1 = "Condensacion";
     i.CombCalor1 = "GasNatural";
     i.saltoGenerador = SaltoCaldera(t);
-    i.CaudalGEN1 = Caudal(i.QcalorCaldera1, i.saltoGenerador);
     i.TimpCalor = 50;
     i.saltoZona = 5;
-    i.CaudalSBZ = Caudal(i.QcalorCaldera1, 5);
   } else if (s == "1 BC aire-agua") {
     i.NEquipos = Unidades(t.nviv);
     i.QcalorBC1 = p;
     i.WeCalor1 = p / 3;
     i.CombCalor1 = "Electricidad";
     i.saltoGenerador = 5;
-    i.CaudalGEN1 = Caudal(i.QcalorBC1, 5);
     i.TimpCalor = 50;
     i.saltoZona = 5;
-    i.CaudalSBZ = Caudal(i.QcalorBC1, 5);
     i.Distanciaext_int = 1;
   } else if (s == "1 BC aire-agua + 1 Caldera") {
     i.NEquipos = Unidades(t.nviv);
-    i.QcalorBC1 = 0.4f * p;
-    i.WeCalor1 = 0.4f * p / 3;
+    i.QcalorBC1 = BombaCalorDelHibrido(p);
+    i.WeCalor1 = i.QcalorBC1 / 3;
     i.CombCalor1 = "Electricidad";
-    i.CaudalGEN1 = Caudal(i.QcalorBC1, 5);
     i.saltoGenerador = SaltoCaldera(t);
-    i.CaudalGEN2 = Caudal(i.QcalorCaldera2, i.saltoGenerador);
     i.TimpCalor = 50;
     i.saltoZona = 5;
-    i.CaudalSBZ = Caudal(i.QcalorBC1, 5);
     i.TipoGenerador2 = "Condensacion";
     i.CombCalor2 = "GasNatural";
     i.Distanciaext_int = 1;
@@ -270,10 +254,8 @@ void CrearCale(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
     i.CombCalor1 = "Electricidad";
   } else if (Es(s, {"Rend. estacional (agua)", "Rend. estacional (refrigerante)", "Rend. estacional"})) {
     i.NEquipos = 1;
-    i.CaudalGEN1 = Caudal(i.QcalorBC1, 5);
     i.TimpCalor = 50;
     i.saltoZona = 5;
-    i.CaudalSBZ = Caudal(i.QcalorBC1, 5);
     i.CombCalor1 = "Electricidad";
   }
   i.PSBZ = AlturaBombaZona(t.e.area);
@@ -315,7 +297,7 @@ void CrearMixto(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
   i.RendCalor1 = i.RendCalor2 = 0.95f;
   i.QcalorBC1 = p;
   i.WeCalor1 = p / 3;
-  i.QcalorCaldera1 = i.QcalorCaldera2 = p >= 16 ? p : 16.0f;
+  i.QcalorCaldera1 = i.QcalorCaldera2 = CalderaPropuesta(p);
   i.CaudalVent = Aire(p);
   i.NEquipos = 1;
   i.SaltoPVent = 125;
@@ -331,40 +313,32 @@ void CrearMixto(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
     i.TipoGenerador1 = "Condensacion";
     i.CombCalor1 = "GasNatural";
     i.saltoGenerador = SaltoCaldera(t);
-    i.CaudalGEN1 = Caudal(i.QcalorCaldera1, i.saltoGenerador);
   } else if (s == "1 BC aire-agua") {
     i.TaltaD = 53;
     i.TbajaD = 45;
     i.NEquipos = Unidades(t.nviv);
     i.CombCalor1 = "Electricidad";
     i.saltoGenerador = 5;
-    i.CaudalGEN1 = Caudal(i.QcalorBC1, 5);
   } else if (s == "1 BC aire-agua + 1 Caldera") {
     i.TaltaD = 53;
     i.TbajaD = 45;
     i.NEquipos = Unidades(t.nviv);
     i.Distanciaext_int = 1;
-    i.QcalorBC1 = 0.4f * p;
-    i.WeCalor1 = 0.4f * p / 3;
+    i.QcalorBC1 = BombaCalorDelHibrido(p);
+    i.WeCalor1 = i.QcalorBC1 / 3;
     i.CombCalor1 = "Electricidad";
     i.TipoGenerador2 = "Condensacion";
     i.CombCalor2 = "GasNatural";
-    i.CaudalGEN1 = Caudal(i.QcalorBC1, 5);
     i.saltoGenerador = SaltoCaldera(t);
-    i.CaudalGEN2 = Caudal(i.QcalorCaldera2, i.saltoGenerador);
   } else if (s == "Rend. estacional (agua)") {
     i.TaltaD = 60;
     i.TbajaD = 45;
     i.NEquipos = 1;
     i.saltoGenerador = 5;
-    i.CaudalGEN1 = Caudal(p, 5);
   }
   i.TimpCalor = 50;
   i.saltoZona = 5;
-  i.CaudalSBZ = Caudal(t.pcal, 5);
   i.PSBZ = AlturaBombaZona(t.e.area);
-  i.CaudalDEP = i.CaudalINT = 0.5f * i.CaudalGEN1;
-  CaudalRetorno(i);
 }
 
 // Heater power by the wet rooms of a dwelling: one bathroom and the kitchen, or more.
@@ -427,8 +401,8 @@ void CrearAcs(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
   } else if (s == "1 BC aire-agua + 1 Caldera") {
     bombaCalor();
     i.Distanciaext_int = 1;
-    i.QcalorBC1 = 0.4f * p;
-    i.WeCalor1 = 0.4f * p / 3;
+    i.QcalorBC1 = BombaCalorDelHibrido(p);
+    i.WeCalor1 = i.QcalorBC1 / 3;
     i.CombCalor1 = "Electricidad";
     i.TimpCalor = 55;
     i.QcalorCaldera2 = p;
@@ -440,18 +414,7 @@ void CrearAcs(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
 
   if (s == "1 Calentador" || (p < 16 && Es(s, {"1 Caldera", "1 BC aire-agua + 1 Caldera"})))
     i.QcalorCaldera1 = i.QcalorCaldera2 = MinimoCalentador(t);
-  if (Es(s, {"1 Caldera", "1 Calentador"})) {
-    i.CaudalGEN1 = Caudal(i.QcalorCaldera1, 20);
-  } else if (s == "1 BC aire-agua + 1 Caldera") {
-    i.CaudalGEN1 = Caudal(i.QcalorBC1, 5);
-    i.CaudalGEN2 = Caudal(i.QcalorCaldera1, 20);
-  } else {
-    i.QcalorCaldera1 = i.QcalorCaldera2 = p;
-    i.CaudalGEN1 = i.CaudalGEN2 = Caudal(p, i.saltoGenerador);
-  }
-  CaudalRetorno(i);
-  i.CaudalDEP = 0.5f * i.CaudalGEN1;
-  i.CaudalINT = i.CaudalGEN1;
+  if (!Es(s, {"1 Caldera", "1 Calentador", "1 BC aire-agua + 1 Caldera"})) i.QcalorCaldera1 = i.QcalorCaldera2 = p;
 }
 
 // ---------------------------------------------------------------------------
@@ -465,10 +428,9 @@ void PotenciasRellenar(const Instalaciones& i, Trabajo& t, float potCal, float p
   const std::string& sv = i.ServicioInstalacion;
   t.pcal = i.QcalorBC1;
   t.pref = i.QFrioSen1;
-  t.p2 = i.QcalorCaldera2;
   if (Es(s, {"Rend. estacional (agua)", "Rend. estacional (refrigerante)", "Rend. estacional",
              "1 BC aire-agua dedicada", "1 Termo electrico", "1 Interacumulador electrico"})) {
-    t.pcal = t.p2 = potCal;
+    t.pcal = potCal;
     t.pref = potRef;
     return;
   }
@@ -488,7 +450,6 @@ void PotenciasRellenar(const Instalaciones& i, Trabajo& t, float potCal, float p
     if (Es(s, {"1 BC aire-agua", "1 BC aire-agua + 1 Caldera"})) {
       t.pcal = i.QcalorBC1;
       t.pref = 0;
-      t.p2 = i.QcalorCaldera2;
     } else if (s == "1 Caldera") {
       t.pcal = i.QcalorCaldera1;
       t.pref = 0;
@@ -501,7 +462,6 @@ void PotenciasRellenar(const Instalaciones& i, Trabajo& t, float potCal, float p
     if (Es(s, {"1 BC aire-agua", "1 BC aire-agua + 1 Caldera"})) {
       t.pcal = i.QcalorBC1;
       t.pref = 0;
-      t.p2 = i.QcalorCaldera2;
     } else if (s == "1 Caldera" || s == caldera) {
       t.pcal = i.QcalorCaldera1;
       t.pref = 0;
@@ -518,8 +478,6 @@ void RellenarCaleRefri(Instalaciones& i, const Trabajo& t) {
                         "Caudal refrigerante variable", "Rooftop", "1 BC aire-agua"});
   PresionVentilador(i);
   i.CombCalor1 = "Electricidad";
-  i.CaudalSBZ = Caudal(p, i.saltoZona);
-  i.CaudalGEN1 = Caudal(p, i.saltoZona);
   i.CaudalVent = Aire(p);
 }
 
@@ -531,8 +489,6 @@ void RellenarRefri(Instalaciones& i, const Trabajo& t) {
                         "Caudal refrigerante variable", "Rooftop", "1 BC aire-agua", "Enfriadora agua cond.aire"});
   PresionVentilador(i);
   i.CombCalor1 = "Electricidad";
-  i.CaudalSBZ = Caudal(p, i.saltoZona);
-  i.CaudalGEN1 = Caudal(p, i.saltoZona);
   i.CaudalVent = Aire(p);
 }
 
@@ -561,29 +517,22 @@ void RellenarCale(Instalaciones& i, const Trabajo& t) {
   const float p = t.pcal;
   i.CaudalVent = Aire(p);
   const std::string& s = i.Seleccion;
+  // A boiler's circuit at the difference "Crear" gives it.
   if (s == "1 Caldera") {
-    i.saltoGenerador = 20;
-    i.CaudalGEN1 = Caudal(p, 20);
+    i.saltoGenerador = SaltoCaldera(t);
     i.CombCalor1 = "GasNatural";
   } else if (s == "1 BC aire-agua") {
     i.CombCalor1 = "Electricidad";
     DistanciaExterior(i, {"1 BC aire-agua"});
     i.saltoGenerador = 5;
-    i.CaudalGEN1 = Caudal(p, 5);
   } else if (s == "1 BC aire-agua + 1 Caldera") {
     DistanciaExterior(i, {"1 BC aire-agua + 1 Caldera"});
-    i.saltoGenerador = 5;
-    i.CaudalGEN1 = Caudal(p, 5);
-    i.saltoGenerador = 20;
-    i.CaudalGEN2 = Caudal(t.p2, 20);
+    i.saltoGenerador = SaltoCaldera(t);
     i.CombCalor1 = "Electricidad";
-  } else {
-    i.CaudalGEN1 = Caudal(p, i.saltoGenerador);
   }
   i.TimpCalor = 60;
   i.saltoZona = 15;
   PorEmisor(i, t, {"1 Caldera"}, true);
-  i.CaudalSBZ = Caudal(p, i.saltoZona);
   i.CaudalVent = Aire(p);
 }
 
@@ -595,37 +544,25 @@ void RellenarMixto(Instalaciones& i, const Trabajo& t) {
   if (Es(s, {"1 Caldera", "1 Caldera Mixta"})) {
     i.TaltaD = 60;
     i.TbajaD = 45;
-    i.saltoGenerador = 20;
-    i.CaudalGEN1 = Caudal(p, 20);
+    i.saltoGenerador = SaltoCaldera(t);
     i.CombCalor1 = "GasNatural";
   } else if (s == "1 BC aire-agua") {
     i.TaltaD = 53;
     i.TbajaD = 45;
     i.CombCalor1 = "Electricidad";
     i.saltoGenerador = 5;
-    i.CaudalGEN1 = Caudal(p, 5);
   } else if (s == "1 BC aire-agua + 1 Caldera") {
     i.TaltaD = 53;
     i.TbajaD = 45;
     DistanciaExterior(i, {"1 BC aire-agua + 1 Caldera"});
     i.CombCalor1 = "Electricidad";
-    i.saltoGenerador = 5;
-    i.CaudalGEN1 = Caudal(p, 5);
-    i.saltoGenerador = 20;
-    i.CaudalGEN2 = Caudal(t.p2, 20);
-  } else {
-    i.CaudalGEN1 = Caudal(p, i.saltoGenerador);
+    i.saltoGenerador = SaltoCaldera(t);
   }
   PorEmisor(i, t, {"1 Caldera", "1 Caldera Mixta"}, false);
-  i.CaudalSBZ = Caudal(p, i.saltoZona);
-  CaudalRetorno(i);
-  i.CaudalDEP = 0.5f * i.CaudalGEN1;
-  i.CaudalINT = i.CaudalGEN1;
   i.CaudalVent = Aire(p);
 }
 
-void RellenarAcs(Instalaciones& i, const Trabajo& t, std::vector<std::string>& mensajes) {
-  const float p = t.pcal;
+void RellenarAcs(Instalaciones& i, std::vector<std::string>& mensajes) {
   PerdidaDeposito(i);
   Intercambiadores(i);
   const std::string& s = i.Seleccion;
@@ -663,13 +600,8 @@ void RellenarAcs(Instalaciones& i, const Trabajo& t, std::vector<std::string>& m
     i.TbajaD = 45;
     i.TimpCalor = 55;
     i.saltoGenerador = 5;
-    i.CaudalGEN2 = Caudal(t.p2, 20);
     i.CombCalor1 = "Electricidad";
   }
-  i.CaudalGEN1 = Caudal(p, i.saltoGenerador);
-  i.CaudalDEP = 0.5f * i.CaudalGEN1;
-  i.CaudalINT = i.CaudalGEN1;
-  CaudalRetorno(i);
 }
 
 // The heater minimum of a refill: raised with its message; Pcal keeps the value read.
@@ -700,6 +632,16 @@ EntradasEquipos EntradasDeEdificio(const Edificio& edificio) {
   return e;
 }
 
+float CalderaPropuesta(float potencia) { return potencia >= 16 ? potencia : 16.0f; }
+
+float BombaCalorDelHibrido(float potencia) { return 0.4f * potencia; }
+
+float CaudalRetorno(const Instalaciones& i) {
+  const float e = i.Long_tuberias * i.Pot_perdida_m_tub * 0.001f * (i.TimpACS - 20.0f);
+  const float caudal = Caudal(e, 2);
+  return caudal < 250 ? 250.0f : caudal;
+}
+
 float Caudal(float potencia, float salto) {
   if (!(salto > 0)) return 0;
   return potencia * 3600.0f / (4.18f * salto);
@@ -723,7 +665,7 @@ float UADeposito(float volumen, float esbeltez) {
 
 std::vector<std::string> CrearEquipos(Instalaciones& ins, std::string_view modo, const EntradasEquipos& e,
                                       float potenciaCalefaccion, float potenciaRefrigeracion,
-                                      const std::string& tipoPanel) {
+                                      const std::string& tipoPanel, const Instalaciones* antes) {
   std::vector<std::string> mensajes;
   const bool crear = modo == "Crear";
   if (!crear && modo != "Rellenar") return mensajes;
@@ -764,8 +706,14 @@ std::vector<std::string> CrearEquipos(Instalaciones& ins, std::string_view modo,
     else if (sv == "ACS+Calefaccion")
       RellenarMixto(ins, t);
     else if (sv == "ACS")
-      RellenarAcs(ins, t, mensajes);
+      RellenarAcs(ins, mensajes);
   }
+  // The pumps by what each serves, whichever road made the installation.
+  const PotenciasDefecto potencias{potenciaCalefaccion, potenciaRefrigeracion};
+  if (crear || antes == nullptr)
+    ProponerBombas(ins, sv, potencias);
+  else
+    SeguirBombas(ins, *antes, sv, potencias, potencias);
   ClaveCatalogoEquipo(ins);
   return mensajes;
 }

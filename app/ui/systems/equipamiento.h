@@ -33,6 +33,13 @@ float Caudal(float potencia, float salto);
 // Exchanger area (m2) of a storage volume (litres); beyond the top of the
 // parabola (about 3 500 litres) the top value holds.
 float AreaIntercambiador(float volumen);
+// The boiler "Crear" proposes for a load of `potencia` kW: 16 kW at least.
+float CalderaPropuesta(float potencia);
+// The heat pump "Crear" proposes, beside its back-up boiler, for a load of
+// `potencia` kW.
+float BombaCalorDelHibrido(float potencia);
+// The return-loop pump's flow (l/h) for the loop's losses, 250 at least.
+float CaudalRetorno(const Instalaciones& instalacion);
 // Storage loss coefficient UA (W/K) of a cylinder of that volume and
 // height-to-diameter ratio; a volume of 0 or less gives 0.
 float UADeposito(float volumen, float esbeltez);
@@ -41,10 +48,15 @@ float UADeposito(float volumen, float esbeltez);
 // the installation, whose ServicioInstalacion chooses the service block.
 // `potenciaCalefaccion` and `potenciaRefrigeracion` are the default sizing
 // of the installation (kW); `tipoPanel` is the generator kind the service's
-// panel shows, which "Crear" takes. Returns the messages a refill raises
-// (hot-water minimums), in order.
+// panel shows, which "Crear" takes. Both end with the pumps' proposals
+// (CaudalesPropuestos): "Crear", and a refill given no `antes`, give every
+// pump its proposal; a refill given the installation as it stood before the
+// change that asks for it lets the pumps follow (SeguirBombas), so a typed
+// flow stays. Returns the messages a refill raises (hot-water minimums), in
+// order.
 std::vector<std::string> CrearEquipos(Instalaciones& instalacion, std::string_view modo,
                                       const EntradasEquipos& entradas, float potenciaCalefaccion,
-                                      float potenciaRefrigeracion, const std::string& tipoPanel);
+                                      float potenciaRefrigeracion, const std::string& tipoPanel,
+                                      const Instalaciones* antes = nullptr);
 
 }  // namespace equipos

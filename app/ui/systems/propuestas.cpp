@@ -28,6 +28,10 @@ bool Seguir(T& actual, const T& vieja, const T& nueva) {
   return true;
 }
 
+PotenciasDefecto PotenciasDe(const Edificio& e, const Instalaciones& i) {
+  return {PotenciaCalefaccionDefecto(e, i), PotenciaRefrigeracionDefecto(e, i)};
+}
+
 bool SeguirInstalacion(const Edificio& e, const std::string& servicio, Instalaciones& i,
                        const Propuestas::DeInstalacion& antes) {
   const Instalaciones& g = antes.guardada;
@@ -36,24 +40,26 @@ bool SeguirInstalacion(const Edificio& e, const std::string& servicio, Instalaci
   const Instalaciones previa = i;
   bool cambia = false;
   for (const rangos::Campo<Instalaciones>& c : rangos::CamposInstalacion()) {
+    if (c.real != nullptr && EsCaudalOSaltoDeBomba(c.real)) continue;  // the pumps below
     if (c.real != nullptr) cambia = Seguir(i.*c.real, antes.propuesta.*c.real, nueva.*c.real) || cambia;
     if (c.entero != nullptr) cambia = Seguir(i.*c.entero, antes.propuesta.*c.entero, nueva.*c.entero) || cambia;
   }
   // Sized with the powers, though no window edits them.
   cambia = Seguir(i.NEquipos, antes.propuesta.NEquipos, nueva.NEquipos) || cambia;
   cambia = Seguir(i.CaudalVent, antes.propuesta.CaudalVent, nueva.CaudalVent) || cambia;
-  // A pump whose flow no longer held its proposal (a later choice or the
-  // certifier set it) keeps its difference: its flow follows its power.
-  Instalaciones conPotencias = i;
-  if (SeguirPotencias(conPotencias, previa, servicio, PotenciaCalefaccionDefecto(e, i),
-                      PotenciaRefrigeracionDefecto(e, i))) {
-    RedondearComoEnFichero(conPotencias);
+  // The pumps by what they serve now: a pump whose proposal did not change,
+  // or whose flow was typed, keeps its flow.
+  const PotenciasDefecto potencias = PotenciasDe(e, i);
+  cambia = SeguirBombas(i, previa, servicio, potencias, antes.potencias) || cambia;
+  if (cambia) {
+    // Each pump's difference worked out afresh (and a seasonal generator's
+    // missing flow), as the file keeps them.
+    Instalaciones derivada = i;
+    DimensionarBombas(derivada, servicio, potencias.calefaccion, potencias.refrigeracion);
+    RedondearComoEnFichero(derivada);
     for (const std::string& b : NombresBombas()) {
-      float& caudal = *Bomba(i, b).caudal;
-      if (caudal == *Bomba(const_cast<Instalaciones&>(previa), b).caudal && caudal != *Bomba(conPotencias, b).caudal) {
-        caudal = *Bomba(conPotencias, b).caudal;
-        cambia = true;
-      }
+      *Bomba(i, b).salto = *Bomba(derivada, b).salto;
+      *Bomba(i, b).caudal = *Bomba(derivada, b).caudal;
     }
   }
   return cambia;
@@ -109,7 +115,7 @@ Propuestas PropuestasDe(const Edificio& e) {
     const SistemaResidencial& sistema = *e.GetSistemaResidencial(s);
     for (int k = 0; k < sistema.NumInstalaciones(); ++k) {
       const Instalaciones& i = *sistema.GetInstalaciones(k);
-      p.instalaciones.push_back({&i, i, PropuestaDe(e, sistema.GetTipoSistema(), i)});
+      p.instalaciones.push_back({&i, i, PropuestaDe(e, sistema.GetTipoSistema(), i), PotenciasDe(e, i)});
     }
   }
   p.campo = CampoPropuesto(e);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/model/edificio.h"
+#include "app/ui/systems/bombas.h"
 #include "app/ui/systems/opciones.h"
 #include "app/ui/systems/ventilacion.h"
 
@@ -22,6 +23,7 @@ struct Propuestas {
     const Instalaciones* instalacion = nullptr;
     Instalaciones guardada;   // as it stood
     Instalaciones propuesta;  // what "Crear" gives it
+    PotenciasDefecto potencias;  // the building's powers it was sized on
   };
   std::vector<DeInstalacion> instalaciones;
   SolarTermicaDefecto campo;

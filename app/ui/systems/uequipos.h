@@ -175,7 +175,10 @@ class TTEquipos : public ui::TForm {
   bool AnadirSistema();
   Instalaciones RellenarInstalacionDefecto(const std::string& servicio, const std::string& tipologia);
   // Mode "Crear" or "Rellenar" on an installation; shows the messages of a refill.
-  void CrearEquiposSistema(Instalaciones& instalacion, const std::string& modo);
+  // A refill's pumps follow from `antes`, the installation before the change
+  // that asks for it (by default as it is now).
+  void CrearEquiposSistema(Instalaciones& instalacion, const std::string& modo,
+                           const Instalaciones* antes = nullptr);
 
   // --- Storing the panel, the pump table and deleting a service ---------------------------
   // Leaving a value cell of the pump table: the whole table into the shown installation.

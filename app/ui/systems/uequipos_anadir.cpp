@@ -173,15 +173,18 @@ Instalaciones TTEquipos::RellenarInstalacionDefecto(const std::string& servicio,
   return equipos::InstalacionDefecto(servicio, tipologia, lector);
 }
 
-void TTEquipos::CrearEquiposSistema(Instalaciones& instalacion, const std::string& modo) {
+void TTEquipos::CrearEquiposSistema(Instalaciones& instalacion, const std::string& modo,
+                                    const Instalaciones* previa) {
   std::string tipo;
   if (modo == "Crear")
     if (const equipos::Servicio* s = equipos::ServicioDeTexto(instalacion.ServicioInstalacion))
       if (auto* raiz = Buscar<TComboBox>(s->caja)) tipo = raiz->Text();
   const Instalaciones antes = instalacion;
-  const std::vector<std::string> avisos =
-      equipos::CrearEquipos(instalacion, modo, equipos::EntradasDeEdificio(Activo()),
-                            PotenciaCalefaccionDefecto(instalacion), PotenciaRefrigeracionDefecto(instalacion), tipo);
+  // A refill lets the pumps follow from the installation as it stood before
+  // the change that asked for it: a flow typed before stays.
+  const std::vector<std::string> avisos = equipos::CrearEquipos(
+      instalacion, modo, equipos::EntradasDeEdificio(Activo()), PotenciaCalefaccionDefecto(instalacion),
+      PotenciaRefrigeracionDefecto(instalacion), tipo, previa != nullptr ? previa : &antes);
   // Kept as the project file keeps it: a reopened building computes the same.
   RedondearComoEnFichero(instalacion);
   for (const std::string& a : avisos) rtl::host().Mensaje(a, "AVISO", rtl::Botones::Ok);

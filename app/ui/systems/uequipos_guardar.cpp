@@ -155,16 +155,19 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
     }
   }
   if (!filas.empty()) ins->SeleccionLeida = ins->Seleccion;
-  // A generator typed larger or smaller carries its pumps along: their
-  // flows follow the power, every digit kept, so that the old power typed
-  // back gives back the old flows.
+  // A generator typed larger or smaller carries its own pumps along, each
+  // that held its proposal to the proposal for the power typed; the
+  // emitters' pump stays on the emitters' load, and a flow typed stays.
   const std::string servicio = SistemaNumero(Destino().sistema)->GetTipoSistema();
+  const auto seguir = [&](Instalaciones& i) {
+    const equipos::PotenciasDefecto p{PotenciaCalefaccionDefecto(i), PotenciaRefrigeracionDefecto(i)};
+    equipos::SeguirBombas(i, antes, servicio, p, p);
+  };
   {
     // A power no pump can carry within the highest difference is refused
     // where typed, with its pumps as they were.
     Instalaciones seguida = *ins;
-    equipos::SeguirPotencias(seguida, antes, servicio, PotenciaCalefaccionDefecto(seguida),
-                             PotenciaRefrigeracionDefecto(seguida));
+    seguir(seguida);
     const std::string motivo = equipos::MotivoSaltoNuevo(SaltosImposibles(antes), SaltosImposibles(seguida));
     if (!motivo.empty()) {
       bool dicho = false;
@@ -172,8 +175,7 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
         if (f.real == nullptr || ins->*f.real == antes.*f.real) continue;
         Instalaciones sinEsta = *ins;
         sinEsta.*f.real = antes.*f.real;
-        equipos::SeguirPotencias(sinEsta, antes, servicio, PotenciaCalefaccionDefecto(sinEsta),
-                                 PotenciaRefrigeracionDefecto(sinEsta));
+        seguir(sinEsta);
         if (SaltosImposibles(sinEsta).size() >= SaltosImposibles(seguida).size()) continue;
         auto* e = Buscar<TEdit>(f.control);
         if (!dicho) {
@@ -191,8 +193,7 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
       }
     }
   }
-  equipos::SeguirPotencias(*ins, antes, servicio, PotenciaCalefaccionDefecto(*ins),
-                           PotenciaRefrigeracionDefecto(*ins));
+  seguir(*ins);
   if (ambito == "Todo") GuardarTablaBombas(*ins, false);
   if (!(*ins == antes) && !campos::SoloDescriptivos(antes, *ins)) Activo().InvalidarResultados();
 }
@@ -214,6 +215,8 @@ std::optional<float> TTEquipos::UnidadesDelTipo(const Instalaciones& ins, const 
 
 void TTEquipos::GuardarTablaBombas(Instalaciones& ins, bool conSalto) {
   const int columnas = conSalto ? 4 : 3;
+  const std::string servicio = SistemaNumero(Destino().sistema)->GetTipoSistema();
+  const equipos::PotenciasDefecto potencias{PotenciaCalefaccionDefecto(ins), PotenciaRefrigeracionDefecto(ins)};
   for (int fila = 1; fila <= 6; ++fila) {
     const equipos::CamposBomba b = equipos::Bomba(ins, CeldaBomba(fila, 0)->Text());
     float* campos[] = {nullptr, b.caudal, b.altura, b.rendimiento, b.salto};
@@ -240,7 +243,9 @@ void TTEquipos::GuardarTablaBombas(Instalaciones& ins, bool conSalto) {
         EscribirEdit(celda, TextoEscrito(celda));
         continue;
       }
-      const float v = *leido;
+      // A flow typed as the table shows its proposal is the proposal.
+      const float v = c == 1 && b ? equipos::CaudalTecleado(ins, servicio, potencias, CeldaBomba(fila, 0)->Text(), *leido)
+                                  : *leido;
       if (campos[c] != nullptr) *campos[c] = v;
       // A pump stopped by the user keeps no difference from its old flow.
       if (c == 1 && b && v <= equipos::kCaudalMinimo && anterior > equipos::kCaudalMinimo) *b.salto = 0;

@@ -52,7 +52,7 @@ void TTEquipos::GuardarOpcionSistema(const std::string& nombre) {
       DisponerPanelSistema();
     }
     if (rellenar) {
-      CrearEquiposSistema(*ins, "Rellenar");
+      CrearEquiposSistema(*ins, "Rellenar", &antes);
       RellenarSolarTermicaDefecto();
     }
     MostrarInstalacion(*ins, servicio);

@@ -76,6 +76,67 @@ TEST(InstalacionesDeposito, ElBalanceDeEnergiaSeCierra) {
   }
 }
 
+// A generator's loop at any flow a pump takes (up to 20 000 000 L/h), into
+// any store from 50 to 5 000 litres, with a draw: the store takes what the
+// ports bring, no more, and no layer leaves the span of the temperatures it
+// is given. (Past some 600 kg/s into 700 litres the layers are renewed
+// hundreds of times a minute, where stepping each layer with its neighbours
+// held does not close.)
+TEST(InstalacionesDeposito, CualquierCaudalDeBombaCierraElBalance) {
+  Entorno ent;
+  int casos = 0;
+  for (float volumen : {50.0f, 693.0f, 5000.0f})
+    for (float caudal : {0.05f, 5.0f, 60.0f, 598.0f, 5555.6f})
+      for (int entrada : {1, 3}) {
+        SCOPED_TRACE(std::to_string(volumen) + " l, " + std::to_string(caudal) + " kg/s, capa " +
+                     std::to_string(entrada));
+        Entrada e = Tanque({45, 45, 44, 43, 40});
+        e.V = volumen;
+        e.C = caudal;
+        e.E = 65.0f;
+        e.F = entrada;
+        e.g = 0.03f;
+        e.h = 10.0f;
+        Salida s;
+        ent.c->DepositoACSMinuto(e, s);
+        const double dE = Almacenado(e, s.T) - Almacenado(e, e.T0);
+        EXPECT_NEAR(dE, Puertos(s), 1e-3 * std::fabs(dE) + 1.0);
+        for (int i = 0; i < 5; ++i) {
+          EXPECT_GE(s.T[i], 10.0f - 1e-3f);
+          EXPECT_LE(s.T[i], 65.0f + 1e-3f);
+        }
+        ++casos;
+      }
+  EXPECT_EQ(casos, 30);
+}
+
+// The stores and flows "Crear" proposes, their generator typed up to 100
+// times, are worked as they always were: forward steps, never the backward
+// ones (so their figures do not move). A central boiler's store holds half
+// the day's draw L and its loop carries half the flow of the proposed
+// power, 0,5 × (L × 0,5 × 4,18 × 45 / 3 600) × 3 600 / (4,18 × 20) l/h:
+// 0,28 L l/h, some 0,0003 kg/s per litre of store.
+TEST(InstalacionesDeposito, LosDepositosPropuestosSeCalculanComoSiempre) {
+  Entorno ent;
+  for (float litros : {100.0f, 1500.0f, 20000.0f})
+    for (float veces : {1.0f, 10.0f, 100.0f}) {
+      SCOPED_TRACE(std::to_string(litros) + " l/día, " + std::to_string(veces) + " veces");
+      const float potencia = litros * 0.5f * 4.18f * 45.0f / 3600.0f * veces;
+      Entrada e = Tanque({45, 45, 44, 43, 40});
+      e.V = litros / 2;
+      e.C = 0.5f * potencia * 3600.0f / (4.18f * 20.0f) / 3600.0f;
+      e.E = 65.0f;
+      e.F = 1;
+      e.g = litros / 86400.0f * 4;  // a peak minute's draw
+      e.h = 10.0f;
+      Salida s;
+      ent.c->DepositoACSMinuto(e, s);
+      EXPECT_FALSE(s.haciaAtras);
+      const double dE = Almacenado(e, s.T) - Almacenado(e, e.T0);
+      EXPECT_NEAR(dE, Puertos(s), 1e-3 * std::fabs(dE) + 1.0);
+    }
+}
+
 TEST(InstalacionesDeposito, EquilibrioSinFlujos) {
   Entorno ent;
   Entrada e = Tanque({15, 15, 15, 15, 15});

@@ -30,20 +30,34 @@ TEST_P(DimensionadoBombas, Casos) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, DimensionadoBombas,
     ::testing::Values(
+        // The emitters' pump carries the boiler proposed for the building's
+        // 24 kW, whatever the boiler is typed at.
         CasoDimensionado{"CalderaCalefaccion", "Calefaccion",
                          [](Instalaciones& i) {
                            i.Seleccion = "1 Caldera";
-                           i.QcalorCaldera1 = 24;
+                           i.QcalorCaldera1 = 48;
                            i.CaudalSBZ = 1000;
                            i.CaudalGEN1 = 0;
                            i.DTGEN1 = 7;
                          },
-                         0, 0,
+                         24, 0,
                          [](const Instalaciones& i) {
                            EXPECT_NEAR(i.DTSBZ, 24.0 * 3600 / 4180, 1e-4);
                            EXPECT_NEAR(i.DTSBZ, 20.67, 0.005);
                            EXPECT_EQ(i.DTGEN1, 7.0f) << "no flow, no sizing";
                            EXPECT_EQ(i.CaudalGEN1, 0.0f);
+                         }},
+        // Below 16 kW the boiler proposed is 16 kW.
+        CasoDimensionado{"CalderaCalefaccionPequena", "Calefaccion",
+                         [](Instalaciones& i) {
+                           i.Seleccion = "1 Caldera";
+                           i.QcalorCaldera1 = 10;
+                           i.CaudalSBZ = i.CaudalGEN1 = 1000;
+                         },
+                         10, 0,
+                         [](const Instalaciones& i) {
+                           EXPECT_NEAR(i.DTSBZ, 16.0 * 3600 / 4180, 1e-4);
+                           EXPECT_NEAR(i.DTGEN1, 10.0 * 3600 / 4180, 1e-4);
                          }},
         CasoDimensionado{"EstacionalAguaCaudalPorDefecto", "Calefaccion",
                          [](Instalaciones& i) {
@@ -87,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                            i.CaudalSBZ = 1000;
                            i.CaudalGEN1 = 500;
                          },
-                         0, 0,
+                         // The emitters' load: the larger of 9 kW of heat and 4,2 / 0,7 = 6 kW of cold.
+                         9, 4.2f,
                          [](const Instalaciones& i) {
                            EXPECT_NEAR(i.DTSBZ, 9.0 * 3600 / 4180, 1e-4);
                            EXPECT_NEAR(i.DTGEN1, 9.0 * 3600 / 2090, 1e-4);
@@ -119,10 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
                            i.QcalorBC1 = 99;
                            i.CaudalSBZ = i.CaudalGEN1 = i.CaudalINT = i.CaudalDEP = 1000;
                          },
-                         0, 0,
+                         12, 0,
                          [](const Instalaciones& i) {
-                           for (float dt : {i.DTSBZ, i.DTGEN1, i.DTINT, i.DTDEP})
-                             EXPECT_NEAR(dt, 20.0 * 3600 / 4180, 1e-4);
+                           for (float dt : {i.DTGEN1, i.DTINT, i.DTDEP}) EXPECT_NEAR(dt, 20.0 * 3600 / 4180, 1e-4);
+                           EXPECT_NEAR(i.DTSBZ, 12.0 * 3600 / 4180, 1e-4) << "the emitters' pump on the heating load";
                          }},
         CasoDimensionado{"BombaMasCalderaAcs", "ACS",
                          [](Instalaciones& i) {

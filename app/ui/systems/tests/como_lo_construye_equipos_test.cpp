@@ -13,8 +13,11 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <iomanip>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/engine/calculo.h"
@@ -26,6 +29,7 @@
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/entry/rutinas/basicas/caudal_diseno.h"
 #include "app/project/catalogo_equipos.h"
+#include "app/project/escritor/escritor.h"
 #include "app/ui/building/uedificio.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/systems/tests/instalaciones_distintas.h"
@@ -412,7 +416,7 @@ TEST(ComoLoConstruyeElCertificador, PotenciaTecleadaDeUnaADiezVecesLaPropuestaCe
 
 // A power at its box's top follows with its pumps (99 999 kW at the 5 ºC
 // of a proposal is 17 224 708 L/h, within the 20 000 000 L/h a pump takes);
-// a power whose pump would pass that flow, a flow too small for its
+// a power that a typed flow could not carry, a flow too small for its
 // circuit's heat, and a flow past its range whose substitute could not carry
 // it are refused where typed, each with one box.
 TEST(ComoLoConstruyeElCertificador, UnaPotenciaQueNingunaBombaMueveSeRechazaDondeSeTeclea) {
@@ -454,23 +458,27 @@ TEST(ComoLoConstruyeElCertificador, UnaPotenciaQueNingunaBombaMueveSeRechazaDond
       }
       o.host.Limpiar();
     };
-    // A flow for 1 ºC, then the power at its top: 86 123 541 L/h.
+    // A flow typed for 1 ºC stays as typed: the power at its top over it
+    // would be a difference of 99 999 / propuesta ºC.
     const float unGrado = std::round(propuesta * 3600 / 4.18f);
     o.host.Limpiar();
     ASSERT_NO_FATAL_FAILURE(o.Teclear(celda, rtl::FormatDecimals(unGrado, 0, ',')));
     EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
     ASSERT_NO_FATAL_FAILURE(o.Teclear(potencia->control, "99999"));
-    unaCaja("más de los 20000000 L/h que toma una bomba");
+    unaCaja("un salto de " + rtl::FormatVentana(99999 * 3600 / (4.18 * unGrado), 12, 1) +
+            " ºC, más de 100 ºC: pide al menos 861236 L/h");
     EXPECT_EQ(o.Instalacion(1).QcalorCaldera1, propuesta);
     EXPECT_EQ(*Bomba(o.Instalacion(1), bomba).caudal, unGrado);
-    // The proposal's flow back, then the power at its top follows.
+    // The proposal's flow typed back as the table shows it holds the
+    // proposal: the power at its top takes the flow proposed for it.
     ASSERT_NO_FATAL_FAILURE(o.Teclear(celda, rtl::FormatDecimals(caudalPropuesto, 0, ',')));
     const float devuelto = *Bomba(o.Instalacion(1), bomba).caudal;
     EXPECT_NEAR(devuelto, caudalPropuesto, 0.5f);
     ASSERT_NO_FATAL_FAILURE(o.Teclear(potencia->control, "99999"));
     EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
     EXPECT_EQ(o.Instalacion(1).QcalorCaldera1, 99999.0f);
-    EXPECT_NEAR(*Bomba(o.Instalacion(1), bomba).caudal, devuelto * 99999 / propuesta, 1e-5f * devuelto * 99999 / propuesta);
+    const float aTope = caudalPropuesto * 99999 / propuesta;
+    EXPECT_NEAR(*Bomba(o.Instalacion(1), bomba).caudal, aTope, 2e-5f * aTope);
     EXPECT_EQ(o.Rechazos(), "");
     const float seguido = *Bomba(o.Instalacion(1), bomba).caudal;
     // 100 000 L/h would be 861,2 ºC: at least 99 999 × 3 600 / (4,18 × 100) = 861 236 L/h.
@@ -485,6 +493,304 @@ TEST(ComoLoConstruyeElCertificador, UnaPotenciaQueNingunaBombaMueveSeRechazaDond
     ++casos;
   }
   EXPECT_GE(casos, 4) << "every boiler kind with a pump of its own";
+}
+
+// ---------------------------------------------------------------------------
+// One proposal per pump, whatever the road
+// ---------------------------------------------------------------------------
+
+// A number as the record holds it, every digit.
+std::string Exacto(float x) {
+  std::ostringstream s;
+  s << std::setprecision(9) << x;
+  return s.str();
+}
+
+// The pump table of system `n` as the window shows it, and the six pumps of
+// its installation as the project file keeps them.
+std::string TablaDeBombas(Obra& o, int n) {
+  o.Mostrar(n);
+  std::string t;
+  for (int f = 1; f <= 6; ++f) {
+    if (!o.ventana->CeldaBomba(f, 0)->Visible()) continue;
+    t += o.ventana->CeldaBomba(f, 0)->Text() + ":";
+    for (int c = 1; c <= 4; ++c) t += " " + o.ventana->CeldaBomba(f, c)->Text();
+    t += " " + o.ventana->CajaBomba(f)->Text() + "\n";
+  }
+  Instalaciones i = o.Instalacion(n);
+  RedondearComoEnFichero(i);
+  for (const std::string& b : NombresBombas()) {
+    const CamposBomba c = Bomba(i, b);
+    t += "[" + b + " " + Exacto(*c.caudal) + " " + Exacto(*c.salto) + " " + Exacto(*c.altura) + " " +
+         Exacto(*c.rendimiento) + " " + *c.control + "]";
+  }
+  return t;
+}
+
+// The row of pump `bomba` in a table's text; empty when it has none.
+std::string FilaDe(const std::string& tabla, const std::string& bomba) {
+  const std::size_t p = tabla.find(bomba + ":");
+  if (p == std::string::npos) return {};
+  return tabla.substr(p, tabla.find('\n', p) - p);
+}
+
+// The texts of a row's cells: pump, flow, head, efficiency, difference.
+std::vector<std::string> Celdas(const std::string& fila) {
+  std::vector<std::string> c;
+  std::istringstream s(fila);
+  for (std::string x; s >> x && c.size() < 5;) c.push_back(x);
+  return c;
+}
+
+// The use item `uso` of the main window's list chosen on its "Titulo" tab,
+// the systems window closed before.
+void ElegirUsoPrincipal(Obra& o, int uso) {
+  o.ventana.reset();
+  TForm1& f = *o.form;
+  f.PageControl1->SetActivePage(f.TSTituloAutor);
+  if (f.PageControl3->ActivePage() != f.TabSheet5) {
+    ASSERT_TRUE(ElegirPagina(f.TabSheet5));
+  }
+  ASSERT_TRUE(ElegirItem(f.CBUso, uso));
+  ASSERT_EQ(o.Activo().GetDatosGenerales().PerfilUso, uso);
+  o.host.Limpiar();
+}
+
+// The roads' block without systems, the uses `usos` chosen after one another.
+void BloqueConUsos(Obra& o, const std::vector<int>& usos) {
+  o.ventana.reset();
+  o.host.Limpiar();
+  // The question about the changes of the project open answered "No".
+  if (o.form->ProyectoModificado()) o.host.Responder(rtl::Respuesta::No);
+  ASSERT_NO_FATAL_FAILURE(o.BloqueSinSistemas());
+  for (int u : usos) ASSERT_NO_FATAL_FAILURE(ElegirUsoPrincipal(o, u));
+}
+
+// The project saved as `fichero` with the main window's "Guardar" and opened
+// again as the main window opens it, with no box.
+void GuardarYReabrir(Obra& o, const fs::path& fichero) {
+  o.ventana.reset();
+  o.host.FicheroGuardar(fichero.string());
+  ASSERT_TRUE(Pulsar(o.form->SBGuardar));
+  ASSERT_TRUE(fs::is_regular_file(fichero)) << o.Mensajes();
+  o.host.Limpiar();
+  o.host.FicheroAbrir(fichero.string());
+  o.form->ModoApertura = "Nuevo";
+  ASSERT_TRUE(o.form->CargarProyecto()) << o.Mensajes();
+  EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
+  o.host.Limpiar();
+}
+
+// The installation of kind `g` made as the window makes it, its table.
+std::string CrearConTabla(Obra& o, const Generador& g) {
+  o.Abrir();
+  o.Crear(*g.servicio, g.tipologia, g.tipo);
+  if (o.Activo().NumSistemasResidenciales() != 1) return "no se creó";
+  EXPECT_EQ(o.Instalacion(1).Seleccion, g.tipo);
+  return TablaDeBombas(o, 1);
+}
+
+// The lists of a panel that refill the equipment (a feed, a store layout, a
+// distribution, an emitter, a boiler or heat-pump type), as the window shows
+// them for the installation.
+std::vector<std::string> ListasQueRellenan(Obra& o, const std::string& servicio) {
+  std::vector<std::string> r;
+  for (const std::string& l : ListasOpcion()) {
+    OpcionPanel op;
+    if (l.rfind("CBRaiz", 0) == 0 || l == "TipologiaV" || !OpcionDe(servicio, l, op) || !op.rellena) continue;
+    if (auto* c = o.ventana->Buscar<ui::TComboBox>(l); c != nullptr && c->Showing()) r.push_back(l);
+  }
+  return r;
+}
+
+// The generator powers a panel shows for typing, in the order that keeps
+// each tie (sensible within total cooling, a heat pump's ratio within its
+// range) for a change of no more than 2,5 times up or down; `bajoLaPropuesta`
+// where a lowering ends below the proposal.
+std::vector<const FilaGuardado*> PotenciasTecleables(Obra& o, const std::string& servicio, bool subiendo,
+                                                     bool bajoLaPropuesta = true) {
+  using I = Instalaciones;
+  const std::vector<float I::*> orden =
+      subiendo ? std::vector<float I::*>{&I::QcalorCaldera1, &I::QcalorCaldera2, &I::QcalorBC1, &I::QFrioTot1,
+                                         &I::QFrioSen1, &I::WeCalor1, &I::WeFrio1}
+               : std::vector<float I::*>{&I::QcalorCaldera1, &I::QcalorCaldera2, &I::QFrioSen1, &I::QcalorBC1,
+                                         &I::QFrioTot1, &I::WeCalor1, &I::WeFrio1};
+  std::vector<const FilaGuardado*> r;
+  for (float I::*campo : orden)
+    for (const FilaGuardado& f : FilasGuardado(servicio)) {
+      if (f.real != campo || std::find_if(r.begin(), r.end(), [&](auto* x) { return x->real == campo; }) != r.end())
+        continue;
+      auto* e = o.ventana->Buscar<ui::TEdit>(f.control);
+      if (e != nullptr && e->Showing() && !e->ReadOnly() && o.Instalacion(1).*campo > 0) r.push_back(&f);
+    }
+  // A total cooling lowered below a sensible one the panel does not let type is refused.
+  const auto tiene = [&](float I::*campo) {
+    return std::any_of(r.begin(), r.end(), [&](const FilaGuardado* f) { return f->real == campo; });
+  };
+  if (!subiendo && bajoLaPropuesta && !tiene(&I::QFrioSen1))
+    std::erase_if(r, [](const FilaGuardado* f) { return f->real == &I::QFrioTot1; });
+  return r;
+}
+
+// Every panel and generator kind the window makes in the block, each made
+// (1) after «Vivienda dentro de un Bloque» was chosen and then given back
+// «Edificios en Bloque», against the same made after both; (2) in the block,
+// every list that refills it tried item by item and set back, then
+// «Vivienda dentro de un Bloque» chosen, saved and reopened, against the same
+// made with that use first; (3) its generator powers typed at 0,5 to 10
+// times the proposal; (4) those powers typed back as their boxes showed
+// them, saved and reopened; (5) a flow typed into each pump, kept through a
+// refill, a use change, typed powers, a save and reopen. The pump table is the one the window proposes
+// with the use first, whatever the road; the emitters' pump keeps its flow whatever
+// power a generator is typed at, and a generator's own pumps follow it.
+TEST(ComoLoConstruyeElCertificador, CadaBombaSeProponePorLoQueSirveSeaCualSeaElCamino) {
+  if (!HayDatos()) GTEST_SKIP() << "Faltan las tablas y los proyectos de prueba";
+  constexpr int kBloque = 1, kPiso = 2;  // the main window's use items
+  std::vector<Generador> generadores;
+  ASSERT_NO_FATAL_FAILURE(GeneradoresDelBloque(generadores));
+  const fs::path guardado = CarpetaPrograma() / "proyectos" / "bombas_por_lo_que_sirven.xml";
+  Obra o;
+  o.form->Show();
+  ASSERT_NO_FATAL_FAILURE(BloqueConUsos(o, {kPiso}));
+  const std::vector<Generador> delPiso = GeneradoresDeLaVentana(o);
+  int caminos = 0, rellenos = 0, tecleadas = 0, zonas = 0, devueltas = 0, conFlujosTecleados = 0;
+  for (const Generador& g : generadores) {
+    const std::string servicio = g.servicio->texto;
+    SCOPED_TRACE(servicio + " " + TextoTipologia(g.tipologia) + " " + g.tipo);
+    if (std::none_of(delPiso.begin(), delPiso.end(), [&](const Generador& x) {
+          return x.servicio == g.servicio && x.tipologia == g.tipologia && x.tipo == g.tipo;
+        }))
+      continue;
+    // (1) The use chosen after, then before.
+    ASSERT_NO_FATAL_FAILURE(BloqueConUsos(o, {kPiso}));
+    const std::string delPisoPrimero = CrearConTabla(o, g);
+    ASSERT_NO_FATAL_FAILURE(ElegirUsoPrincipal(o, kBloque));
+    o.Abrir();
+    const std::string bloqueDespues = TablaDeBombas(o, 1);
+    ASSERT_NO_FATAL_FAILURE(BloqueConUsos(o, {kPiso, kBloque}));
+    EXPECT_EQ(bloqueDespues, CrearConTabla(o, g)) << "«Edificios en Bloque» chosen after the installation";
+
+    // (2) The block: each refilling list tried and set back.
+    ASSERT_NO_FATAL_FAILURE(BloqueConUsos(o, {}));
+    const std::string creada = CrearConTabla(o, g);
+    for (const std::string& lista : ListasQueRellenan(o, servicio)) {
+      const std::string original = o.ventana->Buscar<ui::TComboBox>(lista)->Text();
+      for (const std::string& item : o.Items(lista)) {
+        if (item == original) continue;
+        SCOPED_TRACE(lista + " " + item);
+        ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, item));
+        ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, original));
+        EXPECT_EQ(TablaDeBombas(o, 1), creada) << "a refill after a choice tried and set back";
+        ++rellenos;
+      }
+    }
+    ASSERT_NO_FATAL_FAILURE(ElegirUsoPrincipal(o, kPiso));
+    o.Abrir();
+    EXPECT_EQ(TablaDeBombas(o, 1), delPisoPrimero) << "«Vivienda dentro de un Bloque» chosen after the installation";
+    ASSERT_NO_FATAL_FAILURE(GuardarYReabrir(o, guardado));
+    o.Abrir();
+    EXPECT_EQ(TablaDeBombas(o, 1), delPisoPrimero) << "saved and reopened";
+    ++caminos;
+
+    // (3) The generator powers typed at 0,5 to 10 times the proposal, each
+    // step at most 2,5 times the last.
+    const Instalaciones propuesta = o.Instalacion(1);
+    // The powers as their boxes show them before any is typed.
+    std::vector<std::pair<const FilaGuardado*, std::string>> comoSeMuestran;
+    for (const FilaGuardado* f : PotenciasTecleables(o, servicio, true))
+      comoSeMuestran.emplace_back(f, o.ventana->Buscar<ui::TEdit>(f->control)->Text());
+    float anterior = 1;
+    for (float veces : {0.5f, 1.0f, 2.0f, 4.0f, 10.0f}) {
+      SCOPED_TRACE(veces);
+      const std::vector<const FilaGuardado*> potencias = PotenciasTecleables(o, servicio, veces > anterior);
+      if (potencias.empty()) break;
+      o.host.Limpiar();
+      for (const FilaGuardado* f : potencias)
+        ASSERT_NO_FATAL_FAILURE(o.Teclear(f->control, rtl::FormatVentana(veces * propuesta.*(f->real), 8, 2)));
+      EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
+      anterior = veces;
+      const std::string tabla = TablaDeBombas(o, 1);
+      EXPECT_EQ(o.Instalacion(1).CaudalSBZ, propuesta.CaudalSBZ) << "the emitters' pump keeps its flow";
+      EXPECT_EQ(FilaDe(tabla, "BSBZ"), FilaDe(delPisoPrimero, "BSBZ"));
+      zonas += !FilaDe(tabla, "BSBZ").empty();
+      // Every other pump keeps its difference: its flow follows its generator.
+      for (const std::string& b : NombresBombas()) {
+        const std::vector<std::string> ahora = Celdas(FilaDe(tabla, b)), antes = Celdas(FilaDe(delPisoPrimero, b));
+        ASSERT_EQ(ahora.size(), antes.size()) << b;
+        if (ahora.size() == 5) {
+          EXPECT_EQ(ahora[4], antes[4]) << b << " keeps its difference";
+        }
+      }
+      EXPECT_EQ(o.Rechazos(), "");
+      ++tecleadas;
+    }
+    // (4) Every power brought back down as typed above (4, 2 times), then
+    // typed as its box showed it: the table proposed before, every digit,
+    // and so after a save and reopen.
+    if (comoSeMuestran.empty()) continue;
+    o.host.Limpiar();
+    for (float veces : {4.0f, 2.0f, 1.0f})
+      for (const FilaGuardado* f : PotenciasTecleables(o, servicio, false, false)) {
+        const auto shown = std::find_if(comoSeMuestran.begin(), comoSeMuestran.end(),
+                                        [&](const auto& x) { return x.first == f; });
+        ASSERT_NE(shown, comoSeMuestran.end()) << f->control;
+        ASSERT_NO_FATAL_FAILURE(o.Teclear(
+            f->control, veces == 1 ? shown->second : rtl::FormatVentana(veces * propuesta.*(f->real), 8, 2)));
+      }
+    EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
+    EXPECT_EQ(TablaDeBombas(o, 1), delPisoPrimero) << "the powers typed back";
+    ASSERT_NO_FATAL_FAILURE(GuardarYReabrir(o, guardado));
+    o.Abrir();
+    EXPECT_EQ(TablaDeBombas(o, 1), delPisoPrimero) << "the powers typed back, saved and reopened";
+    ++devueltas;
+
+    // (5) A flow typed into every pump row stays as typed through a refill
+    // (the first other item of every list that refills, set back), a use
+    // change, the powers typed at twice the proposal, a save and reopen.
+    std::vector<std::pair<std::string, float>> tecleados;
+    for (int f = 1; f <= 6; ++f) {
+      auto* celda = o.ventana->CeldaBomba(f, 1);
+      const std::string nombre = o.ventana->CeldaBomba(f, 0)->Text();
+      if (!o.ventana->CeldaBomba(f, 0)->Visible() || !ui::prueba::AlAlcance(celda)) continue;
+      const float caudal = *Bomba(o.Instalacion(1), nombre).caudal;
+      if (!(caudal > kCaudalMinimo)) continue;
+      const float nuevo = std::round(1.25f * caudal);
+      ASSERT_NO_FATAL_FAILURE(o.Teclear("E_" + std::to_string(f) + "1", rtl::FormatDecimals(nuevo, 0, ',')));
+      ASSERT_EQ(*Bomba(o.Instalacion(1), nombre).caudal, nuevo) << nombre << o.Mensajes();
+      tecleados.emplace_back(nombre, nuevo);
+    }
+    const auto siguenTecleados = [&](const char* camino) {
+      for (const auto& [nombre, caudal] : tecleados)
+        EXPECT_EQ(*Bomba(o.Instalacion(1), nombre).caudal, caudal) << nombre << " typed, " << camino;
+    };
+    for (const std::string& lista : ListasQueRellenan(o, servicio)) {
+      const std::string original = o.ventana->Buscar<ui::TComboBox>(lista)->Text();
+      for (const std::string& item : o.Items(lista))
+        if (item != original) {
+          ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, item));
+          ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, original));
+          break;
+        }
+    }
+    siguenTecleados("a refill");
+    ASSERT_NO_FATAL_FAILURE(ElegirUsoPrincipal(o, kBloque));
+    o.Abrir();
+    siguenTecleados("the use changed");
+    o.Mostrar(1);
+    o.host.Limpiar();
+    for (const FilaGuardado* f : PotenciasTecleables(o, servicio, true))
+      ASSERT_NO_FATAL_FAILURE(o.Teclear(f->control, rtl::FormatVentana(2 * propuesta.*(f->real), 8, 2)));
+    siguenTecleados("the powers typed at twice");
+    ASSERT_NO_FATAL_FAILURE(GuardarYReabrir(o, guardado));
+    siguenTecleados("saved and reopened");
+    conFlujosTecleados += !tecleados.empty();
+  }
+  EXPECT_GE(caminos, 40) << "every panel and kind of the block's window";
+  EXPECT_GE(rellenos, 100) << "every item of every list that refills";
+  EXPECT_GE(tecleadas, 100) << "five powers of every kind with a power to type";
+  EXPECT_GE(zonas, 40) << "the emitters' pumps of the heating and cooling panels";
+  EXPECT_GE(devueltas, 20) << "every kind with a power to type, its powers typed back";
+  EXPECT_GE(conFlujosTecleados, 20) << "every kind with a pump, its flows typed";
 }
 
 // ---------------------------------------------------------------------------

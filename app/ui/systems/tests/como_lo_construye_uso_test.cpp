@@ -532,6 +532,39 @@ TEST(ComoLoConstruyeElCertificador, CentralALaDecimaPartePropuestaCertificaConLo
   }
 }
 
+// Each central plant of the block with a boiler, the boiler typed at the top
+// its box takes (99 999 kW): the run certifies; a plant the window takes is
+// never rated as a fault of the program.
+TEST(ComoLoConstruyeElCertificador, CentralConSuCalderaAlTopeDeSuCajaCertifica) {
+  int calderas = 0;
+  for (const Planta& p : PlantasCentrales()) {
+    if (p.tipo.find("Caldera") == std::string::npos) continue;
+    SCOPED_TRACE(::testing::PrintToString(p));
+    Certificador c;
+    c.Abrir("bloque_viviendas.xml", "como_central_tope.xml");
+    AlMostrarModal modal;
+    modal.Luego("TEquipos", [&](ui::TForm& f) {
+      auto& v = dynamic_cast<TTEquipos&>(f);
+      ASSERT_NO_FATAL_FAILURE(HacerPlanta(c, v, p));
+      const bool caldera = p.tipo == "1 Caldera";
+      const std::string edit = std::string("EditQcalor") + (p.servicio == 3 ? "ACS" : "Mixto") + (caldera ? "" : "2");
+      c.host.Limpiar();
+      ASSERT_NO_FATAL_FAILURE(Certificador::Teclear(v, edit.c_str(), "99999"));
+      EXPECT_TRUE(c.host.mensajes.empty()) << c.Mensajes();
+      const Instalaciones& i = *c.Activo().GetSistemaResidencial(1)->GetInstalaciones(0);
+      EXPECT_EQ(caldera ? i.QcalorCaldera1 : i.QcalorCaldera2, 99999.0f);
+      ASSERT_TRUE(ElegirPagina(v.TSResultados));
+    });
+    modal.Luego("ResultadosT", c.Resultados(nullptr));
+    ASSERT_TRUE(ElegirPagina(c.form->TSEquipos));
+    EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"TEquipos", "ResultadosT"})) << c.Mensajes();
+    EXPECT_TRUE(c.Cajas("Es un error del programa").empty()) << c.Mensajes();
+    EXPECT_TRUE(c.Activo().TieneResultados()) << c.Mensajes();
+    ++calderas;
+  }
+  EXPECT_GE(calderas, 4) << "the boiler and the heat pump's boiler of both panels";
+}
+
 // --- No generator delivers more than its capacity --------------------------------------
 
 // The part-load curve of an installation's boiler as its record holds it.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/project/catalogo_equipos.h"
+#include "app/project/escritor/escritor.h"
 #include "app/ui/systems/equipamiento.h"
 
 namespace equipos {
@@ -31,6 +32,14 @@ struct CasoEquipos {
 void PrintTo(const CasoEquipos& c, std::ostream* os) { *os << c.nombre; }
 
 float Flujo(double q, double dt) { return static_cast<float>(q * 3600 / (4.18 * dt)); }
+
+// A figure of the installation as the project file keeps it, which the
+// pumps are proposed on.
+float ComoSeGuarda(const Instalaciones& i, float Instalaciones::*campo) {
+  Instalaciones r = i;
+  RedondearComoEnFichero(r);
+  return r.*campo;
+}
 
 EntradasEquipos Vivienda() {
   EntradasEquipos e;
@@ -157,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(i.TaltaD, 53);
                       EXPECT_EQ(i.LD_deposito, 2);
                       EXPECT_NEAR(i.UA_deposito, UADeposito(200, 2), 1e-6);
-                      EXPECT_NEAR(i.CaudalGEN1, Flujo(5.225, 5), 1e-2);
+                      EXPECT_NEAR(i.CaudalGEN1, Flujo(ComoSeGuarda(i, &Instalaciones::QcalorBC1), 5), 1e-2)
+                          << "on the heat pump as the file keeps it";
                       EXPECT_NEAR(i.CaudalINT, i.CaudalGEN1, 1e-3);
                       EXPECT_NEAR(i.CaudalDEP, 0.5f * i.CaudalGEN1, 1e-3);
                     }},
@@ -228,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const Instalaciones& i) {
                       EXPECT_NEAR(i.QcalorBC1, 6 + 5.225f, 1e-4);
                       EXPECT_NEAR(i.CaudalSBZ, Flujo(6, 5), 1e-2);
-                      EXPECT_NEAR(i.CaudalGEN1, Flujo(6 + 5.225, 5), 1e-2);
+                      EXPECT_NEAR(i.CaudalGEN1, Flujo(ComoSeGuarda(i, &Instalaciones::QcalorBC1), 5), 1e-2);
                       EXPECT_EQ(i.Distribucion, "Depósito");
                       EXPECT_EQ(i.TaltaD, 53);
                     }},
@@ -268,7 +278,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](EntradasEquipos&, Instalaciones& i) { i.QcalorCaldera1 = 8; },
                     [](const Instalaciones& i) {
                       EXPECT_EQ(i.QcalorCaldera1, 10);
-                      EXPECT_NEAR(i.CaudalGEN1, Flujo(8, 5), 1e-2) << "Pcal keeps the value read";
+                      EXPECT_NEAR(i.CaudalGEN1, Flujo(10, 20), 1e-2)
+                          << "the heater's pump on the heater raised, at a water heater's 20 ºC as \"Crear\"";
                     },
                     S{"En viviendas con 1 baño se considera una potencia mínima de calentador de 10 kW"}},
         CasoEquipos{"RellenarCalentadorDoceKw", "ACS", "1 Calentador", "Rellenar", 0, 0,
@@ -282,13 +293,18 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const Instalaciones& i) { EXPECT_EQ(i.QcalorCaldera1, 16); },
                     S{"En viviendas con 2 baños se considera una potencia mínima de calentador de 16 kW"}},
         CasoEquipos{"RellenarTermoApoyoMinimo", "ACS", "1 Termo electrico", "Rellenar", 4, 0,
-                    [](EntradasEquipos&, Instalaciones& i) { i.QApoyoEquipo = 0.5f; },
+                    [](EntradasEquipos&, Instalaciones& i) {
+                      i.QApoyoEquipo = 0.5f;
+                      i.QcalorCaldera1 = 2;
+                    },
                     [](const Instalaciones& i) {
                       EXPECT_EQ(i.QApoyoEquipo, 1);
-                      EXPECT_NEAR(i.CaudalGEN1, Flujo(4, 5), 1e-2) << "sized from the default";
+                      EXPECT_NEAR(i.CaudalGEN1, Flujo(2, 5), 1e-2)
+                          << "on the heater's own power, not on the building's 4 kW of heating";
                     },
                     S{"Se obliga como mínimo a que la potencia de la resistencia eléctrica sea de 1 kW"}},
-        CasoEquipos{"RellenarRadiadoresBombaDeCalorExistente", "Calefaccion", "1 BC aire-agua", "Rellenar", 0, 0,
+        // The building's 6 kW of heating, the heat pump typed at 9 kW.
+        CasoEquipos{"RellenarRadiadoresBombaDeCalorExistente", "Calefaccion", "1 BC aire-agua", "Rellenar", 6, 0,
                     [](EntradasEquipos& e, Instalaciones& i) {
                       e.existente = true;
                       i.Emisor = "Radiadores";
@@ -302,7 +318,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(i.Distanciaext_int, 10);
                       EXPECT_EQ(i.NEquipos, 3) << "a refill keeps the count";
                       EXPECT_EQ(i.QcalorBC1, 9);
-                      EXPECT_NEAR(i.CaudalSBZ, Flujo(9, 15), 1e-2);
+                      EXPECT_NEAR(i.CaudalSBZ, Flujo(6, 15), 1e-2) << "the radiators' pump on their load";
+                      EXPECT_NEAR(i.CaudalGEN1, Flujo(9, 5), 1e-2) << "the heat pump's on its power";
                     }},
         CasoEquipos{"RellenarRadiadoresCalderaExistente", "Calefaccion", "1 Caldera", "Rellenar", 0, 0,
                     [](EntradasEquipos& e, Instalaciones& i) {
@@ -334,9 +351,11 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     [](const Instalaciones& i) {
                       EXPECT_EQ(i.TimpCalor, 40);
-                      EXPECT_EQ(i.saltoGenerador, 20);
+                      EXPECT_EQ(i.saltoGenerador, 15) << "a new building's boiler, as \"Crear\" gives it";
                       EXPECT_NEAR(i.UA_deposito, UADeposito(200, 2), 1e-6);
-                      EXPECT_NEAR(i.CaudalINT, Flujo(12, 20), 1e-2);
+                      EXPECT_NEAR(i.CaudalGEN1, Flujo(12, 15), 1e-2);
+                      EXPECT_NEAR(i.CaudalINT, 0.5f * Flujo(12, 15), 1e-2);
+                      EXPECT_EQ(i.CaudalDEP, i.CaudalINT);
                     }},
         // Mended cases of a refill.
         CasoEquipos{"RellenarSaltoCeroCaudalCero", "Calefaccion", "Rooftop", "Rellenar", 0, 0,
@@ -367,8 +386,9 @@ TEST(CrearEquiposSistemaRefresco, ConductosYRellenarDanSieteDecimos) {
   CrearEquipos(ins, "Crear", e, 0, 7, "Equipo Conductos");
   const Instalaciones creada = ins;
   CrearEquipos(ins, "Rellenar", e, 0, 7, "");
-  for (auto campo : {&Instalaciones::CaudalVent, &Instalaciones::CaudalSBZ, &Instalaciones::CaudalGEN1})
-    EXPECT_NEAR(ins.*campo, 0.7f * (creada.*campo), 0.01f);
+  EXPECT_NEAR(ins.CaudalVent, 0.7f * creada.CaudalVent, 0.01f);
+  // The pumps are proposed on the load whatever the road: as created.
+  for (auto campo : {&Instalaciones::CaudalSBZ, &Instalaciones::CaudalGEN1}) EXPECT_EQ(ins.*campo, creada.*campo);
   EXPECT_EQ(ins.QFrioSen1, creada.QFrioSen1) << "a refill keeps the powers";
   EXPECT_EQ(ins.NEquipos, creada.NEquipos);
 }

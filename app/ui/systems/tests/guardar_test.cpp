@@ -661,7 +661,7 @@ TEST_F(TablaBombasSalida, UnCaudalNuevoDeZonaMuestraSuSalto) {
 }
 
 // A flow typed into the table gives its difference, and one too small for
-// the boiler's 24 kW (1 l/h would be 20 670 ºC) is refused with one box
+// the radiators' 24 kW (1 l/h would be 20 670 ºC) is refused with one box
 // naming the least that carries it (24 × 3 600 / (4,18 × 100) = 206,7, so
 // 207 l/h); a pump then stopped
 // (flow 0) keeps none of it, while sizing on show leaves a zero-flow pump's
@@ -674,6 +674,8 @@ TEST_F(TablaBombasSalida, UnaBombaParadaNoGuardaElSaltoDeSuCaudalAnterior) {
   ins.CaudalGEN1 = 0;
   ins.DTGEN1 = 7;
   TTEquipos& v = Mostrar("Calefaccion", ins);
+  ASSERT_NO_FATAL_FAILURE(CargaDeCalefaccion(ins, 24));  // the radiators' load, the boiler's power
+  ASSERT_TRUE(Clic(2));
   const int sbz = Fila(v, "BSBZ");
   ASSERT_GT(sbz, 0);
   EXPECT_FLOAT_EQ(Guardada().DTGEN1, 7) << "a stored difference without flow stays on show";
@@ -696,7 +698,7 @@ TEST_F(TablaBombasSalida, UnaBombaParadaNoGuardaElSaltoDeSuCaudalAnterior) {
 }
 
 // A certifier's texts in the table: "1e3" is a flow of 1000 l/h (its
-// difference 24 kW x 3600 / (4,18 x 1000) = 20,67 ºC, kept with the one
+// difference for the radiators' 24 kW, 24 x 3600 / (4,18 x 1000) = 20,67 ºC, kept with the one
 // decimal the table shows: 20,7); an efficiency of 0
 // read from a file and typed again as shown stays, without a box; what
 // each cell shows is what is stored.
@@ -707,6 +709,8 @@ TEST_F(TablaBombasSalida, LoTecleadoSeMuestraComoSeGuarda) {
   ins.QcalorCaldera1 = 24;
   ins.RendSBZ = 0;
   TTEquipos& v = Mostrar("Calefaccion", ins);
+  ASSERT_NO_FATAL_FAILURE(CargaDeCalefaccion(ins, 24));  // the radiators' load, the boiler's power
+  ASSERT_TRUE(Clic(2));
   const int sbz = Fila(v, "BSBZ");
   ASSERT_GT(sbz, 0);
   host.Limpiar();

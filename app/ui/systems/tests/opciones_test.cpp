@@ -289,8 +289,8 @@ TEST_F(PotenciasYAyudas, CompletoGuardaSinRellenarYSimplificadoRellena) {
       EXPECT_EQ(Guardada().TimpCalor, 70) << "no refill";
       EXPECT_EQ(Guardada().CaudalGEN1, ins.CaudalGEN1);
     } else {
-      EXPECT_EQ(Guardada().saltoGenerador, 20) << "refilled";
-      EXPECT_NEAR(Guardada().CaudalGEN1, 30 * 3600 / (4.18 * 20), 0.01) << "from the power just stored";
+      EXPECT_EQ(Guardada().saltoGenerador, 15) << "refilled, a new building's boiler as \"Crear\" gives it";
+      EXPECT_NEAR(Guardada().CaudalGEN1, 30 * 3600 / (4.18 * 15), 0.01) << "from the power just stored";
     }
     ventana.reset();
     Activo().BorrarSistemaResidencial(0);

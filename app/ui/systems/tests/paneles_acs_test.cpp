@@ -379,6 +379,7 @@ TEST_F(TablaBombasVentana, NumerosYCajasDeControl) {
   ins.Retorno = "Sin retorno";
   ins.Alimentacion = "Alimentación agua red";
   AnadirSistema(Activo(), "ACS+Calefaccion", ins);
+  ASSERT_NO_FATAL_FAILURE(CargaDeCalefaccion(ins, 24));  // the emitters' pump carries 24 kW
   Modo("Completo");
   TTEquipos& v = Abrir();
   ASSERT_TRUE(Clic(2));

@@ -136,6 +136,19 @@ class VentanaEquiposTest : public ui::prueba::PruebaVentanas {
     e.GetComposicion(31)->U = 0.5f;
   }
 
+  // The building's default heating power for installation `ins` at `kW`
+  // (zone C2's 50 W/m2 over the first zone's floor): the load the emitters'
+  // pump of a heating installation carries.
+  void CargaDeCalefaccion(const Instalaciones& ins, float kW) {
+    Localizacion l = Activo().GetLocalizacion();
+    l.ZonaClimatica = "C2";
+    Activo().SetLocalizacion(l);
+    Recinto& r = *Activo().GetRecinto(0);
+    r.Suelo_habitable_m2 = 1;
+    r.Suelo_habitable_m2 = kW / equipos::PotenciaCalefaccionDefecto(Activo(), ins);
+    ASSERT_NEAR(equipos::PotenciaCalefaccionDefecto(Activo(), ins), kW, 1e-4f * kW);
+  }
+
   // The main window's building list as the main window leaves it after its commands.
   void ListaPrincipal() {
     form->ActualizandoListaEdificios = "Si";
