@@ -1,6 +1,7 @@
 #include "app/model/edificio.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace {
@@ -101,15 +102,80 @@ void Edificio::AnadirComposicion(composicion* c) {
   composiciones_.emplace_back(c);
 }
 
+namespace {
+
+// Origin numbers are never given twice, so a building never takes another
+// origin's by chance, whatever the buildings deleted or copied.
+int NuevoOrigen() {
+  static std::atomic<int> ultimo{0};
+  return ++ultimo;
+}
+
+}  // namespace
+
 void Edificio::MarcarAnadido(bool anadido) {
-  if (anadido == anadido_) return;
+  if (anadido == anadido_ && (anadido || origen_ == 0)) return;
   anadido_ = anadido;
+  origen_ = anadido ? NuevoOrigen() : 0;
   // Its reference, so its rating, is another.
   InvalidarResultados();
 }
 
+void Edificio::HacerVarianteDe(const Edificio& base) {
+  if (!anadido_ && origen_ == base.origen_) return;
+  anadido_ = false;
+  origen_ = base.origen_;
+  InvalidarResultados();
+}
+
+void Edificio::HacerBase() {
+  if (anadido_ || origen_ == 0) return;
+  anadido_ = true;
+  InvalidarResultados();
+}
+
+namespace {
+
+// `l` at the place of `de`: all of `de`'s record but the summer months and
+// the latitude, which every run takes afresh from the weather year of the
+// zone (the same file for both).
+Localizacion EnElLugarDe(Localizacion l, const Localizacion& de) {
+  const int mesmin = l.mesmin, mesmax = l.mesmax;
+  const float latitud = l.latitud;
+  l = de;
+  l.mesmin = mesmin;
+  l.mesmax = mesmax;
+  l.latitud = latitud;
+  return l;
+}
+
+}  // namespace
+
+bool Edificio::MismoLugar(const Edificio& otro) const {
+  return EnElLugarDe(localizacion_, otro.localizacion_) == localizacion_ &&
+         ConjuntoDeDatos(datos_.CodigoPostal) == ConjuntoDeDatos(otro.datos_.CodigoPostal) &&
+         zonaModificada_ == otro.zonaModificada_;
+}
+
+bool Edificio::TomarLugarDe(const Edificio& otro) {
+  if (&otro == this || MismoLugar(otro)) return false;
+  SetLocalizacion(EnElLugarDe(localizacion_, otro.localizacion_));
+  // The field holds a postal code or a data set's mark: another data set
+  // comes with the other's field (its mark, or its code where this one held
+  // a mark and no code).
+  if (ConjuntoDeDatos(datos_.CodigoPostal) != ConjuntoDeDatos(otro.datos_.CodigoPostal)) {
+    DatosGenerales d = datos_;
+    d.CodigoPostal = otro.datos_.CodigoPostal;
+    SetDatosGenerales(d);
+  }
+  zonaModificada_ = otro.zonaModificada_;
+  return true;
+}
+
 void Edificio::CopiarDe(const Edificio& o) {
   anadido_ = o.anadido_;
+  origen_ = o.origen_;
+  zonaModificada_ = o.zonaModificada_;
   localizacion_ = o.GetLocalizacion();
   condiciones_ = o.GetCondicionesLocalidad();
   obstaculos_ = o.GetObstaculosRemotos();

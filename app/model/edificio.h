@@ -132,11 +132,38 @@ class Edificio {
   // The embedded installation record (read only; NEquipos 1, the rest 0).
   Instalaciones GetInstalaciones() const { return instalacion_; }
 
-  // A building brought into the project with "Añadir" is no variant of the
-  // base: it is rated against a reference made from itself. A copy keeps
-  // the mark (the holder's duplicate clears it).
+  // Where the building comes from. The project's base "Viejo" and its
+  // variants are of origin 0. A building brought into the project with
+  // "Añadir" is a base of its own (Anadido): rated against a reference made
+  // from itself, at its own pressure, place and zone; it takes an origin
+  // number no other building of the program has had, and its "Duplicar"
+  // copies and its reference take that number without the mark. A copy
+  // keeps both (the holder's duplicate makes the copy a variant).
   bool Anadido() const { return anadido_; }
+  int Origen() const { return origen_; }
+  // True: a base of its own, with a new origin (an added base stays as it
+  // is). False: of the project's base, origin 0. A change of its reference
+  // clears its results.
   void MarcarAnadido(bool anadido);
+  // A variant of `base`: its origin, without the mark.
+  void HacerVarianteDe(const Edificio& base);
+  // A variant of an added building that becomes the base of its origin (its
+  // base was deleted).
+  void HacerBase();
+  // The «Modificar Zona climática» of a building of its own origin (the
+  // project's box decides for origin 0). A copy keeps it.
+  bool ZonaModificada() const { return zonaModificada_; }
+  void MarcarZonaModificada(bool modificada) { zonaModificada_ = modificada; }
+
+  // The place a variant shares with its base: province, municipality,
+  // altitude, pressure, climate and radiation zones, the climate data set
+  // (ConjuntoDeDatos of the postal code) and «Modificar Zona climática». The
+  // postal code itself and the summer months are the building's own; the
+  // latitude is the weather year's, which each run reads for the zone.
+  bool MismoLugar(const Edificio& otro) const;
+  // Takes `otro`'s place; a change of what a calculation reads clears the
+  // results, as the setters do. False when it was there already.
+  bool TomarLugarDe(const Edificio& otro);
 
   // --- Zones -----------------------------------------------------------------
   int NumRecintos() const { return static_cast<int>(recintos_.size()); }
@@ -276,6 +303,8 @@ class Edificio {
   EstudioModificaciones estudio_;
   bool conResultados_ = false;
   bool anadido_ = false;
+  int origen_ = 0;
+  bool zonaModificada_ = false;
   int escriturasCalculo_ = 0;
   unsigned long long version_ = 1;
   // Data version each study case was computed at (0: never).

@@ -1,5 +1,7 @@
 #include "app/model/gestor_edif_activo.h"
 
+#include <algorithm>
+
 GestorEdifActivo::GestorEdifActivo() : activo(activo_) {}
 
 GestorEdifActivo::~GestorEdifActivo() { BorrarTodos(); }
@@ -89,27 +91,132 @@ bool GestorEdifActivo::DuplicarActivo() {
   for (int s = kMejora1; s < static_cast<int>(slots_.size()); ++s) {
     if (slots_[static_cast<std::size_t>(s)]) continue;
     slots_[static_cast<std::size_t>(s)] = ClonarEdificio(*activo_);
-    activo_ = slots_[static_cast<std::size_t>(s)].get();
-    activo_->MarcarAnadido(false);
+    Edificio* copia = slots_[static_cast<std::size_t>(s)].get();
+    copia->HacerVarianteDe(*activo_);
+    activo_ = copia;
     return true;
   }
   return false;
 }
 
 const Edificio* GestorEdifActivo::OrigenReferencia(const Edificio* e) const {
-  const int s = SlotDe(e);
-  if (s >= kMejora1 && e->Anadido()) return e;
-  return slots_[kViejo].get();
+  if (e == nullptr || e->Origen() == 0) return slots_[kViejo].get();
+  if (e->Anadido() && SlotDe(e) >= kMejora1) return e;
+  for (int s = kMejora1; s < static_cast<int>(slots_.size()); ++s) {
+    const Edificio* b = slots_[static_cast<std::size_t>(s)].get();
+    if (b && b->Anadido() && b->Origen() == e->Origen()) return b;
+  }
+  // Not held with its base (a building being made): its own.
+  return e;
 }
 
 bool GestorEdifActivo::CrearReferencia() {
   if (!slots_[kViejo]) return false;
-  auto copia = ClonarEdificio(*OrigenReferencia(activo_));
-  copia->MarcarAnadido(false);
+  const Edificio* origen = OrigenReferencia(activo_);
+  auto copia = ClonarEdificio(*origen);
+  copia->HacerVarianteDe(*origen);
   const bool eraActiva = slots_[kReferencia] && activo_ == slots_[kReferencia].get();
   slots_[kReferencia] = std::move(copia);
   if (eraActiva) activo_ = slots_[kReferencia].get();
   return true;
+}
+
+bool GestorEdifActivo::HacerVariante(const std::string& variante, const std::string& base) {
+  const int v = Slot(variante), b = Slot(base);
+  if (v < kMejora1 || b < 0 || b == kReferencia || v == b) return false;
+  Edificio* ev = slots_[static_cast<std::size_t>(v)].get();
+  const Edificio* eb = slots_[static_cast<std::size_t>(b)].get();
+  if (!ev || !eb) return false;
+  ev->HacerVarianteDe(*OrigenReferencia(eb));
+  return true;
+}
+
+int GestorEdifActivo::BaseEnFichero(const std::string& nombre) const {
+  const int s = Slot(nombre);
+  if (s < 0 || s == kReferencia || !slots_[static_cast<std::size_t>(s)]) return 0;
+  const Edificio* e = slots_[static_cast<std::size_t>(s)].get();
+  if (e->Origen() == 0) return 0;
+  if (e->Anadido() && s >= kMejora1) return -1;
+  const int b = SlotDe(OrigenReferencia(e));
+  if (b < kMejora1) return 0;
+  // Its position among the buildings the file holds, "Viejo" being 0.
+  int k = 0;
+  for (int m = kMejora1; m <= b; ++m)
+    if (slots_[static_cast<std::size_t>(m)]) ++k;
+  return k;
+}
+
+void GestorEdifActivo::EnlazarLeidos(const std::vector<std::string>& nombres, const std::vector<int>& bases,
+                                     bool anadidos) {
+  const auto leido = [&](std::size_t k) -> Edificio* {
+    return k < nombres.size() ? GetEdificio(nombres[k]) : nullptr;
+  };
+  const auto base = [&](std::size_t k) { return k < bases.size() ? bases[k] : 0; };
+  // The bases first: the file's own, then those it marks as added.
+  for (std::size_t k = 0; k < nombres.size(); ++k) {
+    Edificio* e = leido(k);
+    if (!e) continue;
+    const bool esBase = k == 0 ? anadidos : base(k) < 0;
+    if (esBase && SlotDe(e) >= kMejora1)
+      e->MarcarAnadido(true);
+    else if (k == 0 || base(k) < 0)
+      e->MarcarAnadido(false);
+  }
+  for (std::size_t k = 1; k < nombres.size(); ++k) {
+    Edificio* e = leido(k);
+    if (!e || base(k) < 0) continue;
+    const int b = base(k);
+    Edificio* suya = b >= 1 && static_cast<std::size_t>(b) != k && base(static_cast<std::size_t>(b)) < 0
+                         ? leido(static_cast<std::size_t>(b))
+                         : nullptr;
+    Edificio* delFichero = leido(0);
+    const Edificio* de = suya ? suya : delFichero;
+    if (de)
+      e->HacerVarianteDe(*de);
+    else
+      e->MarcarAnadido(false);
+  }
+  SanearOrigenes();
+}
+
+void GestorEdifActivo::SanearOrigenes() {
+  // The building in "Viejo" and its origin's are the project's base and its
+  // variants.
+  if (Edificio* v = slots_[kViejo].get(); v && v->Origen() != 0) {
+    const int origen = v->Origen();
+    for (auto& e : slots_)
+      if (e && e->Origen() == origen) e->MarcarAnadido(false);
+  }
+  for (int s = kMejora1; s < static_cast<int>(slots_.size()); ++s) {
+    Edificio* e = slots_[static_cast<std::size_t>(s)].get();
+    if (!e || e->Origen() == 0 || OrigenReferencia(e) != e || e->Anadido()) continue;
+    // Its base is gone: the first copy left is the base, and every copy of
+    // the origin is rated against it now.
+    e->HacerBase();
+    for (int m = s + 1; m < static_cast<int>(slots_.size()); ++m)
+      if (Edificio* c = slots_[static_cast<std::size_t>(m)].get(); c && c->Origen() == e->Origen())
+        c->InvalidarResultados();
+  }
+}
+
+std::vector<GestorEdifActivo::LugarTomado> GestorEdifActivo::LlevarLugaresAVariantes() {
+  std::vector<LugarTomado> tomados;
+  for (std::size_t s = 0; s < slots_.size(); ++s) {
+    Edificio* e = s == static_cast<std::size_t>(kReferencia) ? nullptr : slots_[s].get();
+    const Edificio* base = e ? OrigenReferencia(e) : nullptr;
+    if (base == nullptr || base == e) continue;
+    LugarTomado antes{NombresEdificios[s], NombresEdificios[static_cast<std::size_t>(SlotDe(base))],
+                      e->GetLocalizacion(), e->GetDatosGenerales().CodigoPostal, e->ZonaModificada()};
+    if (e->TomarLugarDe(*base)) tomados.push_back(std::move(antes));
+  }
+  return tomados;
+}
+
+const Edificio* GestorEdifActivo::SucesorDeViejo() const {
+  for (int m = kMejora1; m < static_cast<int>(slots_.size()); ++m)
+    if (slots_[static_cast<std::size_t>(m)] && slots_[static_cast<std::size_t>(m)]->Origen() == 0)
+      return slots_[static_cast<std::size_t>(m)].get();
+  return slots_[kMejora1].get();
 }
 
 bool GestorEdifActivo::EliminarEdificio(const std::string& nombre) {
@@ -126,13 +233,18 @@ bool GestorEdifActivo::EliminarEdificio(const std::string& nombre) {
 
   if (s == kViejo && !slots_[kMejora1]) return false;
 
-  // The slots from the deleted one upwards: Viejo, Mejora_1 .. Mejora_5 for
-  // "Viejo", else Mejora_k .. Mejora_5. Each building moves down one slot
-  // when its slot is not empty.
-  std::array<int, 6> cadena{};
+  // The slots from the deleted one upwards, each building moving down one
+  // slot when its slot is not empty: Mejora_k .. Mejora_5 for a variant. For
+  // "Viejo", its first variant left takes its slot (else Mejora_1), and the
+  // buildings after that one move down.
+  std::array<int, 7> cadena{};
   int n = 0;
-  if (s == kViejo) cadena[n++] = kViejo;
-  for (int m = (s == kViejo ? kMejora1 : s); m < static_cast<int>(slots_.size()); ++m) cadena[n++] = m;
+  int desde = s;
+  if (s == kViejo) {
+    cadena[n++] = kViejo;
+    desde = std::max(kMejora1, SlotDe(SucesorDeViejo()));
+  }
+  for (int m = desde; m < static_cast<int>(slots_.size()); ++m) cadena[n++] = m;
 
   activo_ = nullptr;
   slots_[static_cast<std::size_t>(cadena[0])].reset();
@@ -148,6 +260,7 @@ bool GestorEdifActivo::EliminarEdificio(const std::string& nombre) {
                                NombresEdificios[static_cast<std::size_t>(cadena[i])]))
       abajo->InvalidarResultados();
   }
+  SanearOrigenes();
   activo_ = slots_[kViejo].get();
   return true;
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/model/edificio.h"
 
@@ -54,24 +55,63 @@ class GestorEdifActivo {
   // (replacing any), active. Another name: false, nothing changes.
   bool CrearMejora(const std::string& nombre);
   // A copy of the active building into the first free variant slot, active:
-  // a variant of the base, whatever the building copied.
+  // a variant of the building's base ("Viejo", or the added building the
+  // active one is or comes from).
   // False (nothing changes) when the five are in use or none is active.
   bool DuplicarActivo();
   // A fresh copy, as the reference building (replacing any), of the building
-  // the active one is rated against: "Viejo" for the base and its variants,
-  // the active building itself when it was brought in with "Añadir". The
-  // active building stays; when it was the old reference, the new one is.
-  // False when there is no "Viejo".
+  // the active one is rated against (OrigenReferencia). The copy keeps the
+  // origin of the building it was made for, so it is simulated at that
+  // building's pressure, place and zone. The active building stays; when it
+  // was the old reference, the new one is. False when there is no "Viejo".
   bool CrearReferencia();
-  // The building whose copy CrearReferencia makes for `e`.
+  // The base of `e`, whose copy CrearReferencia makes for it: "Viejo" for the
+  // base and its variants, the added building itself or the one it was
+  // copied from for a building of an added origin.
   const Edificio* OrigenReferencia(const Edificio* e) const;
+  // The same building, to change what the base holds for its origin.
+  Edificio* BaseDe(const Edificio* e) { return const_cast<Edificio*>(OrigenReferencia(e)); }
+  // Makes `variante` a variant of `base` ("Viejo" or an added building; a
+  // variant of a variant is one of its base). False, nothing changed, for an
+  // empty or unknown slot, the reference, "Viejo" as the variant, or one
+  // slot for both.
+  bool HacerVariante(const std::string& variante, const std::string& base);
+  // What a project file keeps of a building's origin: -1 for an added base,
+  // 0 for "Viejo" and its variants, k >= 1 for a variant of the added base
+  // that the file holds k-th after "Viejo" (the file holds the buildings in
+  // slot order). 0 for an empty or unknown slot.
+  int BaseEnFichero(const std::string& nombre) const;
+  // The relations a file kept, given back to the buildings read from it, in
+  // the file's order (`nombres`, the file's base first; `bases` as
+  // BaseEnFichero wrote them). With `anadidos` the file is added to a project:
+  // its base is an added base. A base position that names no added base of
+  // the file reads as a variant of the file's base.
+  void EnlazarLeidos(const std::vector<std::string>& nombres, const std::vector<int>& bases, bool anadidos);
+  // A variant stands where its base stands: every variant whose base is
+  // another building takes its base's place (Edificio::TomarLugarDe). The
+  // reference is a fresh copy of its base, made for each run, and is left as
+  // the run made it. What each variant that moved held before, in slot
+  // order, so that an open can name it.
+  struct LugarTomado {
+    std::string variante, base;  // slot names
+    Localizacion antes;
+    std::string codigoPostalAntes;
+    bool zonaModificadaAntes = false;
+  };
+  std::vector<LugarTomado> LlevarLugaresAVariantes();
+  // The building that deleting "Viejo" makes "Viejo": its first variant
+  // left, else "Mejora_1" (null when there is none).
+  const Edificio* SucesorDeViejo() const;
   // Destroys the named building; later variants move down one slot (the
   // buildings themselves move, with all their data and calculation
   // objects, and the engine's files of each slot move with them: a building
-  // whose files could not follow loses its results). After deleting a variant "Viejo" is active; after deleting
-  // "Viejo" the former "Mejora_1" is "Viejo" and active. Deleting "Viejo"
-  // while there is no "Mejora_1" is refused (a project keeps a building), as
-  // is an unknown name or an empty slot: false.
+  // whose files could not follow loses its results). After deleting a
+  // variant "Viejo" is active; after deleting "Viejo" its first variant left
+  // (else the former "Mejora_1", with the buildings of its origin) is
+  // "Viejo" and active, the variants after it moving down. Deleting an added
+  // base makes its first copy left the added base. Deleting "Viejo" while
+  // there is no "Mejora_1" is refused (a project keeps a building), as is an
+  // unknown name or an empty slot: false.
   bool EliminarEdificio(const std::string& nombre);
 
   // A new copy of a building (the Edificio copy constructor).
@@ -81,6 +121,10 @@ class GestorEdifActivo {
   friend class ActivacionTemporal;
   static int Slot(const std::string& nombre);  // -1 when unknown
   int SlotDe(const Edificio* e) const;         // -1 when not held
+  // Every building of an added origin has its base: one whose base is gone
+  // takes the first copy left; those of the building in "Viejo" are of the
+  // project's base.
+  void SanearOrigenes();
 
   static constexpr int kViejo = 0, kReferencia = 1, kMejora1 = 2;
   std::array<std::unique_ptr<Edificio>, 7> slots_;

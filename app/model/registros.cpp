@@ -330,3 +330,9 @@ EstudioModificaciones::BloqueTextos& EstudioModificaciones::Textos(int bloque) {
 const EstudioModificaciones::BloqueTextos& EstudioModificaciones::Textos(int bloque) const {
   return BloquesTextos[PosicionBloque(bloque, true)];
 }
+
+std::string ConjuntoDeDatos(const std::string& codigoPostal) {
+  for (const char* marca : {"-1992", "-2002", "-2012", "-2022"})
+    if (codigoPostal == marca) return marca;
+  return {};
+}

@@ -210,6 +210,11 @@ struct DatosGenerales {
   bool operator==(const DatosGenerales&) const = default;
 };
 
+// The climate data set a CodigoPostal names: "-1992", "-2002", "-2012" or
+// "-2022" for a historical set, empty for the official one (a real postal
+// code, or none).
+std::string ConjuntoDeDatos(const std::string& codigoPostal);
+
 // ---------------------------------------------------------------------------
 // Location, local conditions, remote obstacles
 // ---------------------------------------------------------------------------

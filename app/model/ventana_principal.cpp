@@ -30,6 +30,11 @@ std::string VentanaPrincipal::Texto(const std::string& control) const {
 void VentanaPrincipal::PonerTexto(const std::string& control, const std::string& texto) { textos_[control] = texto; }
 
 bool VentanaPrincipal::Marcado(const std::string& control) const { return Buscar(marcados_, control, false); }
+bool VentanaPrincipal::ZonaModificada(const Edificio& e) const {
+  if (e.Origen() == 0) return Marcado("CBZonaclimatica");
+  const Edificio* base = Gestor ? Gestor->OrigenReferencia(&e) : nullptr;
+  return (base ? *base : e).ZonaModificada();
+}
 void VentanaPrincipal::PonerMarcado(const std::string& control, bool marcado) { marcados_[control] = marcado; }
 
 int VentanaPrincipal::Indice(const std::string& control) const { return Buscar(indices_, control, -1); }

@@ -59,6 +59,10 @@ class VentanaPrincipal {
   // Checked state (false for a control never set).
   virtual bool Marcado(const std::string& control) const;
   virtual void PonerMarcado(const std::string& control, bool marcado);
+  // The «Modificar Zona climática» that decides for `e`: the project's box
+  // ("CBZonaclimatica") for the base and its variants, the added building's
+  // own for a building of an added origin.
+  bool ZonaModificada(const Edificio& e) const;
   // Item index (-1 for a control never set).
   virtual int Indice(const std::string& control) const;
   virtual void PonerIndice(const std::string& control, int indice);

@@ -136,6 +136,51 @@ class AvisosDeApertura : public rtl::HostReenvio {
   std::vector<std::string> avisos_;
 };
 
+// A variant stands where its base stands: one whose file put it elsewhere
+// takes its base's place, and a line says which of its values it took
+// (those the windows show, as they show them).
+void NombrarLugaresTomados(const std::vector<GestorEdifActivo::LugarTomado>& tomados, const GestorEdifActivo& g) {
+  const auto entre = [](const std::string& t) { return t.empty() ? std::string("(vacío)") : creible::Entre(t); };
+  const auto presion = [](int pt) {
+    return pt == 101325 ? std::string("«Presión total 101325 Pa»")
+                        : "«Función de la altura» (" + creible::Texto(pt, 0) + " Pa)";
+  };
+  const auto caja = [](bool marcada) { return std::string(marcada ? "marcada" : "sin marcar"); };
+  for (const GestorEdifActivo::LugarTomado& t : tomados) {
+    const Edificio* e = g.GetEdificio(t.variante);
+    if (e == nullptr) continue;
+    const Localizacion& a = t.antes;
+    const Localizacion b = e->GetLocalizacion();
+    struct Valor {
+      const char* hoja;
+      const char* rotulo;
+      std::string antes, ahora;
+    };
+    const Valor valores[] = {
+        {"Provincia", "Provincia", entre(a.Provincia), entre(b.Provincia)},
+        {"Municipio", "Municipio", entre(a.Municipio), entre(b.Municipio)},
+        {"CodigoPostal", "CP", entre(t.codigoPostalAntes), entre(e->GetDatosGenerales().CodigoPostal)},
+        {"asnm", "a.s.n.m. (m)", creible::Texto(a.asnm, 0), creible::Texto(b.asnm, 0)},
+        {"Pt", "la presión", presion(a.Pt), presion(b.Pt)},
+        {"Cambio_zona_temperatura", "«Modificar Zona climática»", caja(t.zonaModificadaAntes),
+         caja(e->ZonaModificada())},
+        {"ZonaClimatica", "Zona climática", entre(a.ZonaClimatica), entre(b.ZonaClimatica)},
+        {"zona_radiante", "Zona radiación", entre(a.zona_radiante), entre(b.zona_radiante)},
+    };
+    const char* hoja = nullptr;
+    std::string lista;
+    for (const Valor& v : valores) {
+      if (v.antes == v.ahora) continue;
+      if (hoja == nullptr) hoja = v.hoja;
+      lista += std::string(lista.empty() ? "" : ", ") + v.rotulo + " " + v.ahora + " (tenía " + v.antes + ")";
+    }
+    if (hoja == nullptr) continue;
+    const lectura::EdificioLeido leido(t.variante);
+    lectura::Anotar(hoja, "no está donde su edificio base «" + std::string(t.base == "Viejo" ? "Base" : t.base) +
+                              "», y una variante se calcula donde su base: se toma " + lista);
+  }
+}
+
 std::string FormatoNoLegible(const std::string& que) {
   return que + ". Esta versión del programa todavía no puede leer ese formato.";
 }
@@ -181,6 +226,19 @@ class TAbrir::Transaccion {
     // What an add brings is rated against its own reference.
     if (!nuevo_) g.activo->MarcarAnadido(true);
     creados_.push_back(nombre);
+    bases_.push_back(0);
+  }
+
+  // What the file keeps of the origin of the building last made (as
+  // GestorEdifActivo::BaseEnFichero, positions of the file).
+  void BaseLeida(int base) {
+    if (!bases_.empty()) bases_.back() = base;
+  }
+
+  // Added, the file's buildings keep their relations: its base is an added
+  // base, its variants are variants of it, and an added base it holds is one.
+  void EnlazarAnadidos() {
+    if (!nuevo_) ventana_.Gestor->EnlazarLeidos(creados_, bases_, true);
   }
 
   void Confirmar() {
@@ -223,6 +281,7 @@ class TAbrir::Transaccion {
   std::unique_ptr<GestorEdifActivo> anterior_;
   std::string activoAnterior_;
   std::vector<std::string> creados_;
+  std::vector<int> bases_;
 };
 
 // ---------------------------------------------------------------------------
@@ -465,6 +524,7 @@ bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const st
         ReferenciasCatastralesDelProyecto("DGC", {{"", "", "Completo"}});
       }
       lectura();
+      t.EnlazarAnadidos();
       if (!t.Nuevo()) t.TomarFechaDelProyecto();
       t.Confirmar();
       hecho = true;
@@ -482,6 +542,12 @@ bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const st
   numEdificios_ = f->Gestor->NumEdificios();
   if (hecho) {
     AplicarCambiosPendientes();
+    {
+      // After the window took what the file set (a reader's pressure, the
+      // zone its tables give): the variants then take their bases' place.
+      rtl::HostActual actual(avisos);
+      NombrarLugaresTomados(f->Gestor->LlevarLugaresAVariantes(), *f->Gestor);
+    }
     abierto_ = true;
     anotados_ = avisos.Lineas();
     avisos.Mostrar(fichero);
@@ -566,6 +632,8 @@ int TAbrir::LeerEdificiosActuales(XMLNode raiz, const std::string& fichero, cons
                                            "2026.09.30») ni la del primer edificio") +
                        ": no se sabe cómo leerlo.");
   }
+  std::vector<std::string> nombres;
+  std::vector<int> bases;
   for (int k = 0; k < n; ++k) {
     if (nuevo && k == 0)
       g.ActivarEdificio("Viejo");
@@ -573,13 +641,25 @@ int TAbrir::LeerEdificiosActuales(XMLNode raiz, const std::string& fichero, cons
       CrearYActivarMejora(nuevo ? k : a + k);
     const lectura::EdificioLeido leido(n > 1 ? g.NombreActivo() : std::string());
     LeerXMLEdificio(*this, datos.getChildNode(k), raiz);
-    // Added now, every building of the file is; opened, those the file
-    // marks (never its base).
-    Activo().MarcarAnadido(!nuevo || (k > 0 && lectura::EdificioAnadido(datos.getChildNode(k))));
+    // The relations the file keeps (its base's mark is never read): given
+    // once every building is read.
+    nombres.push_back(g.NombreActivo());
+    bases.push_back(k == 0 ? 0 : lectura::BaseDelEdificio(datos.getChildNode(k), k, n));
+    if (!nuevo && transaccion_) transaccion_->BaseLeida(bases.back());
     lectura::ComprobarSeccionesDelFichero(datos.getChildNode(k));
     lectura::AnotarValoresFueraDeRango(Activo());
     Activo().AsegurarCalculo();
   }
+  for (int k = 1; k < n; ++k) {
+    const int b = bases[static_cast<std::size_t>(k)];
+    if (b > 0 && bases[static_cast<std::size_t>(b)] >= 0) {
+      const lectura::EdificioLeido leido(nombres[static_cast<std::size_t>(k)]);
+      lectura::Anotar("EdificioBase", "«" + std::string(GestorEdifActivo::NombresEdificios[static_cast<std::size_t>(b + 1)]) +
+                                          "» no es un edificio añadido del fichero: se lee como variante del edificio "
+                                          "base");
+    }
+  }
+  if (nuevo) g.EnlazarLeidos(nombres, bases, false);
   const int c = nuevo ? n : a + n;
   FijarBotonesEdificios(c);
   PendienteDelProyecto([fichero](VentanaPrincipal& f) { f.PonerTexto("Caption", fichero); });

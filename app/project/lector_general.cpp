@@ -101,7 +101,13 @@ bool Casilla(XMLNode padre, const char* hoja, const char* si, const char* no) {
 void LeerCambioZona(Lectura& l, XMLNode padre) {
   const bool marcado = Casilla(padre, "Cambio_zona_temperatura", "SI", "NO");
   l.abrir.ZonaElegidaEnFichero(marcado);
-  l.abrir.PendienteDelProyecto([marcado](VentanaPrincipal& v) { v.PonerMarcado("CBZonaclimatica", marcado); });
+  // The box of a building of its own origin is its own; the project's is
+  // that of the base, which its variants share.
+  l.edificio.MarcarZonaModificada(marcado);
+  Edificio* leido = &l.edificio;
+  l.abrir.PendienteDelProyecto([marcado, leido](VentanaPrincipal& v) {
+    if (v.Gestor && v.Gestor->GetEdificio("Viejo") == leido) v.PonerMarcado("CBZonaclimatica", marcado);
+  });
 }
 
 // The autonomous community is the province's, which the writer writes
@@ -146,6 +152,18 @@ bool EdificioAnadido(XMLNode vorda) {
   Anotar("EdificioAnadido", creible::Entre(v) + " no es «SI» (añadido al proyecto) ni «NO» (variante del edificio "
                             "base): se lee como variante");
   return false;
+}
+
+int BaseDelEdificio(XMLNode vorda, int k, int n) {
+  if (EdificioAnadido(vorda)) return -1;
+  const char* v = Valor(vorda, "EdificioBase");
+  if (v == nullptr) return 0;
+  for (int j = 1; j < n && j < GestorEdifActivo::MaxEdificios; ++j)
+    if (j != k && std::string_view(v) == GestorEdifActivo::NombresEdificios[static_cast<std::size_t>(j + 1)]) return j;
+  Anotar("EdificioBase", creible::Entre(v) + " no es otro edificio del fichero («Mejora_1» a «Mejora_" +
+                             std::to_string(std::max(1, std::min(n, GestorEdifActivo::MaxEdificios) - 1)) +
+                             "»): se lee como variante del edificio base");
+  return 0;
 }
 
 void LeerDatosGeneralesActuales(Lectura& l) {

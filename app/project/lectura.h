@@ -180,6 +180,10 @@ void LeerDatosGeneralesActuales(Lectura& l);  // Datos_Generales of the current 
 // A current file's mark of a building brought in with "Añadir"; a file
 // without it holds the base and its variants.
 bool EdificioAnadido(XMLNode vorda);
+// What the file keeps of the origin of its k-th building of n (as
+// GestorEdifActivo::BaseEnFichero): -1 added, 0 a variant of the file's
+// base, j a variant of the file's j-th building ("EdificioBase" names it).
+int BaseDelEdificio(XMLNode vorda, int k, int n);
 void LeerDefinicion(Lectura& l);              // Definicion
 void LeerDatosGenerales61(Lectura& l);        // Datos_Generales of version 6.1 files
 void LeerDatosUso(Lectura& l);                // Datos_Uso, schedules, calendar, pictures

@@ -104,12 +104,15 @@ float PresionClima(const Edificio& e) {
   if (Form1 == nullptr) return 101325.0f;
   // The standard pressure or that of the altitude: the buttons of the
   // "Titulo" tab say it for the base and its variants; a building brought in
-  // with "Añadir" keeps its own choice, as it was alone.
-  if (e.Anadido() ? e.GetLocalizacion().Pt == 101325 : !Form1->Marcado("RBPresiontotal")) return 101325.0f;
-  if (EsEdificioActivo(&e)) return FunBas->PresionAtmosferica();
+  // with "Añadir" keeps its own choice, as it was alone, and its copies and
+  // its reference take it, at its altitude.
+  const Edificio* suya = e.Origen() == 0 || !Form1->Gestor ? nullptr : Form1->Gestor->OrigenReferencia(&e);
+  if (suya == nullptr) suya = e.Origen() == 0 ? nullptr : &e;
+  if (suya ? suya->GetLocalizacion().Pt == 101325 : !Form1->Marcado("RBPresiontotal")) return 101325.0f;
+  if ((suya == nullptr || suya == &e) && EsEdificioActivo(&e)) return FunBas->PresionAtmosferica();
   // The routine reads the active building; this one is not (a building
-  // being made): the same formula at its own altitude.
-  const long double z = e.GetLocalizacion().asnm;
+  // being made), or takes its base's: the same formula at that altitude.
+  const long double z = (suya ? *suya : e).GetLocalizacion().asnm;
   const long double base = std::fmax(1.0L - 2.25577e-5L * z, 0.0L);
   return static_cast<float>(101325.0L * std::pow(base, 5.2559L));
 }

@@ -23,7 +23,8 @@ void AplicarCabeceraClima(Edificio& e, const CabeceraClima& cabecera);
 
 // Pressure (Pa) of the psychrometric routines for the building's weather:
 // at the building's altitude when the main window's "RBPresiontotal" is
-// checked, else 101325.
+// checked, else 101325; for a building of an added origin, by its base's own
+// choice and altitude.
 float PresionClima(const Edificio& e);
 
 // TSE, WE, THE, AZIMUTS, CENITS, IDIRECTA and IDIFUSA of hours 1..8760 from

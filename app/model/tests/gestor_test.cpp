@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -172,7 +175,8 @@ TEST(GestorEdifActivo, ReferenceIsAFreshCopyOfViejoAndIsNotCounted) {
 // Each building of a project with the base, two variants and one building
 // brought in with "Añadir" (Mejora_2): the reference is a copy of the base
 // for the base and the variants, of itself for the added one, and none of
-// them is marked added. A duplicate of the added building is a variant.
+// them is marked added. A duplicate of the added building is a variant of
+// it, rated against it.
 TEST(GestorEdifActivo, EachBuildingIsRatedAgainstAReferenceOfItsOrigin) {
   MotorDePrueba motor;
   GestorEdifActivo g;
@@ -198,7 +202,7 @@ TEST(GestorEdifActivo, EachBuildingIsRatedAgainstAReferenceOfItsOrigin) {
   ASSERT_TRUE(g.DuplicarActivo());
   EXPECT_TRUE(g.EsActivo("Mejora_4"));
   EXPECT_FALSE(g.activo->Anadido());
-  EXPECT_EQ(g.OrigenReferencia(g.activo), g.GetEdificio("Viejo"));
+  EXPECT_EQ(g.OrigenReferencia(g.activo), g.GetEdificio("Mejora_2"));
   // Deleting the base makes Mejora_1 the base: a base is its own origin.
   ASSERT_TRUE(g.EliminarEdificio("Viejo"));
   ASSERT_TRUE(g.ActivarEdificio("Viejo"));
@@ -382,3 +386,364 @@ TEST(GestorEdifActivo, TheEngineFilesMoveWithTheBuildingsOrTheBuildingLosesItsRe
 }
 
 }  // namespace
+
+namespace {
+
+// Every sequence of "Añadir" (a file of one building, of a base and its
+// variant, of a base, an added building and its variant, or the project as
+// saved), "Duplicar" and "Borrar" of each building and a save and reopen,
+// up to a length, against a plain model of what each step does: each
+// building is named by a label and knows the label of the base it is rated
+// against ("" for the project's base "Viejo"). Every building a file brings
+// stands at a place of its own; a variant then takes its base's (as an open
+// does, which names each variant that moved) and keeps it over every later
+// step; its summer months stay its own.
+class Origenes {
+ public:
+  struct Modelo {
+    std::string etiqueta, base;
+  };
+  // What a building holds of its place (Edificio::MismoLugar): its
+  // location but the summer months and the weather year's latitude, the
+  // data set its postal code names and the zone box.
+  struct Lugar {
+    Localizacion l;
+    std::string conjunto;
+    bool caja = false;
+    bool operator==(const Lugar&) const = default;
+  };
+
+  explicit Origenes(GestorEdifActivo& g) : g_(&g) {
+    g.Reiniciar();
+    Marcar(g.activo, Nueva());
+    Situar(g.activo);
+    modelo_.push_back({Marca(g, "Viejo"), ""});
+  }
+
+  std::size_t Tamano() const { return modelo_.size(); }
+
+  // "Añadir" of a file that holds, in order, buildings whose base is the
+  // file's base (0), an added base (-1) or the file's j-th building (j), as
+  // the reader gives them (GestorEdifActivo::EnlazarLeidos).
+  // `desde`: the buildings whose places the file keeps (the project saved);
+  // none, a place of its own for each.
+  bool Anadir(const std::vector<int>& bases, const std::vector<const Edificio*>& desde = {}) {
+    if (modelo_.size() + bases.size() > 6) return false;
+    std::vector<std::string> nombres;
+    std::vector<Modelo> nuevos;
+    for (std::size_t k = 0; k < bases.size(); ++k) {
+      const std::string nombre = kNombres[modelo_.size() + k + 1];
+      EXPECT_TRUE(g_->CrearMejora(nombre));
+      g_->activo->MarcarAnadido(true);  // as the reader makes each
+      Marcar(g_->activo, Nueva());
+      if (k < desde.size())
+        Copiar(g_->activo, *desde[k]);
+      else
+        Situar(g_->activo);
+      nombres.push_back(nombre);
+      const int b = k == 0 ? -1 : bases[k];
+      const std::string etiqueta = Marca(*g_, nombre);
+      nuevos.push_back({etiqueta, b < 0 ? etiqueta : nuevos[static_cast<std::size_t>(b)].base});
+    }
+    g_->EnlazarLeidos(nombres, bases, true);
+    // The file's variants at a place of their own take their base's, and
+    // only they; the project's buildings stay where they are.
+    std::vector<std::string> esperados;
+    for (std::size_t k = 0; k < nuevos.size(); ++k) {
+      const Modelo& m = nuevos[k];
+      if (m.base != m.etiqueta && !(lugares_.at(m.etiqueta) == lugares_.at(m.base))) esperados.push_back(nombres[k]);
+    }
+    std::vector<std::string> movidos;
+    for (const GestorEdifActivo::LugarTomado& t : g_->LlevarLugaresAVariantes()) {
+      movidos.push_back(t.variante);
+      // What it held before: its own place, whose summer months it keeps.
+      Localizacion l = t.antes;
+      l.mesmin = l.mesmax = 0;
+      l.latitud = 0;
+      const std::string etiqueta = Marca(*g_, t.variante);
+      EXPECT_EQ((Lugar{l, ConjuntoDeDatos(t.codigoPostalAntes), t.zonaModificadaAntes}), lugares_.at(etiqueta))
+          << t.variante;
+      std::string base;
+      for (const Modelo& m : nuevos)
+        if (m.etiqueta == etiqueta) base = m.base;
+      EXPECT_EQ(Marca(*g_, t.base), base) << t.variante;
+    }
+    EXPECT_EQ(movidos, esperados);
+    for (const Modelo& m : nuevos) {
+      // Its postal code is its own while it names the data set its base's
+      // does; otherwise it takes its base's field.
+      if (lugares_.at(m.etiqueta).conjunto != lugares_.at(m.base).conjunto) codigos_[m.etiqueta] = codigos_.at(m.base);
+      lugares_[m.etiqueta] = lugares_.at(m.base);
+    }
+    modelo_.insert(modelo_.end(), nuevos.begin(), nuevos.end());
+    return true;
+  }
+
+  // The project as a file keeps it, added to itself.
+  bool AnadirGuardado() {
+    std::vector<int> bases;
+    std::vector<const Edificio*> desde;
+    for (std::size_t k = 0; k < modelo_.size(); ++k) {
+      bases.push_back(g_->BaseEnFichero(Nombre(k)));
+      desde.push_back(g_->GetEdificio(Nombre(k)));
+    }
+    return Anadir(bases, desde);
+  }
+
+  bool Duplicar(std::size_t i) {
+    if (modelo_.size() >= 6) return false;
+    EXPECT_TRUE(g_->ActivarEdificio(Nombre(i)));
+    EXPECT_TRUE(g_->DuplicarActivo());
+    Marcar(g_->activo, Nueva());
+    const std::string etiqueta = Marca(*g_, Nombre(modelo_.size()));
+    modelo_.push_back({etiqueta, modelo_[i].base});
+    lugares_[etiqueta] = lugares_.at(modelo_[i].etiqueta);
+    meses_[etiqueta] = meses_.at(modelo_[i].etiqueta);
+    codigos_[etiqueta] = codigos_.at(modelo_[i].etiqueta);
+    return true;
+  }
+
+  bool Borrar(std::size_t i) {
+    if (i == 0 && modelo_.size() == 1) {
+      EXPECT_FALSE(g_->EliminarEdificio("Viejo"));
+      return false;
+    }
+    EXPECT_TRUE(g_->EliminarEdificio(Nombre(i)));
+    const Modelo ido = modelo_[i];
+    modelo_.erase(modelo_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (i == 0) {
+      // The first variant of "Viejo" left is "Viejo", else the first
+      // building left, with every building of its origin.
+      std::size_t elegido = 0;
+      for (std::size_t k = 0; k < modelo_.size(); ++k)
+        if (modelo_[k].base.empty()) {
+          elegido = k;
+          break;
+        }
+      const Modelo nuevo = modelo_[elegido];
+      modelo_.erase(modelo_.begin() + static_cast<std::ptrdiff_t>(elegido));
+      modelo_.insert(modelo_.begin(), nuevo);
+      if (!nuevo.base.empty())
+        for (Modelo& m : modelo_)
+          if (m.base == nuevo.base) m.base.clear();
+    } else if (ido.base == ido.etiqueta) {
+      // An added base: its first copy left is the base.
+      std::string sucesor;
+      for (Modelo& m : modelo_)
+        if (m.base == ido.etiqueta) {
+          if (sucesor.empty()) sucesor = m.etiqueta;
+          m.base = sucesor;
+        }
+    }
+    return true;
+  }
+
+  // "Guardar" and "Abrir": what the writer keeps of each building, given
+  // back by the reader to a fresh holder.
+  void GuardarYAbrir(GestorEdifActivo& nuevo) {
+    std::vector<std::string> nombres;
+    std::vector<int> bases;
+    for (std::size_t k = 0; k < modelo_.size(); ++k) {
+      nombres.push_back(Nombre(k));
+      bases.push_back(k == 0 ? 0 : g_->BaseEnFichero(Nombre(k)));
+    }
+    nuevo.Reiniciar();
+    for (std::size_t k = 0; k < modelo_.size(); ++k) {
+      if (k > 0) {
+        EXPECT_TRUE(nuevo.CrearMejora(nombres[k]));
+      }
+      Marcar(nuevo.GetEdificio(nombres[k]), Marca(*g_, nombres[k]));
+      Copiar(nuevo.GetEdificio(nombres[k]), *g_->GetEdificio(nombres[k]));
+    }
+    nuevo.EnlazarLeidos(nombres, bases, false);
+    g_ = &nuevo;
+    // A file the program wrote: every variant is where its base is already.
+    EXPECT_TRUE(g_->LlevarLugaresAVariantes().empty());
+  }
+
+  // Every building where the model has it, rated against the base the
+  // model gives, marked added only as a base of its own, and the same after
+  // "Referencia" is made for it.
+  void Comprobar(const std::string& pasos) {
+    SCOPED_TRACE(pasos);
+    // No step moves a variant from its base (so nothing is left to take).
+    EXPECT_TRUE(g_->LlevarLugaresAVariantes().empty());
+    EXPECT_EQ(g_->NumEdificios(), static_cast<int>(modelo_.size()));
+    for (std::size_t k = 0; k < 6; ++k) {
+      const std::string nombre = Nombre(k);
+      if (k >= modelo_.size()) {
+        EXPECT_EQ(g_->GetEdificio(nombre), nullptr) << nombre;
+        continue;
+      }
+      const Modelo& m = modelo_[k];
+      const Edificio* e = g_->GetEdificio(nombre);
+      ASSERT_NE(e, nullptr) << nombre;
+      EXPECT_EQ(e->GetDatosGenerales().MedidaMejora, m.etiqueta) << nombre;
+      const Edificio* base = g_->OrigenReferencia(e);
+      ASSERT_NE(base, nullptr) << nombre;
+      EXPECT_EQ(base->GetDatosGenerales().MedidaMejora, m.base.empty() ? modelo_[0].etiqueta : m.base) << nombre;
+      EXPECT_EQ(e->Anadido(), k > 0 && m.base == m.etiqueta) << nombre;
+      EXPECT_EQ(e->Origen() == 0, m.base.empty()) << nombre;
+      EXPECT_EQ(base->Origen(), e->Origen()) << nombre;
+      // What the file keeps: the base's position among the buildings.
+      int enFichero = 0;
+      if (k > 0 && m.base == m.etiqueta) enFichero = -1;
+      for (std::size_t j = 1; j < modelo_.size() && !m.base.empty() && m.base != m.etiqueta; ++j)
+        if (modelo_[j].etiqueta == m.base) enFichero = static_cast<int>(j);
+      EXPECT_EQ(g_->BaseEnFichero(nombre), enFichero) << nombre;
+      // Where its base stands, with summer months of its own.
+      EXPECT_EQ(LugarDe(*e), lugares_.at(m.base.empty() ? modelo_[0].etiqueta : m.base)) << nombre;
+      EXPECT_TRUE(e->MismoLugar(*base)) << nombre;
+      EXPECT_EQ(e->GetLocalizacion().mesmin, meses_.at(m.etiqueta)) << nombre;
+      EXPECT_EQ(e->GetDatosGenerales().CodigoPostal, codigos_.at(m.etiqueta)) << nombre;
+    }
+  }
+
+  // The reference made for each building is a copy of its base, of its
+  // origin and not marked.
+  void ComprobarReferencias(const std::string& pasos) {
+    SCOPED_TRACE(pasos);
+    for (std::size_t k = 0; k < modelo_.size(); ++k) {
+      ASSERT_TRUE(g_->ActivarEdificio(Nombre(k)));
+      ASSERT_TRUE(g_->CrearReferencia());
+      const Edificio* r = g_->GetEdificio("Referencia");
+      const Modelo& m = modelo_[k];
+      EXPECT_EQ(r->GetDatosGenerales().MedidaMejora, m.base.empty() ? modelo_[0].etiqueta : m.base) << Nombre(k);
+      EXPECT_FALSE(r->Anadido());
+      EXPECT_EQ(r->Origen(), g_->GetEdificio(Nombre(k))->Origen());
+      EXPECT_EQ(g_->OrigenReferencia(r), g_->OrigenReferencia(g_->GetEdificio(Nombre(k))));
+      EXPECT_TRUE(r->MismoLugar(*g_->OrigenReferencia(r))) << Nombre(k);
+    }
+    EXPECT_TRUE(g_->EliminarEdificio("Referencia"));
+  }
+
+ private:
+  static std::string Nombre(std::size_t k) { return k == 0 ? "Viejo" : kNombres[k + 1]; }
+  std::string Nueva() { return "e" + std::to_string(++etiquetas_); }
+
+  static Lugar LugarDe(const Edificio& e) {
+    Localizacion l = e.GetLocalizacion();
+    l.mesmin = l.mesmax = 0;
+    l.latitud = 0;
+    return {l, ConjuntoDeDatos(e.GetDatosGenerales().CodigoPostal), e.ZonaModificada()};
+  }
+
+  // A place of its own for the building just labelled, from its label's
+  // number: every field differs from every other label's.
+  void Situar(Edificio* e) {
+    const int n = etiquetas_;
+    Localizacion l = e->GetLocalizacion();
+    l.Provincia = "Provincia " + std::to_string(n);
+    l.Municipio = "Municipio " + std::to_string(n);
+    l.asnm = 100 * n;
+    l.Pt = n % 2 == 0 ? 101325 : 101000 - n;
+    l.latitud = 36.0f + 0.25f * static_cast<float>(n);  // its own: the weather year's
+    l.ZonaClimatica = "Z" + std::to_string(n);
+    l.zona_radiante = "R" + std::to_string(n);
+    l.mesmin = n % 12;
+    e->SetLocalizacion(l);
+    DatosGenerales d = e->GetDatosGenerales();
+    d.CodigoPostal = n % 3 == 0 ? "-2012" : std::to_string(46000 + n);
+    e->SetDatosGenerales(d);
+    e->MarcarZonaModificada(n % 2 == 1);
+    const std::string etiqueta = e->GetDatosGenerales().MedidaMejora;
+    lugares_[etiqueta] = LugarDe(*e);
+    meses_[etiqueta] = l.mesmin;
+    codigos_[etiqueta] = d.CodigoPostal;
+  }
+
+  // What the file keeps of `origen`: its place, summer months and postal
+  // code, for the building just labelled.
+  void Copiar(Edificio* e, const Edificio& origen) {
+    e->TomarLugarDe(origen);
+    Localizacion l = e->GetLocalizacion();
+    l.mesmin = origen.GetLocalizacion().mesmin;
+    e->SetLocalizacion(l);
+    DatosGenerales d = e->GetDatosGenerales();
+    d.CodigoPostal = origen.GetDatosGenerales().CodigoPostal;
+    e->SetDatosGenerales(d);
+    const std::string etiqueta = d.MedidaMejora;
+    lugares_[etiqueta] = LugarDe(*e);
+    meses_[etiqueta] = l.mesmin;
+    codigos_[etiqueta] = d.CodigoPostal;
+  }
+
+  GestorEdifActivo* g_;
+  std::vector<Modelo> modelo_;
+  std::map<std::string, Lugar> lugares_;
+  std::map<std::string, int> meses_;
+  std::map<std::string, std::string> codigos_;
+  int etiquetas_ = 0;
+};
+
+// The steps of one sequence, by number: 0-3 "Añadir" (one building; base
+// and variant; base, added building and its variant; the project itself),
+// 4 save and reopen, 5+i "Duplicar" of building i, 11+i "Borrar" of it.
+constexpr int kPasos = 17;
+
+std::string NombrePaso(int p) {
+  static const char* const anadir[] = {"Añadir(1)", "Añadir(base+variante)", "Añadir(base+añadido+variante)",
+                                       "Añadir(el proyecto)"};
+  if (p < 4) return anadir[p];
+  if (p == 4) return "Guardar+Abrir";
+  if (p < 11) return "Duplicar(" + std::to_string(p - 5) + ")";
+  return "Borrar(" + std::to_string(p - 11) + ")";
+}
+
+}  // namespace
+
+// Takes step `p` (numbered as above); false when it cannot be taken.
+bool Dar(Origenes& o, int p, std::vector<std::unique_ptr<GestorEdifActivo>>& reabiertos) {
+  if (p == 0) return o.Anadir({0});
+  if (p == 1) return o.Anadir({0, 0});
+  if (p == 2) return o.Anadir({0, -1, 1});
+  if (p == 3) return o.AnadirGuardado();
+  if (p == 4) {
+    reabiertos.push_back(std::make_unique<GestorEdifActivo>());
+    o.GuardarYAbrir(*reabiertos.back());
+    return true;
+  }
+  const std::size_t i = static_cast<std::size_t>(p < 11 ? p - 5 : p - 11);
+  if (i >= o.Tamano()) return false;
+  return p < 11 ? o.Duplicar(i) : o.Borrar(i);
+}
+
+// Whether step `p` can be taken on a project of `n` buildings (what Dar
+// refuses, known before it is taken).
+bool Posible(int p, std::size_t n) {
+  if (p <= 2) return n + static_cast<std::size_t>(p + 1) <= 6;
+  if (p == 3) return 2 * n <= 6;
+  if (p == 4) return true;
+  const std::size_t i = static_cast<std::size_t>(p < 11 ? p - 5 : p - 11);
+  if (i >= n) return false;
+  return p < 11 ? n < 6 : !(i == 0 && n == 1);
+}
+
+TEST(GestorEdifActivo, EveryBuildingKeepsItsOriginOverEverySequenceOfSteps) {
+  constexpr int kLongitud = 4;
+  int recorridas = 0;
+  // Every sequence of up to kLongitud steps that can be taken, each taken
+  // afresh from a new project and checked after its last step.
+  std::function<void(std::vector<int>&, std::size_t)> recorrer = [&](std::vector<int>& pasos, std::size_t n) {
+    for (int p = 0; p < kPasos && !HasFailure(); ++p) {
+      if (!Posible(p, n)) continue;
+      pasos.push_back(p);
+      GestorEdifActivo g;
+      std::vector<std::unique_ptr<GestorEdifActivo>> reabiertos;
+      Origenes o(g);
+      std::string nombre;
+      for (int q : pasos) {
+        nombre += (nombre.empty() ? "" : " ") + NombrePaso(q);
+        EXPECT_TRUE(Dar(o, q, reabiertos)) << nombre;
+      }
+      o.Comprobar(nombre);
+      o.ComprobarReferencias(nombre);
+      ++recorridas;
+      if (pasos.size() < kLongitud) recorrer(pasos, o.Tamano());
+      pasos.pop_back();
+    }
+  };
+  std::vector<int> pasos;
+  recorrer(pasos, 1);
+  EXPECT_GT(recorridas, 5000);
+}

@@ -92,8 +92,12 @@ std::string FechaCertificado() {
 void EscribirVersionYDatosGenerales(PaseEscritura& p) {
   Hoja(p.vorda, "Version", std::string(version::kTexto));
   // Whether the building came in with "Añadir" (rated against its own
-  // reference) or is a variant of the base.
-  Hoja(p.vorda, "EdificioAnadido", p.indice > 1 && p.edificio.Anadido() ? "SI" : "NO");
+  // reference) or is a variant of the base; a variant of an added building
+  // names it (written only then, so a project without one is written as
+  // before).
+  const int base = p.indice > 1 && Form1->Gestor ? Form1->Gestor->BaseEnFichero(p.nombre) : 0;
+  Hoja(p.vorda, "EdificioAnadido", base < 0 ? "SI" : "NO");
+  if (base > 0) Hoja(p.vorda, "EdificioBase", GestorEdifActivo::NombresEdificios[static_cast<std::size_t>(base + 1)]);
   const DatosGenerales& dg = p.dg;
   const Localizacion& loc = p.loc;
   XMLNode d = p.datosGenerales = Hijo(p.vorda, "Datos_Generales");
@@ -132,7 +136,7 @@ void EscribirVersionYDatosGenerales(PaseEscritura& p) {
   Hoja(d, "ZonaClimatica", loc.ZonaClimatica);
   HojaComa(d, "asnm", static_cast<float>(loc.asnm), 0);
   HojaComa(d, "Pt", static_cast<float>(loc.Pt), 0);
-  Hoja(d, "Cambio_zona_temperatura", Form1->Marcado("CBZonaclimatica") ? "SI" : "NO");
+  Hoja(d, "Cambio_zona_temperatura", Form1->ZonaModificada(p.edificio) ? "SI" : "NO");
   Hoja(d, "zona_radiante", loc.zona_radiante);
   HojaComa(d, "latitud", loc.latitud, 5);
   Hoja(d, "Certificador_Nombre", dg.Certificador_Nombre);

@@ -549,11 +549,15 @@ TEST(AnadirEdificios, ElProyectoAbiertoConservaSusCamposYSuNombre) {
       const std::vector<ElementoInalterable> piedra = {{"Fachada", "Piedra"}};
       EXPECT_EQ(en.Edif("Mejora_2").GetDatosGenerales().ElementosInalterables, piedra);
     }
-    // The buildings brought in are marked added, whatever the route; the
-    // project's are not.
+    // The file's base brought in is an added base, whatever the route, and
+    // the file's variant (its companion, or its second building) is a
+    // variant of it; the project's are not added.
     for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3"}) {
       if (en.Gestor().GetEdificio(n) == nullptr) continue;
-      EXPECT_EQ(en.Edif(n).Anadido(), std::string(n) == "Mejora_2" || std::string(n) == "Mejora_3") << n;
+      EXPECT_EQ(en.Edif(n).Anadido(), std::string(n) == "Mejora_2") << n;
+      const bool delAnadido = std::string(n) == "Mejora_2" || std::string(n) == "Mejora_3";
+      EXPECT_EQ(en.Gestor().OrigenReferencia(&en.Edif(n)),
+                en.Gestor().GetEdificio(delAnadido ? "Mejora_2" : "Viejo")) << n;
     }
     ASSERT_EQ(antes[1], "01/01/2000");
     for (const char* n : {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3"}) {

@@ -78,7 +78,20 @@ TEST(LectorXmlAntiguoMarco, CompaneroEnUnaVarianteConSuPropiaVersion) {
     EXPECT_NE(m.GetCalculo(), nullptr);
     // Each call tests its own version: 5.09 gives no recovery warning.
     EXPECT_EQ(m.GetDatosGenerales().Recuperador, "SensibleConBypass");
-    EXPECT_TRUE(en.host.mensajes.empty()) << ::testing::PrintToString(en.host.Textos());
+    // The companion is a variant: it stands where its base stands, not at
+    // the data set of 1992, the standard pressure and the zone box of its
+    // file; one line of the open says what it took.
+    ASSERT_EQ(en.host.mensajes.size(), 1u) << ::testing::PrintToString(en.host.Textos());
+    const std::string nota = en.host.mensajes[0].texto;
+    EXPECT_NE(nota.find("Edificio «" + std::string(variante) + "», CodigoPostal: no está donde su edificio base «" +
+                        (nuevo ? "Base" : "Mejora_1") + "»"),
+              std::string::npos)
+        << nota;
+    for (const char* tomado : {"CP «28013» (tenía «-1992»)", "«Función de la altura» (95000 Pa)",
+                               "«Modificar Zona climática» sin marcar (tenía marcada)", "Zona radiación «IV»"})
+      EXPECT_NE(nota.find(tomado), std::string::npos) << tomado;
+    EXPECT_TRUE(m.MismoLugar(b));
+    EXPECT_EQ(m.GetDatosGenerales().CodigoPostal, "28013");
     const auto clima = en.operaciones.LlamadasA("ActualizarLocalizacionClima");
     ASSERT_EQ(clima.size(), 2u);
     EXPECT_EQ(clima[0].edificio, &b);
@@ -95,18 +108,21 @@ TEST(LectorXmlAntiguoMarco, CompaneroEnUnaVarianteConSuPropiaVersion) {
     EXPECT_EQ(w.Indice("CBDatabase"), 1);
     EXPECT_TRUE(w.Marcado("RadioButton2"));
     EXPECT_FALSE(w.Marcado("RBPresiontotal"));
-    EXPECT_EQ(w.Marcado("CBZonaclimatica"), nuevo);
+    // The project's zone box is its base's (unticked); added, the project's
+    // stays.
+    EXPECT_FALSE(w.Marcado("CBZonaclimatica"));
     // The buttons' handler stores its own pressure into the active building;
-    // each building keeps the pressure of its file.
+    // the base keeps the pressure of its file, and its variant takes it.
     EXPECT_EQ(b.GetLocalizacion().Pt, 95000);
-    EXPECT_EQ(m.GetLocalizacion().Pt, 101325);
+    EXPECT_EQ(m.GetLocalizacion().Pt, 95000);
     // The program's version stays: the file's is not the program's.
     EXPECT_EQ(w.Texto("EditVersion"), "VORDA 2026.09.30");
   }
 }
 
-// Pressure of the base file and of its companion ("" for none); both
-// buildings keep the pressure of their file.
+// Pressure of the base file and of its companion ("" for none): the base
+// keeps the pressure of its file and its variant, the companion, takes it
+// (named when the companion's file gave another).
 struct CasoPresion {
   const char* base;
   const char* companero;
@@ -133,8 +149,13 @@ TEST_P(LectorXmlAntiguoMarcoPresion, CadaEdificioConservaLaDeSuFichero) {
     const bool nuevo = std::string(modo) == "Nuevo";
     EXPECT_EQ(en.Edif(nuevo ? "Viejo" : "Mejora_1").GetLocalizacion().Pt, c.ptBase);
     if (c.companero) {
-      EXPECT_EQ(en.Edif(nuevo ? "Mejora_1" : "Mejora_2").GetLocalizacion().Pt, c.ptCompanero);
+      EXPECT_EQ(en.Edif(nuevo ? "Mejora_1" : "Mejora_2").GetLocalizacion().Pt, c.ptBase);
     }
+    const bool nombrada = c.companero != nullptr && c.ptCompanero != c.ptBase;
+    int notas = 0;
+    for (const std::string& t : en.host.Textos())
+      if (t.find(", Pt: no está donde su edificio base") != std::string::npos) ++notas;
+    EXPECT_EQ(notas, nombrada ? 1 : 0) << ::testing::PrintToString(en.host.Textos());
     EXPECT_EQ(en.ventana.Marcado("RadioButton2"), c.normal);
     EXPECT_EQ(en.ventana.Marcado("RBPresiontotal"), !c.normal);
   }

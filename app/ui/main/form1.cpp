@@ -401,6 +401,11 @@ void TForm1::CrearTitulo() {
   Etiqueta(p, SinNombre().c_str(), "Municipio:", 10, 98);
   CBCiudadxml = Lista(p, "CBCiudadxml", 165, 94, 250, {}, csDropDownList);
   CBCiudadxml->SetDropDownCount(30);
+  LLugarBase = Etiqueta(p, "LLugarBase", "", 430, 92);
+  LLugarBase->SetAutoSize(false);
+  LLugarBase->SetWordWrap(true);
+  LLugarBase->SetBounds(430, 90, 185, 58);
+  LLugarBase->Hide();
   Etiqueta(p, SinNombre().c_str(), "Comunidad Autónoma:", 10, 126);
   EEdifCA = Poner<TEdit>(p, "EEdifCA", 165, 122, 250, 21);
   EEdifCA->SetReadOnly(true);
@@ -467,7 +472,7 @@ void TForm1::CrearTitulo() {
   Button2 = Poner<TButton>(p, "Button2", 575, 500, 25, 25);
   Button2->SetCaption("-");
 
-  PageControl2 = Poner<TPageControl>(TabSheet2, "PageControl2", 630, 5, 420, 330);
+  PageControl2 = Poner<TPageControl>(TabSheet2, "PageControl2", 630, 5, 420, 370);
   TabSheet6 = new TTabSheet(PageControl2, "TabSheet6");
   TabSheet6->SetCaption("Zona climática");
   p = TabSheet6;
@@ -515,6 +520,11 @@ void TForm1::CrearTitulo() {
   BitBtn10 = Poner<TBitBtn>(p, "BitBtn10", 140, 262, 30, 25);
   BitBtn10->SetCaption("?");
   BitBtn10->SetHint("Requisitos reglamentarios");
+  LLugarBaseClima = Etiqueta(p, "LLugarBaseClima", "", 10, 296);
+  LLugarBaseClima->SetAutoSize(false);
+  LLugarBaseClima->SetWordWrap(true);
+  LLugarBaseClima->SetBounds(10, 296, 400, 40);
+  LLugarBaseClima->Hide();
 
   // Certifier.
   PageControl6 = Poner<TPageControl>(TabSheet3, "PageControl6", 5, 5, 700, 400);
@@ -875,12 +885,21 @@ void TForm1::PonerTexto(const std::string& control, const std::string& texto) {
 }
 
 bool TForm1::Marcado(const std::string& control) const {
+  // The project's choices while a building of an added origin is shown:
+  // its own box, and the pressure of the base "Viejo".
+  if (origenMostrado_ != 0 && control == "CBZonaclimatica") return zonaProyecto_;
+  if (origenMostrado_ != 0 && control == "RBPresiontotal" && Gestor)
+    if (const Edificio* v = Gestor->GetEdificio("Viejo")) return v->GetLocalizacion().Pt != 101325;
   if (auto* c = Buscar<TCheckBox>(control)) return c->Checked();
   if (auto* r = Buscar<TRadioButton>(control)) return r->Checked();
   return VentanaPrincipal::Marcado(control);
 }
 
 void TForm1::PonerMarcado(const std::string& control, bool marcado) {
+  if (origenMostrado_ != 0 && control == "CBZonaclimatica") {
+    zonaProyecto_ = marcado;
+    return;
+  }
   if (auto* c = Buscar<TCheckBox>(control)) return c->SetChecked(marcado);
   if (auto* r = Buscar<TRadioButton>(control)) return r->SetChecked(marcado);
   VentanaPrincipal::PonerMarcado(control, marcado);

@@ -131,6 +131,8 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   ui::TEdit *EValor, *EValor2;
   ui::TButton *BVentanasMas, *BVentanasMenos, *Button1, *Button2;
   ui::TLabel* Label24;
+  // On a variant: why its place cannot be changed there (hidden on a base).
+  ui::TLabel* LLugarBase;
 
   ui::TPageControl* PageControl2;
   ui::TTabSheet* TabSheet6;
@@ -140,6 +142,8 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   ui::TComboBox *CBEZT, *CBDatabase;
   ui::TLabel* Label11;
   ui::TBitBtn *BitBtn1, *BitBtn10;
+  // The same for the climate page.
+  ui::TLabel* LLugarBaseClima;
 
   ui::TPageControl* PageControl6;
   ui::TTabSheet* TabSheet1;
@@ -589,6 +593,26 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   // True while a fill runs (Relleno): the buttons, boxes and lists it sets
   // run none of their handlers.
   bool mostrando_ = false;
+  // The origin of the building shown (0: the base or one of its variants).
+  // «Modificar Zona climática» shows the project's box for origin 0 and an
+  // added building's own for its origin; the project's waits in
+  // zonaProyecto_ meanwhile.
+  int origenMostrado_ = 0;
+  bool zonaProyecto_ = false;
+  void MostrarCajaZona();
+  // The pressure buttons show a building's base's choice.
+  void MostrarPresion();
+  // A variant stands where its base stands (its place is its base's): on a
+  // variant the location controls of the page (province, municipality,
+  // altitude, pressure, zone box and list, data set) show its base's place
+  // and take no edit, and a hint on each page says so; on a base they are
+  // open. A variant's postal code is its own, but names no data set.
+  void MostrarLugarDeLaBase();
+  // True while the building shown is a variant, whose place is its base's.
+  bool LugarDeOtro() const;
+  // After anything that may have changed a base's place: its variants take
+  // it (clearing their results).
+  void LlevarLugarAVariantes();
   // The altitude edit shows the weather file's altitude (none typed since).
   bool altitudDeClima_ = false;
   bool poniendoAltitudClima_ = false;

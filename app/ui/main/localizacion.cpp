@@ -173,7 +173,7 @@ void TForm1::ActualizarLocalizacion(Edificio& edificio, const std::string& provi
     capital = CapitalDeProvincia(provincia);
     // A zone chosen by hand stays while it is one of the province's
     // territory; in another province the altitude chooses it.
-    const bool manual = (controles ? CBZonaclimatica->Checked() : Marcado("CBZonaclimatica")) &&
+    const bool manual = ZonaModificada(edificio) &&
                         motor::ZonaDelTerritorio(l.ZonaClimatica, motor::TerritorioDeProvincia(provincia));
     if (manual) {
       if (controles) EZTxml->SetText(l.ZonaClimatica);
@@ -274,18 +274,23 @@ void TForm1::LocalizarEnCapital() {
 // Handlers
 // ---------------------------------------------------------------------------
 
+// The location handlers change the place of a base only (a variant's
+// controls take no edit): its variants then take it.
+
 void TForm1::CBProvinciaxmlChange(TObject*) {
-  if (mostrando_) return;
+  if (mostrando_ || LugarDeOtro()) return;
   PanelAbrir->Show();
   Easnmxml->SetReadOnly(false);
   LocalizarEnCapital();
+  LlevarLugarAVariantes();
   PanelAbrir->Hide();
 }
 
 void TForm1::CBCiudadxmlChange(TObject*) {
-  if (mostrando_) return;
+  if (mostrando_ || LugarDeOtro()) return;
   ActualizarLocalizacionClima(CBProvinciaxml->Text(), CBCiudadxml->Text(), "SI");
   GuardarDatosGenerales();
+  LlevarLugarAVariantes();
 }
 
 void TForm1::MostrarAltitudClima(const std::string& texto) {
@@ -317,7 +322,7 @@ void TForm1::EasnmxmlChange(TObject*) {
 }
 
 void TForm1::EasnmxmlExit(TObject*) {
-  if (!creado_ || mostrando_ || altitudDeClima_) return;
+  if (!creado_ || mostrando_ || altitudDeClima_ || LugarDeOtro()) return;
   if (CBZonaclimatica->Checked()) {
     AltitudConZonaModificada();
     return;
@@ -338,6 +343,7 @@ void TForm1::EasnmxmlExit(TObject*) {
   Easnmxml->SetText(NumeroATextoComa(static_cast<float>(l.asnm), 0));
   EZTxml->SetText(l.ZonaClimatica);
   SeleccionarZonaClimatica(l.ZonaClimatica);
+  LlevarLugarAVariantes();
   PanelAbrir->Hide();
 }
 
@@ -367,24 +373,21 @@ void TForm1::AltitudConZonaModificada() {
 
 void TForm1::CBZonaclimaticaClick(TObject*) {
   if (!creado_) return;
-  if (CBZonaclimatica->Checked()) {
-    EZTxml->SetColor(clWhite);
-    CBEZT->SetColor(clWhite);
-    EZTxml->SetReadOnly(false);
-    CBEZT->SetEnabled(true);
-  } else {
-    EZTxml->SetColor(clSilver);
-    CBEZT->SetColor(clSilver);
-    EZTxml->SetReadOnly(true);
-    CBEZT->SetEnabled(false);
-    if (!mostrando_) ActualizarLocalizacionClima(CBProvinciaxml->Text(), CBCiudadxml->Text(), "SI");
-  }
+  // Clicked on a base, the box is its own (for "Viejo", the project's too).
+  const bool base = !mostrando_ && Gestor->activo && !LugarDeOtro();
+  if (base) Gestor->activo->MarcarZonaModificada(CBZonaclimatica->Checked());
+  // Ticked, the zone is typed and chosen by hand (MostrarLugarDeLaBase
+  // opens the edit and the list); unticked, the tables give it again.
+  if (!CBZonaclimatica->Checked() && base)
+    ActualizarLocalizacionClima(CBProvinciaxml->Text(), CBCiudadxml->Text(), "SI");
+  MostrarLugarDeLaBase();
+  if (base) LlevarLugarAVariantes();
 }
 
 void TForm1::EZTxmlExit(TObject*) {}
 
 void TForm1::CBEZTChange(TObject*) {
-  if (mostrando_) return;
+  if (mostrando_ || LugarDeOtro()) return;
   // A zone typed letter by letter is stored once it is a zone of the
   // province's territory; the edit beside the list shows the zone stored.
   const std::string zona = CBEZT->Text();
@@ -394,6 +397,7 @@ void TForm1::CBEZTChange(TObject*) {
   GuardarZonaClimatica(zona);
   EZTxml->SetText(zona);
   RecargarClima();
+  LlevarLugarAVariantes();
   PanelAbrir->Hide();
 }
 
@@ -416,9 +420,11 @@ void TForm1::CBEZTExit(TObject*) {
 
 void TForm1::RadioButton2Click(TObject*) {
   if (mostrando_ || !creado_) return;
+  if (LugarDeOtro()) return;
   Localizacion l = Gestor->activo->GetLocalizacion();
   l.Pt = RadioButton2->Checked() ? 101325 : principal::PresionTotalPorAltitud(l.asnm);
   Gestor->activo->SetLocalizacion(l);
+  LlevarLugarAVariantes();
 }
 
 void TForm1::RBPresiontotalClick(TObject* Sender) { RadioButton2Click(Sender); }
@@ -428,7 +434,8 @@ void TForm1::RBPresiontotalClick(TObject* Sender) { RadioButton2Click(Sender); }
 void TForm1::EEdifCPChange(TObject*) {
   const std::string texto = EEdifCP->Text();
   if (texto.empty() || texto == "-") return;
-  const bool conjunto = CodigoPostalValido(texto) && texto.front() == '-';
+  // A variant's data set is its base's: its code opens no choice.
+  const bool conjunto = !LugarDeOtro() && CodigoPostalValido(texto) && texto.front() == '-';
   CBDatabase->SetVisible(conjunto);
   Label11->SetVisible(conjunto);
 }
@@ -448,18 +455,22 @@ void TForm1::ECertificadorCPEnter(TObject* Sender) {
 namespace {
 
 // A postal code left: kept when valid; otherwise one box naming the field
-// and the code it had, which the edit shows again. False when refused.
-bool CodigoPostalDejado(TEdit* e, std::string& anterior, bool conMarca) {
-  if (CodigoPostalValido(e->Text(), conMarca)) {
+// and the code it had, which the edit shows again. False when refused. On a
+// variant (`variante`) the data set is its base's: the edit takes a postal
+// code only.
+bool CodigoPostalDejado(TEdit* e, std::string& anterior, bool conMarca, bool variante = false) {
+  if (CodigoPostalValido(e->Text(), conMarca && !variante)) {
     anterior = e->Text();
     return true;
   }
   const entrada::CampoEnCurso campo = rotulos::CampoDe(e);
-  rtl::host().Mensaje(entrada::ConCampo(std::string(conMarca ? "un código postal son hasta 5 cifras (o un conjunto de "
-                                                               "datos como -2012), se toma un valor de: "
-                                                             : "un código postal son hasta 5 cifras, se toma un "
-                                                               "valor de: ") +
-                                        (anterior.empty() ? std::string("(vacío)") : anterior)),
+  const char* motivo = variante && !e->Text().empty() && e->Text().front() == '-'
+                           ? "el conjunto de datos climáticos de una variante es el de su edificio base, y se "
+                             "elige en él; un código postal son hasta 5 cifras, se toma un valor de: "
+                       : conMarca ? "un código postal son hasta 5 cifras (o un conjunto de datos como -2012), se toma "
+                                    "un valor de: "
+                                  : "un código postal son hasta 5 cifras, se toma un valor de: ";
+  rtl::host().Mensaje(entrada::ConCampo(motivo + (anterior.empty() ? std::string("(vacío)") : anterior)),
                       "Valor incorrecto", rtl::Botones::Ok);
   e->SetText(anterior);
   return false;
@@ -469,7 +480,7 @@ bool CodigoPostalDejado(TEdit* e, std::string& anterior, bool conMarca) {
 
 void TForm1::EEdifCPExit(TObject*) {
   if (mostrando_) return;
-  CodigoPostalDejado(EEdifCP, cpAlEntrar_, true);
+  CodigoPostalDejado(EEdifCP, cpAlEntrar_, true, LugarDeOtro());
 }
 
 void TForm1::ECertificadorCPExit(TObject*) {
@@ -478,7 +489,7 @@ void TForm1::ECertificadorCPExit(TObject*) {
 }
 
 void TForm1::CBDatabaseChange(TObject*) {
-  if (mostrando_) return;
+  if (mostrando_ || LugarDeOtro()) return;
   if (CBDatabase->Text() == "Oficial" || CBDatabase->ItemIndex() <= 0) {
     PanelAbrir->Show();
     EEdifCP->SetText("");
@@ -495,6 +506,7 @@ void TForm1::CBDatabaseChange(TObject*) {
     PanelAbrir->Hide();
     Label11->SetCaption(CabeceraFicheroClima());
   }
+  LlevarLugarAVariantes();
 }
 
 // A summer whose first month comes after its last is refused with one box;

@@ -253,7 +253,8 @@ void TForm1::ReiniciarProyecto() {
   ReiniciarReferenciasCatastrales();
   DateTimePicker1->SetDate(rtl::Hoy());
   // Nor its zone chosen by hand: the new project's zone is its altitude's.
-  if (CBZonaclimatica->Checked()) {
+  if (Marcado("CBZonaclimatica") || CBZonaclimatica->Checked()) {
+    zonaProyecto_ = false;
     ComoRelleno([this] { CBZonaclimatica->SetChecked(false); });
     ActualizarLocalizacionClima(CBProvinciaxml->Text(), CBCiudadxml->Text(), "NO");
   }
@@ -464,11 +465,20 @@ bool TForm1::BorrarEdificio() {
   std::map<const Edificio*, std::string> slotAntes;
   for (const char* n : kSlots)
     if (const Edificio* e = Gestor->GetEdificio(n)) slotAntes[e] = n;
+  // A building of another origin that becomes "Viejo" brings its own zone
+  // box, which is then the project's (its pressure, shown from it, too).
+  const Edificio* sucesor = Gestor->EsActivo("Viejo") ? Gestor->SucesorDeViejo() : nullptr;
+  const bool cajaDelSucesor = sucesor != nullptr && sucesor->Origen() != 0;
+  const bool cajaMarcada = sucesor != nullptr && sucesor->ZonaModificada();
   for (const char* n : kSlots)
     if (Gestor->EsActivo(n)) {
       Gestor->EliminarEdificio(n);
       break;
     }
+  if (cajaDelSucesor) {
+    zonaProyecto_ = cajaMarcada;
+    if (origenMostrado_ == 0) ComoRelleno([&] { CBZonaclimatica->SetChecked(cajaMarcada); });
+  }
   for (const char* n : kSlots) {
     Edificio* e = Gestor->GetEdificio(n);
     if (e == nullptr) continue;

@@ -49,10 +49,6 @@ void AjustarAlturaRejilla(TStringGrid* g, int maximo) {
   g->SetHeight(filas * (g->DefaultRowHeight() + g->GridLineWidth()));
 }
 
-bool EsMarcaConjunto(const std::string& cp) {
-  return cp == "-1992" || cp == "-2002" || cp == "-2012" || cp == "-2022";
-}
-
 struct EncabezadoCatastro {
   const char* registro;
   const char* c0;
@@ -287,7 +283,7 @@ void TForm1::MostrarDatosGenerales() {
     }
   AjustarRejillaCatastro();
 
-  if (EsMarcaConjunto(d.CodigoPostal))
+  if (!ConjuntoDeDatos(d.CodigoPostal).empty())
     Easnmxml->SetText(NumeroATextoComa(static_cast<float>(l.asnm), 0));
   else
   {
@@ -305,11 +301,9 @@ void TForm1::MostrarDatosGenerales() {
     SeleccionarZonaClimatica(zona);
   }
   ColorearPanelTitulo(ColorPanel);
-  {
-    const int pt = Gestor->activo->GetLocalizacion().Pt;
-    RadioButton2->SetChecked(pt == 101325);
-    RBPresiontotal->SetChecked(pt != 101325);
-  }
+  MostrarPresion();
+  MostrarCajaZona();
+  MostrarLugarDeLaBase();
   {
     const std::string& cp = d.CodigoPostal;
     CBDatabase->SetItemIndex(cp == "-1992" ? 1 : cp == "-2002" ? 2 : cp == "-2012" ? 3 : cp == "-2022" ? 4 : 0);
@@ -325,6 +319,65 @@ void TForm1::MostrarDatosGenerales() {
   }
   ReflejarEditoresCelda();
   RecordarGenerales();
+}
+
+void TForm1::MostrarPresion() {
+  const Edificio* e = Gestor->activo;
+  const Edificio* base = Gestor->OrigenReferencia(e);
+  const int pt = (base != nullptr ? *base : *e).GetLocalizacion().Pt;
+  RadioButton2->SetChecked(pt == 101325);
+  RBPresiontotal->SetChecked(pt != 101325);
+}
+
+bool TForm1::LugarDeOtro() const {
+  const Edificio* e = Gestor ? Gestor->activo : nullptr;
+  const Edificio* base = e ? Gestor->OrigenReferencia(e) : nullptr;
+  return base != nullptr && base != e;
+}
+
+void TForm1::MostrarLugarDeLaBase() {
+  const bool variante = LugarDeOtro();
+  for (TControl* c : std::initializer_list<TControl*>{CBProvinciaxml, CBCiudadxml, Easnmxml, RadioButton2,
+                                                       RBPresiontotal, CBZonaclimatica, CBDatabase})
+    c->SetEnabled(!variante);
+  // The zone is typed and chosen only while the box is ticked on a base;
+  // otherwise the edit shows it, grey.
+  const bool zonaEditable = !variante && CBZonaclimatica->Checked();
+  EZTxml->SetColor(zonaEditable ? clWhite : clSilver);
+  CBEZT->SetColor(zonaEditable ? clWhite : clSilver);
+  EZTxml->SetReadOnly(!zonaEditable);
+  CBEZT->SetEnabled(zonaEditable);
+  LLugarBase->SetVisible(variante);
+  LLugarBaseClima->SetVisible(variante);
+  const Edificio* base = Gestor->OrigenReferencia(Gestor->activo);
+  // A variant's postal code is its own, unless its base's names a data set
+  // (then the edit holds the base's mark).
+  EEdifCP->SetEnabled(!variante || ConjuntoDeDatos(base->GetDatosGenerales().CodigoPostal).empty());
+  if (!variante) return;
+  std::string nombre = "Base";
+  for (const char* n : {"Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"})
+    if (Gestor->GetEdificio(n) == base) nombre = n;
+  LLugarBase->SetCaption("Variante de «" + nombre + "»: provincia y municipio son los de su edificio base, donde se "
+                         "cambian.");
+  LLugarBaseClima->SetCaption("Variante de «" + nombre +
+                              "»: altitud, presión, zona climática y datos climáticos son los de su edificio base, "
+                              "donde se cambian.");
+}
+
+void TForm1::LlevarLugarAVariantes() {
+  if (Gestor) Gestor->LlevarLugaresAVariantes();
+}
+
+void TForm1::MostrarCajaZona() {
+  const Edificio* e = Gestor->activo;
+  const int origen = e ? e->Origen() : 0;
+  if (origenMostrado_ == 0 && origen != 0) zonaProyecto_ = CBZonaclimatica->Checked();
+  const bool antes = origenMostrado_ != 0;
+  origenMostrado_ = origen;
+  if (origen != 0)
+    CBZonaclimatica->SetChecked(Gestor->OrigenReferencia(e)->ZonaModificada());
+  else if (antes)
+    CBZonaclimatica->SetChecked(zonaProyecto_);
 }
 
 void TForm1::RecordarGenerales() {
@@ -382,6 +435,9 @@ void TForm1::GuardarDatosGenerales() {
     GuardarMemo("MemoDescripcion");
     GuardarMemo("MemoOtrosDatos");
   }
+  // A base's province, municipality or postal code stored: its variants
+  // are where it is.
+  LlevarLugarAVariantes();
 }
 
 void TForm1::MostrarListaEdificios() {
