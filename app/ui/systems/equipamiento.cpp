@@ -778,6 +778,7 @@ void CompletarLoQueElCalculoPide(Instalaciones& i, const Instalaciones& antes, s
   // A store's exchanger, once what asks for it changed.
   const bool otroEsquema = otraClase || i.Distribucion != antes.Distribucion ||
                            i.Distribucion2 != antes.Distribucion2 || i.Alimentacion != antes.Alimentacion ||
+                           i.Alimentacion2 != antes.Alimentacion2 || i.Alimentacion3 != antes.Alimentacion3 ||
                            i.Alimentacion4 != antes.Alimentacion4 || i.Volumen != antes.Volumen;
   if (!otroEsquema) return;
   const instal::EsquemaACS esquema = instal::EsquemaACSDe(clase, i);
