@@ -741,14 +741,16 @@ void CompletarLoQueElCalculoPide(Instalaciones& i, const Instalaciones& antes, s
   const bool frio = instal::ConRefrigeracion(clase.servicio);
   const bool otraClase = i.Seleccion != antes.Seleccion;
 
-  // The curves of its kind, as the window gives a new one, where it has none.
+  // The curves of its kind, as the window gives a new one, where it has none,
+  // once it is given its first power (typing back what it had is refused, so
+  // the proposal never outlives it).
   Instalaciones defecto = i;
   ClaveCatalogoEquipo(defecto);
   const auto copiar = [&](std::initializer_list<float Instalaciones::*> campos) {
     for (float Instalaciones::*c : campos) i.*c = defecto.*c;
   };
   const bool bombaCalor = aireAire || g == E::BCAireAgua || g == E::BCAireAguaCaldera;
-  if (calor && bombaCalor && i.QcalorBC1 > 0 && (i.QcalorBC1 != antes.QcalorBC1 || otraClase)) {
+  if (calor && bombaCalor && i.QcalorBC1 > 0 && (!(antes.QcalorBC1 > 0) || otraClase)) {
     if (Nulos({i.aaQ0, i.aaQ1, i.aaQ2, i.aaQ3, i.aaQ4, i.aaQ5}) &&
         Nulos({i.abQ0, i.abQ1, i.abQ2, i.abQ3, i.abQ4, i.abQ5}))
       copiar({&Instalaciones::aaQ0, &Instalaciones::aaQ1, &Instalaciones::aaQ2, &Instalaciones::aaQ3,
@@ -763,7 +765,7 @@ void CompletarLoQueElCalculoPide(Instalaciones& i, const Instalaciones& antes, s
     if (!(i.WeCalor1 > 0)) i.WeCalor1 = Centesimas(i.QcalorBC1 / 3);
   }
   const bool equipoFrio = aireAire || g == E::BCAireAgua || g == E::EnfriadoraAguaAire;
-  if (frio && equipoFrio && i.QFrioTot1 > 0 && (i.QFrioTot1 != antes.QFrioTot1 || otraClase)) {
+  if (frio && equipoFrio && i.QFrioTot1 > 0 && (!(antes.QFrioTot1 > 0) || otraClase)) {
     if (Nulos({i.aR0, i.aR1, i.aR2, i.aR3, i.aR4, i.aR5}))
       copiar({&Instalaciones::aR0, &Instalaciones::aR1, &Instalaciones::aR2, &Instalaciones::aR3,
               &Instalaciones::aR4, &Instalaciones::aR5, &Instalaciones::eR0, &Instalaciones::eR1,
@@ -779,7 +781,7 @@ void CompletarLoQueElCalculoPide(Instalaciones& i, const Instalaciones& antes, s
   const bool otroEsquema = otraClase || i.Distribucion != antes.Distribucion ||
                            i.Distribucion2 != antes.Distribucion2 || i.Alimentacion != antes.Alimentacion ||
                            i.Alimentacion2 != antes.Alimentacion2 || i.Alimentacion3 != antes.Alimentacion3 ||
-                           i.Alimentacion4 != antes.Alimentacion4 || i.Volumen != antes.Volumen;
+                           i.Alimentacion4 != antes.Alimentacion4;
   if (!otroEsquema) return;
   const instal::EsquemaACS esquema = instal::EsquemaACSDe(clase, i);
   const bool acs = clase.servicio == instal::Servicio::ACS;
