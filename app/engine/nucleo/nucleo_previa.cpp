@@ -320,10 +320,12 @@ void Anadir(std::vector<Rechazo>& r, const std::vector<Problema>& problemas) {
 void AnadirInstalaciones(std::vector<Rechazo>& r, const std::vector<Problema>& problemas,
                          std::vector<Rechazo> instalaciones) {
   for (Rechazo& x : instalaciones) {
+    // A kind, distribution or feed that no number mends is named beside them.
     bool nombrada = false;
     for (const Problema& p : problemas)
-      nombrada = nombrada || (p.fueraDeRango && !x.sistema.empty() && p.edificio == x.edificio &&
-                              p.sistema == x.sistema && p.instalacion == x.instalacion);
+      if (x.campo != instal::kCampoEsquema)
+        nombrada = nombrada || (p.fueraDeRango && !x.sistema.empty() && p.edificio == x.edificio &&
+                                p.sistema == x.sistema && p.instalacion == x.instalacion);
     if (!nombrada) r.push_back(std::move(x));
   }
 }

@@ -97,9 +97,8 @@ class LoQueLaVentanaTomaElCalculoToma : public PruebaRecorrido {
   // was taken: the project check's word for what the building still lacks
   // (no floors, no habitable floor) after a 0, the "none" of a field; the
   // coherence of emitters and ventilation, which the systems window says
-  // itself with its sign; and the systems window's own installation rules
-  // (a heat pump's curves, a store's coil, a service's hot-water scheme),
-  // which it keeps apart and this walk leaves to them, listed in `dejados`.
+  // itself with its sign; and a heat pump's electric input, listed in
+  // `dejados`.
   std::vector<std::string> Refusados(const Hallazgos& antes, ui::TControl* c, const std::string& texto) {
     std::vector<std::string> v;
     const auto empieza = [](const std::string& t, const char* p) { return t.rfind(p, 0) == 0; };
@@ -109,10 +108,7 @@ class LoQueLaVentanaTomaElCalculoToma : public PruebaRecorrido {
       if (cero && empieza(campo, "Certificación · Falta")) continue;
       if (motivo == "La definición de equipos debe ser coherente con el sistema de ventilación definido.")
         if (auto* equipos = dynamic_cast<TTEquipos*>(c->Form()); equipos && equipos->PCongruente->Visible()) continue;
-      if (motivo.find("las curvas de capacidad") != std::string::npos ||
-          motivo.find("el área del serpentín") != std::string::npos ||
-          motivo.find("no tiene cálculo de ACS") != std::string::npos ||
-          motivo.find("daría calor sin consumo") != std::string::npos) {
+      if (motivo.find("daría calor sin consumo") != std::string::npos) {
         dejados.insert(campo + ": " + motivo);
         continue;
       }

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "app/engine/instalaciones/instalaciones_clases.h"
 #include "app/engine/resultados/demanda_acs.h"
+#include "app/entry/rutinas/basicas/validacion_claves.h"
 #include "app/project/catalogo_equipos.h"
 #include "app/ui/systems/bombas.h"
 
@@ -716,6 +718,83 @@ std::vector<std::string> CrearEquipos(Instalaciones& ins, std::string_view modo,
     SeguirBombas(ins, *antes, sv, potencias, potencias);
   ClaveCatalogoEquipo(ins);
   return mensajes;
+}
+
+namespace {
+
+bool Nulos(std::initializer_list<float> v) {
+  return std::all_of(v.begin(), v.end(), [](float x) { return !(x != 0.0f); });
+}
+
+// A proposal as an edit of two decimals writes it, never below 0,01.
+float Centesimas(float v) { return std::max(0.01f, std::round(v * 100.0f) / 100.0f); }
+
+}  // namespace
+
+void CompletarLoQueElCalculoPide(Instalaciones& i, const Instalaciones& antes, std::string_view servicio) {
+  using E = instal::Equipo;
+  const instal::ClaseInstalacion clase = instal::ClaseDe(servicio, i);
+  const E g = clase.equipo;
+  const bool aireAire = g == E::EquipoVentana || g == E::EquipoSplit || g == E::EquipoConductos ||
+                        g == E::EquipoMultiSplit || g == E::CaudalRefrigeranteVariable || g == E::Rooftop;
+  const bool calor = instal::ConACS(clase.servicio) || instal::ConCalefaccion(clase.servicio);
+  const bool frio = instal::ConRefrigeracion(clase.servicio);
+  const bool otraClase = i.Seleccion != antes.Seleccion;
+
+  // The curves of its kind, as the window gives a new one, where it has none,
+  // once it is given its first power (typing back what it had is refused, so
+  // the proposal never outlives it).
+  Instalaciones defecto = i;
+  ClaveCatalogoEquipo(defecto);
+  const auto copiar = [&](std::initializer_list<float Instalaciones::*> campos) {
+    for (float Instalaciones::*c : campos) i.*c = defecto.*c;
+  };
+  const bool bombaCalor = aireAire || g == E::BCAireAgua || g == E::BCAireAguaCaldera;
+  if (calor && bombaCalor && i.QcalorBC1 > 0 && (!(antes.QcalorBC1 > 0) || otraClase)) {
+    if (Nulos({i.aaQ0, i.aaQ1, i.aaQ2, i.aaQ3, i.aaQ4, i.aaQ5}) &&
+        Nulos({i.abQ0, i.abQ1, i.abQ2, i.abQ3, i.abQ4, i.abQ5}))
+      copiar({&Instalaciones::aaQ0, &Instalaciones::aaQ1, &Instalaciones::aaQ2, &Instalaciones::aaQ3,
+              &Instalaciones::aaQ4, &Instalaciones::aaQ5, &Instalaciones::abQ0, &Instalaciones::abQ1,
+              &Instalaciones::abQ2, &Instalaciones::abQ3, &Instalaciones::abQ4, &Instalaciones::abQ5,
+              &Instalaciones::baQ0, &Instalaciones::baQ1, &Instalaciones::baQ2, &Instalaciones::baQ3,
+              &Instalaciones::baQ4, &Instalaciones::baQ5, &Instalaciones::bbQ0, &Instalaciones::bbQ1,
+              &Instalaciones::bbQ2, &Instalaciones::bbQ3, &Instalaciones::bbQ4, &Instalaciones::bbQ5,
+              &Instalaciones::cQ0, &Instalaciones::cQ1, &Instalaciones::cQ2, &Instalaciones::cQ3,
+              &Instalaciones::TeCambio});
+    // Its electric input at the COP of 3 a new heat pump gets.
+    if (!(i.WeCalor1 > 0)) i.WeCalor1 = Centesimas(i.QcalorBC1 / 3);
+  }
+  const bool equipoFrio = aireAire || g == E::BCAireAgua || g == E::EnfriadoraAguaAire;
+  if (frio && equipoFrio && i.QFrioTot1 > 0 && (!(antes.QFrioTot1 > 0) || otraClase)) {
+    if (Nulos({i.aR0, i.aR1, i.aR2, i.aR3, i.aR4, i.aR5}))
+      copiar({&Instalaciones::aR0, &Instalaciones::aR1, &Instalaciones::aR2, &Instalaciones::aR3,
+              &Instalaciones::aR4, &Instalaciones::aR5, &Instalaciones::eR0, &Instalaciones::eR1,
+              &Instalaciones::eR2, &Instalaciones::eR3, &Instalaciones::eR4, &Instalaciones::eR5,
+              &Instalaciones::eR6, &Instalaciones::bR0, &Instalaciones::bR1, &Instalaciones::bR2,
+              &Instalaciones::bR3, &Instalaciones::bR4, &Instalaciones::bR5, &Instalaciones::cR0,
+              &Instalaciones::cR1, &Instalaciones::cR2, &Instalaciones::cR3});
+    // The 0,4 kW a kW of cold a new unit consumes.
+    if (!(i.WeFrio1 > 0)) i.WeFrio1 = Centesimas(0.4f * i.QFrioTot1);
+  }
+
+  // A store's exchanger, once what asks for it changed.
+  const bool otroEsquema = otraClase || i.Distribucion != antes.Distribucion ||
+                           i.Distribucion2 != antes.Distribucion2 || i.Alimentacion != antes.Alimentacion ||
+                           i.Alimentacion2 != antes.Alimentacion2 || i.Alimentacion3 != antes.Alimentacion3 ||
+                           i.Alimentacion4 != antes.Alimentacion4;
+  if (!otroEsquema) return;
+  const instal::EsquemaACS esquema = instal::EsquemaACSDe(clase, i);
+  const bool acs = clase.servicio == instal::Servicio::ACS;
+  const bool electrico = g == E::TermoElectrico || g == E::InteracumuladorElectrico;
+  const std::string& d = esquema.distribucion;
+  if (esquema.deposito && !electrico) {
+    if ((d == "Interacumu+lado_generador" || (!acs && d == "Interacumulador")) && !(i.AintermbD > 0))
+      i.AintermbD = AreaIntercambiador(i.Volumen);
+    if ((d == "Intercamb+Depósito" || (!acs && d == "Depósito")) && !(i.EfiIntercamb > 0))
+      if (const basicas::ClaveValidacion* k = basicas::BuscarClave("EfiIntercamb")) i.EfiIntercamb = k->sustituto;
+  }
+  if (acs && g == E::InteracumuladorElectrico && esquema.solar && !(i.AintermbD2 > 0))
+    i.AintermbD2 = AreaIntercambiador(i.Volumen);
 }
 
 }  // namespace equipos

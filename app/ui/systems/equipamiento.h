@@ -54,6 +54,14 @@ float UADeposito(float volumen, float esbeltez);
 // change that asks for it lets the pumps follow (SeguirBombas), so a typed
 // flow stays. Returns the messages a refill raises (hot-water minimums), in
 // order.
+// What the run needs of an installation that a figure just typed or a
+// choice just made asks for, given the window's proposal where it is still
+// 0 (`antes` is the installation before the change): a heat pump's or an
+// air unit's capacity curves and electric input once it is given its first
+// power; a store's coil area or exchanger efficiency once a distribution, a
+// feed or a kind asks for them. What the certifier typed is kept.
+void CompletarLoQueElCalculoPide(Instalaciones& instalacion, const Instalaciones& antes, std::string_view servicio);
+
 std::vector<std::string> CrearEquipos(Instalaciones& instalacion, std::string_view modo,
                                       const EntradasEquipos& entradas, float potenciaCalefaccion,
                                       float potenciaRefrigeracion, const std::string& tipoPanel,

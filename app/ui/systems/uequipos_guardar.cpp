@@ -16,6 +16,7 @@
 #include "app/model/edificio.h"
 #include "app/ui/main/rotulos.h"
 #include "app/ui/systems/bombas.h"
+#include "app/ui/systems/equipamiento.h"
 #include "app/ui/systems/guardado.h"
 #include "app/ui/systems/uequipos.h"
 #include "platform/rtl/host.h"
@@ -194,6 +195,15 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
     }
   }
   seguir(*ins);
+  {
+    // What the run needs that the change asked for, shown as it is proposed.
+    const Instalaciones tecleada = *ins;
+    equipos::CompletarLoQueElCalculoPide(*ins, antes, servicio);
+    if (!(*ins == tecleada)) {
+      Relleno relleno(*this);
+      MostrarInstalacion(*ins, servicio);
+    }
+  }
   if (ambito == "Todo") GuardarTablaBombas(*ins, false);
   if (!(*ins == antes) && !campos::SoloDescriptivos(antes, *ins)) Activo().InvalidarResultados();
 }

@@ -7,6 +7,7 @@
 #include "app/model/campos.h"
 #include "app/model/edificio.h"
 #include "app/project/catalogo_equipos.h"
+#include "app/ui/systems/equipamiento.h"
 #include "app/ui/systems/opciones.h"
 #include "app/ui/systems/reglas.h"
 #include "app/ui/systems/uequipos.h"
@@ -55,6 +56,7 @@ void TTEquipos::GuardarOpcionSistema(const std::string& nombre) {
       CrearEquiposSistema(*ins, "Rellenar", &antes);
       RellenarSolarTermicaDefecto();
     }
+    equipos::CompletarLoQueElCalculoPide(*ins, antes, servicio);
     MostrarInstalacion(*ins, servicio);
     if (!(*ins == antes) && !campos::SoloDescriptivos(antes, *ins)) Activo().InvalidarResultados();
   }

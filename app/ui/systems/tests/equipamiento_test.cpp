@@ -9,9 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "app/engine/instalaciones/instalaciones_ofertas.h"
+#include "app/engine/instalaciones/instalaciones_rendimiento.h"
+#include "app/engine/nucleo/nucleo_previa.h"
+#include "app/model/sistema_residencial.h"
 #include "app/project/catalogo_equipos.h"
 #include "app/project/escritor/escritor.h"
 #include "app/ui/systems/equipamiento.h"
+#include "app/ui/systems/reglas.h"
 
 namespace equipos {
 namespace {
@@ -453,6 +458,166 @@ TEST(CrearEquiposSistemaReglas, EntradasDelEdificio) {
   EXPECT_EQ(x.viviendasBloque, 12);
   EXPECT_EQ(x.perfilUso, 1);
   EXPECT_EQ(x.area, 321);
+}
+
+// What the run asks of an installation that a power typed or a scheme
+// picked calls for, filled by the window where a file left it at 0: every
+// kind the window offers for every service and typology, its power typed at
+// the edges of its box (0,01 and 99999 kW), and every hot-water scheme the
+// panels offer picked, with no curves, no electric input, no coil area and
+// no exchanger efficiency; the checks before a run name none of them.
+// Figures the certifier typed are kept.
+namespace completar {
+
+Instalaciones SinLoQuePide(const std::string& seleccion, const std::string& tipologia) {
+  Instalaciones i;
+  i.Seleccion = i.SeleccionLeida = seleccion;
+  i.TipoInstalacionesG = tipologia;
+  i.NEquipos = 1;
+  i.Volumen = 200;
+  i.TaltaD = 60;
+  i.TbajaD = 45;
+  i.QFrioSen1 = 1;
+  return i;
+}
+
+// What the checks before a run say of the one installation, by field.
+std::vector<std::string> Nombrados(const std::string& servicio, const Instalaciones& i) {
+  Edificio e;
+  auto* s = new SistemaResidencial("Sistema", 100, 100, 100, servicio);
+  s->AnadirInstalaciones(i);
+  e.AnadirSistemaResidencial(s);
+  std::vector<std::string> v;
+  for (const motor::Rechazo& r : instal::RechazosInstalaciones(e)) v.push_back(r.campo + ": " + r.motivo);
+  for (const motor::Problema& p : motor::ServiciosSinCubrir(e, "Edificio", 0)) v.push_back(p.campo + ": " + p.motivo);
+  return v;
+}
+
+const std::vector<std::string> kPedidos = {"Curvas de capacidad de calor", "Curva de capacidad de frío",
+                                           "Pot. eléctrica (kW)", "Refrigeración: Consumida (kW)",
+                                           "Área intercamb (m2)", "Área intercamb.solar (m2)",
+                                           "Eficiencia intercambiador (%)"};
+
+std::vector<std::string> Pedidos(const std::string& servicio, const Instalaciones& i) {
+  std::vector<std::string> v;
+  for (const std::string& n : Nombrados(servicio, i))
+    for (const std::string& p : kPedidos)
+      if (n.rfind(p + ":", 0) == 0) v.push_back(n);
+  return v;
+}
+
+}  // namespace completar
+
+TEST(CompletarLoQueElCalculoPide, LaPotenciaTecleadaDaCurvasYConsumoALaBombaDeCalor) {
+  using completar::Pedidos;
+  int probados = 0;
+  for (int k = 0; k <= 4; ++k) {
+    const std::string servicio = TextoServicio(k);
+    for (const char* tipologia : {"Centralizada/Bloque", "Individual/Vivienda"})
+      for (int uso : {1, 3})
+        for (const std::string& tipo : ListarGeneradores(tipologia, servicio, uso))
+          for (float tecleada : {0.01f, 99999.0f}) {
+            const Instalaciones antes = completar::SinLoQuePide(tipo, tipologia);
+            // Both powers typed: the one of heat and the one of cold.
+            Instalaciones i = antes;
+            i.QcalorBC1 = i.QFrioTot1 = tecleada;
+            CompletarLoQueElCalculoPide(i, antes, servicio);
+            ++probados;
+            EXPECT_EQ(Pedidos(servicio, i), std::vector<std::string>{})
+                << servicio << " · " << tipologia << " · " << tipo << " a " << tecleada << " kW";
+            // What was typed stays.
+            EXPECT_EQ(i.QcalorBC1, tecleada);
+            EXPECT_EQ(i.QFrioTot1, tecleada);
+          }
+  }
+  EXPECT_GT(probados, 40);
+
+  // A heat pump's electric input at a COP of 3, in hundredths, 0,01 at least;
+  // one typed, and curves of its own, are kept.
+  const Instalaciones antes = completar::SinLoQuePide("1 BC aire-agua", "Individual/Vivienda");
+  Instalaciones i = antes;
+  i.QcalorBC1 = 10;
+  CompletarLoQueElCalculoPide(i, antes, "Calefaccion");
+  EXPECT_FLOAT_EQ(i.WeCalor1, 3.33f);
+  Instalaciones catalogo = antes;
+  ClaveCatalogoEquipo(catalogo);
+  EXPECT_EQ(i.aaQ0, catalogo.aaQ0);
+  EXPECT_EQ(i.baQ0, catalogo.baQ0);
+  i = antes;
+  i.QcalorBC1 = 0.01f;
+  CompletarLoQueElCalculoPide(i, antes, "Calefaccion");
+  EXPECT_FLOAT_EQ(i.WeCalor1, 0.01f);
+  i = antes;
+  i.WeCalor1 = 2;
+  i.aaQ3 = 0.5f;
+  i.QcalorBC1 = 10;
+  CompletarLoQueElCalculoPide(i, antes, "Calefaccion");
+  EXPECT_EQ(i.WeCalor1, 2.0f);
+  EXPECT_EQ(i.aaQ3, 0.5f);
+  EXPECT_EQ(i.aaQ0, 0.0f);
+  // Nothing typed, nothing filled: a file's installation is left as it is
+  // (the check names it).
+  i = antes;
+  CompletarLoQueElCalculoPide(i, antes, "Calefaccion");
+  EXPECT_TRUE(i == antes);
+}
+
+TEST(CompletarLoQueElCalculoPide, ElEsquemaElegidoDaSerpentinYEficienciaAlDeposito) {
+  using completar::Pedidos;
+  struct Panel {
+    const char* servicio;
+    std::vector<instal::EsquemaPanelACS> (*esquemas)(const std::string&, int);
+  };
+  const auto campo = [](const std::string& caja) -> std::string Instalaciones::* {
+    if (caja == "RBTipoDistriACS" || caja == "RBTipoDistriMixto") return &Instalaciones::Distribucion;
+    if (caja == "RBTipoDistriACS2") return &Instalaciones::Distribucion2;
+    if (caja == "RGAlimentacion" || caja == "RGAlimentacionMixto") return &Instalaciones::Alimentacion;
+    if (caja == "RGAlimentacion2") return &Instalaciones::Alimentacion2;
+    if (caja == "RGAlimentacion3") return &Instalaciones::Alimentacion3;
+    if (caja == "RGAlimentacion4") return &Instalaciones::Alimentacion4;
+    return nullptr;
+  };
+  int probados = 0;
+  bool serpentin = false;
+  for (const Panel& p : {Panel{"ACS", &instal::EsquemasPanelACS}, Panel{"ACS+Calefaccion", &instal::EsquemasPanelMixto}})
+    for (const char* tipologia : {"Centralizada/Bloque", "Individual/Vivienda"})
+      for (const instal::EsquemaPanelACS& e : p.esquemas(tipologia, 1)) {
+        const Instalaciones antes = completar::SinLoQuePide(e.seleccion, tipologia);
+        Instalaciones i = antes;
+        // The generator as the window makes it: curves and electric input.
+        ClaveCatalogoEquipo(i);
+        i.QcalorBC1 = i.QcalorCaldera1 = i.QcalorCaldera2 = 10;
+        i.WeCalor1 = 3;
+        i.QApoyoEquipo = i.QApoyoTermo = 2;
+        i.SCOP = 2.65f;
+        Instalaciones elegida = i;
+        if (auto c = campo(e.cajaDistribucion)) elegida.*c = e.distribucion;
+        if (auto c = campo(e.cajaAlimentacion)) elegida.*c = e.alimentacion;
+        CompletarLoQueElCalculoPide(elegida, i, p.servicio);
+        ++probados;
+        serpentin = serpentin || elegida.AintermbD > 0;
+        EXPECT_EQ(Pedidos(p.servicio, elegida), std::vector<std::string>{})
+            << p.servicio << " · " << tipologia << " · " << e.seleccion << " · " << e.distribucion << " · "
+            << e.alimentacion;
+      }
+  EXPECT_GT(probados, 20);
+  EXPECT_TRUE(serpentin);
+
+  // «Interacumulador» picked for a store of 200 litres: the coil the window
+  // proposes for it (-0,0051 × 2² + 0,3569 × 2 + 0,2701 = 0,9635 m2); a coil
+  // typed stays.
+  Instalaciones antes = completar::SinLoQuePide("1 Caldera", "Centralizada/Bloque");
+  antes.Distribucion = "Depósito";
+  antes.Alimentacion = "Alimentación agua red";
+  Instalaciones i = antes;
+  i.Distribucion = "Interacumulador";
+  CompletarLoQueElCalculoPide(i, antes, "ACS+Calefaccion");
+  EXPECT_NEAR(i.AintermbD, 0.9635f, 1e-4f);
+  antes.AintermbD = 1.5f;
+  i = antes;
+  i.Distribucion = "Interacumulador";
+  CompletarLoQueElCalculoPide(i, antes, "ACS+Calefaccion");
+  EXPECT_EQ(i.AintermbD, 1.5f);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/ui/systems/bombas.h"
 #include "app/ui/systems/campos.h"
+#include "app/ui/systems/equipamiento.h"
 #include "app/ui/systems/guardado.h"
 #include "app/ui/systems/tests/instalaciones_distintas.h"
 #include "app/ui/systems/tests/ventana_equipos.h"
@@ -234,6 +235,12 @@ TEST_F(GuardarSistema, LoLeidoSinEditarNoSeRedondea) {
       esperada.EControlTe = 5;
     else
       esperada.QcalorBC1 = 5;
+    // The heat pump read without power gets with its first the curves of
+    // its kind and the electric input of a COP of 3 (5 / 3 kW).
+    equipos::CompletarLoQueElCalculoPide(esperada, antes, c.servicio);
+    if (!(antes.QcalorBC1 > 0)) {
+      EXPECT_FLOAT_EQ(Guardada().WeCalor1, 1.67f) << c.servicio;
+    }
     EXPECT_EQ(CamposDistintos(Guardada(), esperada), S{}) << c.servicio;
     for (const auto& [control, texto] : c.mostrado) EXPECT_EQ(v.Buscar<ui::TEdit>(control)->Text(), texto);
     ventana.reset();
