@@ -224,7 +224,8 @@ inline void AnadirSistemasDeCadaServicio(Edificio& e, bool detalles) {
       i.Emisor = "Fancoil";
       i.Retorno = "Con retorno";
     }
-    auto* s = new SistemaResidencial(std::string("Sistema ") + x.seleccion, 100, 100, 100, x.servicio);
+    // Each system its own name: the checks tell systems apart by it.
+    auto* s = new SistemaResidencial(std::string(x.servicio) + " " + x.seleccion, 100, 100, 100, x.servicio);
     s->AnadirInstalaciones(i);
     e.AnadirSistemaResidencial(s);
   }

@@ -97,8 +97,7 @@ class LoQueLaVentanaTomaElCalculoToma : public PruebaRecorrido {
   // was taken: the project check's word for what the building still lacks
   // (no floors, no habitable floor) after a 0, the "none" of a field; the
   // coherence of emitters and ventilation, which the systems window says
-  // itself with its sign; and a heat pump's electric input, listed in
-  // `dejados`.
+  // itself with its sign.
   std::vector<std::string> Refusados(const Hallazgos& antes, ui::TControl* c, const std::string& texto) {
     std::vector<std::string> v;
     const auto empieza = [](const std::string& t, const char* p) { return t.rfind(p, 0) == 0; };
@@ -108,10 +107,6 @@ class LoQueLaVentanaTomaElCalculoToma : public PruebaRecorrido {
       if (cero && empieza(campo, "Certificación · Falta")) continue;
       if (motivo == "La definición de equipos debe ser coherente con el sistema de ventilación definido.")
         if (auto* equipos = dynamic_cast<TTEquipos*>(c->Form()); equipos && equipos->PCongruente->Visible()) continue;
-      if (motivo.find("daría calor sin consumo") != std::string::npos) {
-        dejados.insert(campo + ": " + motivo);
-        continue;
-      }
       v.push_back(campo + ": " + motivo);
     }
     return v;
@@ -362,7 +357,6 @@ class LoQueLaVentanaTomaElCalculoToma : public PruebaRecorrido {
   std::vector<std::string> fallos;
   std::vector<std::string> avisos;  // the words of the last entry typed
   std::set<std::string> probados, probadas;  // the edits and lists walked
-  std::set<std::string> dejados;             // the systems window's own rules, left to it
   bool quedarse = true, listasTambien = true;
   int ediciones = 0, tomados = 0, tomadosConAviso = 0, quedados = 0;
   int listas = 0, elegidos = 0, tecleadas = 0;
@@ -415,7 +409,6 @@ TEST_F(LoQueLaVentanaTomaElCalculoToma, CadaEdicionEnLosBordesQueDiceSuCaja) {
     EXPECT_TRUE(std::any_of(probadas.begin(), probadas.end(),
                             [&](const std::string& n) { return n.find(parte) != std::string::npos; }))
         << parte << ::testing::PrintToString(probadas);
-  for (const std::string& d : dejados) std::cout << "Regla de los equipos que se deja: " << d << "\n";
   std::cout << "Bordes: " << ediciones << " ediciones, " << tomados << " valores tomados (" << tomadosConAviso
             << " con aviso), " << quedados << " máximos guardados; " << listas << " listas, " << elegidos
             << " elementos elegidos, " << tecleadas << " textos tecleados\n";
