@@ -1,6 +1,7 @@
 #include "app/model/sistema_residencial.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "app/model/edificio.h"
@@ -110,3 +111,18 @@ void SeguirSueloHabitable(Edificio& e, float sueloAnterior) {
     if (igual(sis.GetSupRefrigeracion())) sis.SetSupRefrigeracion(suelo);
   }
 }
+
+namespace {
+bool TodosCero(std::initializer_list<float> v) {
+  for (float x : v)
+    if (x != 0.0f) return false;
+  return true;
+}
+}  // namespace
+
+bool SinCurvasDeCalor(const Instalaciones& i) {
+  return TodosCero({i.aaQ0, i.aaQ1, i.aaQ2, i.aaQ3, i.aaQ4, i.aaQ5}) &&
+         TodosCero({i.abQ0, i.abQ1, i.abQ2, i.abQ3, i.abQ4, i.abQ5});
+}
+
+bool SinCurvaDeFrio(const Instalaciones& i) { return TodosCero({i.aR0, i.aR1, i.aR2, i.aR3, i.aR4, i.aR5}); }

@@ -133,6 +133,12 @@ struct Instalaciones {
   bool operator==(const Instalaciones&) const = default;
 };
 
+// Whether a heat pump's heat capacity curves (full and part load) are all 0,
+// and whether a cold unit's capacity curve is: none given, so the unit would
+// give no heat or cold.
+bool SinCurvasDeCalor(const Instalaciones& i);
+bool SinCurvaDeFrio(const Instalaciones& i);
+
 class SistemaResidencial {
  public:
   SistemaResidencial(std::string nombre, float supACS, float supCalefaccion, float supRefrigeracion,

@@ -79,12 +79,6 @@ std::string SinPotencia(const char* que, float valor) {
   return dado + (valor < 0.0f ? " es menor que 0" : " es 0");
 }
 
-bool Nulos(std::initializer_list<float> v) {
-  for (float x : v)
-    if (x != 0.0f) return false;
-  return true;
-}
-
 bool EsReferencia(const std::string& nombre) { return nombre == "Referencia"; }
 
 // The slot name as the building lists show it.
@@ -258,8 +252,7 @@ std::vector<Problema> ServiciosSinCubrir(const Edificio& e, const std::string& n
         if (!Positivo(i->QcalorBC1))
           anadir("Potencia de calor de la bomba de calor",
                  SinPotencia("la potencia de calor", i->QcalorBC1) + ": no cubre la demanda de calor");
-        else if (Nulos({i->aaQ0, i->aaQ1, i->aaQ2, i->aaQ3, i->aaQ4, i->aaQ5}) &&
-                 Nulos({i->abQ0, i->abQ1, i->abQ2, i->abQ3, i->abQ4, i->abQ5}))
+        else if (SinCurvasDeCalor(*i))
           anadir("Curvas de capacidad de calor",
                  "las curvas de capacidad de calor de la bomba de calor dan 0: no cubre la demanda de calor");
       }
@@ -267,7 +260,7 @@ std::vector<Problema> ServiciosSinCubrir(const Edificio& e, const std::string& n
         if (!Positivo(i->QFrioTot1))
           anadir("Potencia de frío total",
                  SinPotencia("la potencia de frío", i->QFrioTot1) + ": no cubre la demanda de frío");
-        else if (Nulos({i->aR0, i->aR1, i->aR2, i->aR3, i->aR4, i->aR5}))
+        else if (SinCurvaDeFrio(*i))
           anadir("Curva de capacidad de frío", "la curva de capacidad de frío da 0: no cubre la demanda de frío");
       }
     }

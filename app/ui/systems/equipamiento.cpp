@@ -722,10 +722,6 @@ std::vector<std::string> CrearEquipos(Instalaciones& ins, std::string_view modo,
 
 namespace {
 
-bool Nulos(std::initializer_list<float> v) {
-  return std::all_of(v.begin(), v.end(), [](float x) { return !(x != 0.0f); });
-}
-
 // A proposal as an edit of two decimals writes it, never below 0,01.
 float Centesimas(float v) { return std::max(0.01f, std::round(v * 100.0f) / 100.0f); }
 
@@ -751,8 +747,7 @@ void CompletarLoQueElCalculoPide(Instalaciones& i, const Instalaciones& antes, s
   };
   const bool bombaCalor = aireAire || g == E::BCAireAgua || g == E::BCAireAguaCaldera;
   if (calor && bombaCalor && i.QcalorBC1 > 0 && (!(antes.QcalorBC1 > 0) || otraClase)) {
-    if (Nulos({i.aaQ0, i.aaQ1, i.aaQ2, i.aaQ3, i.aaQ4, i.aaQ5}) &&
-        Nulos({i.abQ0, i.abQ1, i.abQ2, i.abQ3, i.abQ4, i.abQ5}))
+    if (SinCurvasDeCalor(i))
       copiar({&Instalaciones::aaQ0, &Instalaciones::aaQ1, &Instalaciones::aaQ2, &Instalaciones::aaQ3,
               &Instalaciones::aaQ4, &Instalaciones::aaQ5, &Instalaciones::abQ0, &Instalaciones::abQ1,
               &Instalaciones::abQ2, &Instalaciones::abQ3, &Instalaciones::abQ4, &Instalaciones::abQ5,
@@ -766,7 +761,7 @@ void CompletarLoQueElCalculoPide(Instalaciones& i, const Instalaciones& antes, s
   }
   const bool equipoFrio = aireAire || g == E::BCAireAgua || g == E::EnfriadoraAguaAire;
   if (frio && equipoFrio && i.QFrioTot1 > 0 && (!(antes.QFrioTot1 > 0) || otraClase)) {
-    if (Nulos({i.aR0, i.aR1, i.aR2, i.aR3, i.aR4, i.aR5}))
+    if (SinCurvaDeFrio(i))
       copiar({&Instalaciones::aR0, &Instalaciones::aR1, &Instalaciones::aR2, &Instalaciones::aR3,
               &Instalaciones::aR4, &Instalaciones::aR5, &Instalaciones::eR0, &Instalaciones::eR1,
               &Instalaciones::eR2, &Instalaciones::eR3, &Instalaciones::eR4, &Instalaciones::eR5,
