@@ -200,7 +200,8 @@ void EscribirTablas(PaseEscritura& p) {
       if (const RenovablesSistema* e = energias(i)) {
         bioCal += std::max(e->cal1, 0.0f) + std::max(e->cal2, 0.0f);
         bioACS += std::max(e->acs1, 0.0f) + std::max(e->acs2, 0.0f);
-        if (e->cal1 < 0.0f || e->acs1 < 0.0f) ambCal -= std::min(e->cal1, 0.0f), ambACS -= std::min(e->acs1, 0.0f);
+        ambCal += e->ambienteCal;
+        ambACS += e->ambienteACS;
       }
     // Biomass boilers, generator 1 then generator 2 of each system.
     if (acs.bio + cal.bio > 0.0f)
@@ -218,17 +219,19 @@ void EscribirTablas(PaseEscritura& p) {
         if (e->cal1 > 0.0f || e->acs1 > 0.0f) caldera(e->cal1, e->acs1, r.QcalorCaldera1);
         if (e->cal2 > 0.0f || e->acs2 > 0.0f) caldera(e->cal2, e->acs2, r.QcalorCaldera2);
       }
-    // The ambient energy of heat pumps: heating capacity plus electric power.
+    // The ambient energy of every generator the run booked some to (heat
+    // pumps, and seasonal units above 1 whatever their fuel): heating
+    // capacity plus electric power.
     if (acs.ambiente + cal.ambiente > 0.0f)
       for (int i = 0; i < n; ++i) {
         const RenovablesSistema* e = energias(i);
-        if (e == nullptr || !(e->cal1 < 0.0f || e->acs1 < 0.0f)) continue;
+        if (e == nullptr || !(e->ambienteCal > 0.0f || e->ambienteACS > 0.0f)) continue;
         const Instalaciones& r = *instalacion(i);
         const auto N = static_cast<float>(r.NEquipos);
         EscribirSistemaTermico(termica,
                                {"Bomba calor. Medio ambiente", "Eambiente", TextoFijo((r.QcalorBC1 + r.WeCalor1) * N, 5, 0),
-                                Reparto(cal.ambiente, -std::min(e->cal1, 0.0f), ambCal),
-                                Reparto(acs.ambiente, -std::min(e->acs1, 0.0f), ambACS)},
+                                Reparto(cal.ambiente, e->ambienteCal, ambCal),
+                                Reparto(acs.ambiente, e->ambienteACS, ambACS)},
                                cal, acs, demandaACS);
       }
   }

@@ -4,8 +4,9 @@
 // from the building's demands per m2 as its demand table shows them. Leaves
 // in the record's own form: attribute `name`, two places, decimal comma.
 //
-// The renewable energies the seasonal results imply are kept by the pass
-// (for the base building's tables), never stored in the model.
+// The renewable energies of the system's generators are kept by the pass
+// (for the base building's tables), never stored in the model: the biomass
+// its boilers burnt, and the ambient heat the run booked for it.
 
 #include <cmath>
 #include <string>
@@ -114,11 +115,9 @@ void AguaCaliente(XMLNode registro, Instalaciones& i, RenovablesSistema& ren) {
     if (EsBiomasa(i.TipoGenerador1)) ren.acs1 = P1;
   } else if (Es(sel, {"1 BC aire-agua dedicada", "1 BC aire-agua"})) {
     BombaCalor1(a, P1, C1);
-    ren.acs1 = C1 - P1;
   } else if (sel == "1 BC aire-agua + 1 Caldera") {
     BombaCalor1(a, P1, C1);
     Caldera2(a, P2, C2);
-    ren.acs1 = C1 - P1;
     if (EsBiomasa(i.TipoGenerador2)) ren.acs2 = P2;
   } else if (Es(sel, {"1 Termo electrico", "1 Interacumulador electrico"})) {
     Caldera1(a, P1, C1);
@@ -138,14 +137,11 @@ void CalefaccionEstacional(Generadores& c, const Instalaciones& i, const Demanda
   c.scop1 = i.RendCalorEst;
   c.producido1 = d.calefaccion;
   c.consumido1 = PorRendimiento(c.producido1, i.RendCalorEst);
-  if (!(i.RendCalorEst > 0.0f)) return;  // no consumption known, no renewable energy
-  if (i.CombEst == "Electricidad")
-    ren.cal1 = c.consumido1 - c.producido1;
-  else if (Es(i.CombEst, {"Biomasa_Pellet", "Biomasa_Otros"}))
-    ren.cal1 = c.consumido1;
+  if (!(i.RendCalorEst > 0.0f)) return;  // no consumption known, no biomass
+  if (Es(i.CombEst, {"Biomasa_Pellet", "Biomasa_Otros"})) ren.cal1 = c.consumido1;
 }
 
-void Calefaccion(XMLNode registro, const std::string& servicio, Instalaciones& i, const Demandas& d,
+void Calefaccion(const RegistroSistema& registro, const std::string& servicio, Instalaciones& i, const Demandas& d,
                  RenovablesSistema& ren) {
   Generadores c, a;
   const std::string& sel = i.Seleccion;
@@ -164,8 +160,6 @@ void Calefaccion(XMLNode registro, const std::string& servicio, Instalaciones& i
     } else if (Es(sel, {"1 BC aire-agua", "1 BC aire-agua + 1 Caldera"})) {
       BombaCalor1(c, CP1, CC1);
       BombaCalor1(a, AP1, AC1);
-      ren.acs1 = a.consumido1 - a.producido1;
-      ren.cal1 = c.consumido1 - c.producido1;
       if (sel == "1 BC aire-agua + 1 Caldera") {
         Caldera2(c, CP2, CC2);
         Caldera2(a, AP2, AC2);
@@ -199,10 +193,8 @@ void Calefaccion(XMLNode registro, const std::string& servicio, Instalaciones& i
     } else if (sel == "1 BC aire-agua") {
       // The installation's totals, not generator 1's heating sums.
       BombaCalor1(c, instal::ProduccionTotal(i), instal::ConsumoTotal(i));
-      ren.cal1 = c.consumido1 - c.producido1;
     } else if (sel == "1 BC aire-agua + 1 Caldera") {
       BombaCalor1(c, CP1, CC1);
-      ren.cal1 = c.consumido1 - c.producido1;
     }
     // Generator 2, whatever the kind.
     Caldera2(c, CP2, CC2);
@@ -211,7 +203,6 @@ void Calefaccion(XMLNode registro, const std::string& servicio, Instalaciones& i
     if (Es(sel, {"Equipo de Ventana", "Equipo Split", "Equipo Conductos", "Equipo MultiSplit",
                  "Caudal refrigerante variable", "1 BC aire-agua", "Rooftop"})) {
       BombaCalor1(c, CP1, CC1);
-      ren.cal1 = c.consumido1 - c.producido1;
     } else if (EsRendimientoEstacional(sel)) {
       CalefaccionEstacional(c, i, d, ren);
     }
@@ -288,6 +279,8 @@ void EscribirResultadosSistema(PaseEscritura& p, int indice, XMLNode registro, S
   d.acs = l.Numero(VistaDemanda(), RejillaResultados::SGDemanda_Mensual, 14, 1);
   const std::string servicio = sistema.GetTipoSistema();
   RenovablesSistema ren;
+  ren.ambienteACS = instalacion.MedioAmbienteACS;
+  ren.ambienteCal = instalacion.MedioAmbienteCalefaccion;
   if (servicio == "ACS") AguaCaliente(registro, instalacion, ren);
   if (Es(servicio, {"Calefaccion", "ACS+Calefaccion", "Calefaccion+Refrigeracion"}))
     Calefaccion(registro, servicio, instalacion, d, ren);

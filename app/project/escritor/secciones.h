@@ -12,12 +12,13 @@
 
 class Recinto;
 
-// The renewable energies of one system (kWh a year per unit, installation 0):
-// hot water and heating of generators 1 and 2. Positive: a biomass
-// generator's energy; negative: a heat pump's consumed minus produced
-// energy; 0: none.
+// The renewable energies of one system (installation 0): the energy of its
+// biomass generators 1 and 2 for hot water and heating, and the heat its
+// generators took from their surroundings for each, as the run booked it
+// (kWh a year; the same for every fuel of a seasonal unit).
 struct RenovablesSistema {
   float acs1 = 0, acs2 = 0, cal1 = 0, cal2 = 0;
+  float ambienteACS = 0, ambienteCal = 0;
 };
 
 // The state of one call of the writer, shared by its passes.
