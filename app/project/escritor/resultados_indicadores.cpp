@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "app/engine/calculo.h"
 #include "app/engine/resultados/resultados_tablas_mensuales.h"
 #include "app/engine/resultados/resultados_totales.h"
 #include "app/entry/funbas.h"
 #include "app/model/modelo.h"
+#include "app/project/cifras_leidas.h"
 #include "app/project/escritor/secciones.h"
 #include "platform/rtl/numeros.h"
 
@@ -328,15 +330,31 @@ void EscribirCalificacion(XMLNode padre, const BaseCalculo& b, bool terciario) {
 
 void EscribirSeccionesResultados(PaseEscritura& p) {
   LecturaResultados l(*p.llamada.resultados);
-  EscribirSistemasXML(p.vorda);
-  EscribirIndicadores(p, l);
-  if (Terciario(p.dg)) EscribirIndicadoresReferencia(p, l);
-  EscribirTablas(p);
-  EscribirEscalas(p);
-  EscribirCalificacion(p.vorda, p.base, Terciario(p.dg));
+  // The sections of the run's figures: from the building's run, or as its
+  // file had them. What the certifier writes (recommendations, measures,
+  // visits) is written as it stands now.
+  auto delCalculo = [&p](std::initializer_list<const char*> secciones, const std::function<void()>& escribir) {
+    if (p.leidas == nullptr) {
+      escribir();
+      return;
+    }
+    for (const char* s : secciones) CopiarSeccionLeida(p, s);
+  };
+  delCalculo({"Sistemas"}, [&] { EscribirSistemasXML(p.vorda); });
+  delCalculo({"Indicadores"}, [&] { EscribirIndicadores(p, l); });
+  if (Terciario(p.dg)) delCalculo({"IndicadoresReferencia"}, [&] { EscribirIndicadoresReferencia(p, l); });
+  delCalculo({"Tablas"}, [&] { EscribirTablas(p); });
+  delCalculo({"Escalas"}, [&] { EscribirEscalas(p); });
+  delCalculo({"Calificacion"}, [&] { EscribirCalificacion(p.vorda, p.base, Terciario(p.dg)); });
   EscribirMedidasMejora(p, l);
   EscribirInspeccionesObservaciones(p);
-  EscribirBalance(p, l);
+  delCalculo({"DatosBalance", "ResultadosBalance", "OtrosIndicadores"}, [&] { EscribirBalance(p, l); });
+}
+
+void CopiarSeccionLeida(PaseEscritura& p, const char* nombre) {
+  if (p.leidas == nullptr) return;
+  const XMLNode& e = p.leidas->edificio;
+  for (int i = 0; i < e.nChildNode(nombre); ++i) p.vorda.addChild(e.getChildNode(nombre, i).deepCopy());
 }
 
 }  // namespace escritura

@@ -42,10 +42,24 @@ namespace {
 
 using instal::Es;
 
+// The record the leaves go to; for a building whose figures were read from
+// its file, the same record there, whose leaves are copied instead.
+struct RegistroSistema {
+  XMLNode nodo;
+  XMLNode leido;
+  bool deFichero = false;
+};
+
 // A leaf of the record; a value that is not a number is written as 0.
-void Hoja2(XMLNode registro, const std::string& nombre, double valor) {
+void Hoja2(const RegistroSistema& registro, const std::string& nombre, double valor) {
+  if (registro.deFichero) {
+    const XMLNode hoja = registro.leido.getChildNode(nombre.c_str());
+    XMLNode nodo = registro.nodo;
+    if (!hoja.isEmpty()) nodo.addChild(hoja.deepCopy());
+    return;
+  }
   const auto v = static_cast<float>(valor);
-  HojaComaFija(registro, nombre.c_str(), std::isfinite(v) ? v : 0.0f, 2);
+  HojaComaFija(registro.nodo, nombre.c_str(), std::isfinite(v) ? v : 0.0f, 2);
 }
 
 // Produced over consumed, only for a consumption above 0.
@@ -67,7 +81,7 @@ struct Generadores {
 };
 
 // The eight leaves of a service ("ACS" or "Cale").
-void EscribirGeneradores(XMLNode registro, const std::string& s, const Generadores& g) {
+void EscribirGeneradores(const RegistroSistema& registro, const std::string& s, const Generadores& g) {
   Hoja2(registro, s + "TotalProducido_1", g.producido1);
   Hoja2(registro, "EnergiaConsumidaEn" + s + "_1", g.consumido1);
   Hoja2(registro, "RendimientoEstacional" + s + "_1", g.rendimiento1);
@@ -105,7 +119,7 @@ void Caldera2(Generadores& g, float producido, float consumido) {
 
 // --- Hot water (service "ACS") ------------------------------------------------------------
 
-void AguaCaliente(XMLNode registro, Instalaciones& i, RenovablesSistema& ren) {
+void AguaCaliente(const RegistroSistema& registro, Instalaciones& i, RenovablesSistema& ren) {
   Generadores a;
   const std::string& sel = i.Seleccion;
   const float P1 = instal::ProduccionACS(i), C1 = instal::ConsumoACS(i);
@@ -213,7 +227,7 @@ void Calefaccion(const RegistroSistema& registro, const std::string& servicio, I
 
 // --- Cooling ---------------------------------------------------------------------------------
 
-void Refrigeracion(XMLNode registro, const std::string& servicio, Instalaciones& i, const Demandas& d) {
+void Refrigeracion(const RegistroSistema& registro, const std::string& servicio, Instalaciones& i, const Demandas& d) {
   float producido = 0, consumido = 0, seer = 0;
   const std::string& sel = i.Seleccion;
   const bool simulado = Es(sel, {"Equipo de Ventana", "Equipo Split", "Equipo Conductos", "Equipo MultiSplit",
@@ -236,7 +250,7 @@ void Refrigeracion(XMLNode registro, const std::string& servicio, Instalaciones&
 
 // --- Pumps and fans --------------------------------------------------------------------------
 
-void BombasYVentiladores(XMLNode registro, const std::string& servicio, const Instalaciones& i, const calculo* c) {
+void BombasYVentiladores(const RegistroSistema& registro, const std::string& servicio, const Instalaciones& i, const calculo* c) {
   auto bomba = [&](const char* sufijo, float caudal, float altura, float rendimiento, const std::string& control,
                    float consumo) {
     const std::string s = sufijo;
@@ -269,9 +283,10 @@ void BombasYVentiladores(XMLNode registro, const std::string& servicio, const In
 
 }  // namespace
 
-void EscribirResultadosSistema(PaseEscritura& p, int indice, XMLNode registro, SistemaResidencial& sistema,
+void EscribirResultadosSistema(PaseEscritura& p, int indice, XMLNode nodo, SistemaResidencial& sistema,
                                Instalaciones& instalacion) {
   LecturaResultados l(*p.llamada.resultados);
+  const RegistroSistema registro{nodo, Leido(p, nodo), p.leidas != nullptr};
   // The demand table of the building being written.
   Demandas d;
   d.calefaccion = l.Numero(VistaDemanda(), RejillaResultados::SGDemanda_Mensual, 14, 2);

@@ -96,13 +96,18 @@ class LecturaResultados {
 
 
 // The seasonal results, pumps and fans of system `indice` inside its record,
-// after the generator leaves; keeps the system's renewable energies.
+// after the generator leaves (as its file had them, for a building whose
+// figures were read); keeps the system's renewable energies.
 void EscribirResultadosSistema(PaseEscritura& p, int indice, XMLNode registro, SistemaResidencial& sistema,
                                Instalaciones& instalacion);
 // The closing sections of the base building, after Instalaciones: Sistemas,
 // the indicators, tables, scales, rating, improvement measures,
-// inspections and energy balance.
+// inspections and energy balance. With figures read from its file, the
+// sections of the run's figures are its file's.
 void EscribirSeccionesResultados(PaseEscritura& p);
+// The sections `nombre` of the building's element as its file had them,
+// appended to the element being written (nothing without figures read).
+void CopiarSeccionLeida(PaseEscritura& p, const char* nombre);
 
 // Steps of the closing sections, for the active building.
 // EnergiaFinal, EnergiaPrimariaNoRenovable and Emisiones by service, per m2.

@@ -56,13 +56,19 @@ struct Canonico {
 
 // --- The gate ------------------------------------------------------------------------
 
-TEST(SeccionesResultados, SinFuenteNingunResultado) {
+// A save from a window that registers no source (the main window, the
+// building and systems windows) writes the results the project holds, read
+// from the program's own tables, as the results window's save does.
+TEST(SeccionesResultados, SinFuenteRegistradaLosResultadosDelPrograma) {
   Entorno en;
   ConstruirProyectoCanonico(en);
   for (const char* n : {"Viejo", "Mejora_1", "Mejora_2"}) DarResultados(en.Edif(n));
+  ASSERT_EQ(FuenteResultadosRegistrada(), nullptr);
   XMLNode raiz = en.Escribir();
-  for (int v = 0; v < 3; ++v) EXPECT_EQ(Cierre(Vorda(raiz, v)), std::vector<std::string>{"Instalaciones"});
-  EXPECT_EQ(HojasDeResultado(raiz), 0);
+  EXPECT_EQ(Cierre(Vorda(raiz, 0)), kCierre);
+  for (int v = 1; v < 3; ++v) EXPECT_EQ(Cierre(Vorda(raiz, v)), std::vector<std::string>{"Instalaciones"});
+  EXPECT_EQ(HojasDeResultado(raiz), 3 * 27);
+  EXPECT_TRUE(en.host.mensajes.empty());
 }
 
 TEST(SeccionesResultados, SoloElEdificioBaseYEnOrden) {
