@@ -30,14 +30,7 @@ constexpr const char* kEdificios[] = {"Viejo", "Mejora_1", "Mejora_2"};
 constexpr const char* kDelCalculo[] = {"<Indicadores>", "<Calificacion>", "<DatosBalance>", "UCTE_Muro_ext_W_m2K",
                                        "WEnergiaFinalVent", "CaleTotalProducido_1", "IntercambioAire>"};
 
-os::Resultado Convertir(const fs::path& proyecto, const fs::path& intercambio) {
-  os::Opciones o;
-  o.carpeta = proyecto.parent_path();
-  o.limite = std::chrono::seconds(120);
-  o.capturarErrores = true;
-  o.capturarSalida = true;
-  return os::Ejecutar((fs::path(PV_BIN_DIR) / "vorda2EPCv3").string(), {proyecto.string(), intercambio.string()}, o);
-}
+using prueba::ConvertirCertificado;
 
 XMLNode Vorda(const fs::path& fichero, int k) {
   XMLResults r;
@@ -67,17 +60,7 @@ class GuardarConservaLasCifras : public prueba::ProyectosEnCarpeta {
     fs::copy_file(prueba::RaizFuentes() / "app/tests/recorrido/fixtures/local_comercial.xml", copia,
                   fs::copy_options::overwrite_existing);
     Abrir(copia);
-    // The certifier, whom the exchange file names.
-    {
-      DatosGenerales d = Activo().GetDatosGenerales();
-      d.Certificador_Nombre = "Marta";
-      d.Certificador_Apellidos = "Soler";
-      d.Certificador_NIF = "12345678Z";
-      d.Certificador_Provincia = "Valencia/València";
-      d.Certificador_Localidad = "Valencia";
-      d.Certificador_CP = "46003";
-      Activo().SetDatosGenerales(d);
-    }
+    NombrarCertificador();
     for (int k = 1; k <= 2; ++k) {
       ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
       ASSERT_TRUE(Gestor().DuplicarActivo());
@@ -146,7 +129,7 @@ TEST_F(GuardarConservaLasCifras, ReabiertoYGuardadoSinCambiosGuardaCadaHojaYSeCo
   EXPECT_TRUE(host.Textos().empty()) << ::testing::PrintToString(host.Textos());
   EXPECT_EQ(guardado, original);
 
-  const os::Resultado r = Convertir(reabierto, Proyecto("reabierto_certi.xml"));
+  const os::Resultado r = ConvertirCertificado(reabierto, Proyecto("reabierto_certi.xml"));
   EXPECT_TRUE(r.Correcto()) << r.error << "\n" << r.errores;
   EXPECT_TRUE(fs::exists(Proyecto("reabierto_certi.xml")));
   // Reopened once more and saved again: still the same.
@@ -199,7 +182,7 @@ TEST_F(GuardarConservaLasCifras, UnaEdicionDescriptivaLasConservaYUnaQueCambiaUn
       EXPECT_FALSE(medida(certificado).isEmpty());
       EXPECT_EQ(medida(descriptivo).createXMLStdString(), medida(certificado).createXMLStdString()) << m << " " << s;
     }
-  EXPECT_TRUE(Convertir(descriptivo, Proyecto("descriptivo_certi.xml")).Correcto());
+  EXPECT_TRUE(ConvertirCertificado(descriptivo, Proyecto("descriptivo_certi.xml")).Correcto());
 
   // A figure a run reads, in the variant: the project has no complete run.
   Edificio& variante = *Gestor().GetEdificio("Mejora_1");
@@ -225,7 +208,7 @@ TEST_F(GuardarConservaLasCifras, UnaEdicionDescriptivaLasConservaYUnaQueCambiaUn
   EXPECT_EQ(suyas(cambiado, 0), 3);
   EXPECT_EQ(suyas(cambiado, 1), 0);
   EXPECT_EQ(suyas(cambiado, 2), 3);
-  const os::Resultado r = Convertir(cambiado, Proyecto("cambiado_certi.xml"));
+  const os::Resultado r = ConvertirCertificado(cambiado, Proyecto("cambiado_certi.xml"));
   EXPECT_EQ(r.codigo, 1);
   EXPECT_NE(r.errores.find(" no tiene los resultados de un cálculo"), std::string::npos) << r.errores;
   EXPECT_FALSE(fs::exists(Proyecto("cambiado_certi.xml")));

@@ -121,15 +121,10 @@ class CuotasQueSeLeen : public prueba::ProyectosEnCarpeta {
   // certifier named (the exchange file names them).
   void Tienda(int perfil, const Lugar& lugar, const std::string& zona) {
     Abrir(tienda_);
+    NombrarCertificador();
     Edificio& e = Activo();
     DatosGenerales d = e.GetDatosGenerales();
     d.PerfilUso = perfil;
-    d.Certificador_Nombre = "Marta";
-    d.Certificador_Apellidos = "Soler";
-    d.Certificador_NIF = "12345678Z";
-    d.Certificador_Provincia = "Valencia/València";
-    d.Certificador_Localidad = "Valencia";
-    d.Certificador_CP = "46003";
     e.SetDatosGenerales(d);
     principal::AplicarPerfilUso(e, principal::CodigoPerfilDeUso(perfil));
     Localizacion l = e.GetLocalizacion();
@@ -168,13 +163,7 @@ class CuotasQueSeLeen : public prueba::ProyectosEnCarpeta {
                     .getChildNode("DatosPersonalizados")
                     .getChildNode("Vorda")
                     .getChildNode("Tablas");
-    os::Opciones o;
-    o.carpeta = fichero.parent_path();
-    o.limite = std::chrono::seconds(120);
-    o.capturarErrores = true;
-    o.capturarSalida = true;
-    const os::Resultado c = os::Ejecutar((fs::path(PV_BIN_DIR) / "vorda2EPCv3").string(),
-                                         {fichero.string(), intercambio.string()}, o);
+    const os::Resultado c = prueba::ConvertirCertificado(fichero, intercambio);
     EXPECT_TRUE(c.Correcto()) << c.error << "\n" << c.errores;
     intercambiadas = XMLNode::openFileHelper(intercambio, "DatosEnergeticosDelEdificio", &r).getChildNode("Tablas");
     return p;

@@ -2217,22 +2217,26 @@ void ComprobarBandas(const std::vector<std::string>& escritos, const BaseCalculo
 // apart from the next; the letters stay the rating's.
 class BandasQueSeDistinguen : public DocumentoIgualQueVentanas {};
 
+// The road's shop moved to Las Palmas, zone alfa2c, «Terciario 8h Carga
+// interna Alta» (item 5 of the use list).
+void TiendaEnAlfa2c(Edificio& e) {
+  principal::AplicarPerfilUso(e, principal::CodigoPerfilDeUso(5));
+  DatosGenerales d = e.GetDatosGenerales();
+  d.PerfilUso = 5;
+  e.SetDatosGenerales(d);
+  Localizacion l = e.GetLocalizacion();
+  l.Provincia = "Las Palmas";
+  l.Municipio = "Palmas de Gran Canaria (Las)";
+  l.asnm = 13;
+  l.latitud = 28.1f;
+  l.zona_radiante = "V";
+  l.ZonaClimatica = "alfa2c";
+  e.SetLocalizacion(l);
+}
+
 TEST_F(BandasQueSeDistinguen, LaTiendaDeLasPalmasEnAlfa2c) {
   const Caso caso{"TiendaAlfa2c8hA", "tienda en Las Palmas (alfa2c), 8h carga interna alta",
-                  kRecorrido / "local_comercial.xml", [](Edificio& e) {
-                    principal::AplicarPerfilUso(e, principal::CodigoPerfilDeUso(5));
-                    DatosGenerales d = e.GetDatosGenerales();
-                    d.PerfilUso = 5;
-                    e.SetDatosGenerales(d);
-                    Localizacion l = e.GetLocalizacion();
-                    l.Provincia = "Las Palmas";
-                    l.Municipio = "Palmas de Gran Canaria (Las)";
-                    l.asnm = 13;
-                    l.latitud = 28.1f;
-                    l.zona_radiante = "V";
-                    l.ZonaClimatica = "alfa2c";
-                    e.SetLocalizacion(l);
-                  }};
+                  kRecorrido / "local_comercial.xml", TiendaEnAlfa2c};
   ASSERT_NO_FATAL_FAILURE(Preparar(caso));
   Lugares v;
   fs::path certificado, informe;
@@ -2337,15 +2341,7 @@ TEST_F(CapturasBandasQueSeDistinguen, TiendaDeLasPalmasEnAlfa2c) {
   if (!form->DatosAdministrativosCompletos()) {
     ASSERT_NO_FATAL_FAILURE(CompletarCertificador());
   }
-  Edificio& e = Activo();
-  principal::AplicarPerfilUso(e, principal::CodigoPerfilDeUso(5));
-  DatosGenerales d = e.GetDatosGenerales();
-  d.PerfilUso = 5;
-  e.SetDatosGenerales(d);
-  Localizacion l = e.GetLocalizacion();
-  l.Provincia = "Las Palmas";
-  l.ZonaClimatica = "alfa2c";
-  e.SetLocalizacion(l);
+  TiendaEnAlfa2c(Activo());
   form->MostrarDatosGenerales();
   host.Limpiar();
   AlMostrarModal modal;
