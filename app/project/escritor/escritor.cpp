@@ -78,12 +78,16 @@ FuenteResultados* FuenteDeLaLlamada(Escritura& w, const GestorEdifActivo& g) {
   for (int i = 1; i <= g.NumEdificios() && i <= static_cast<int>(kVariantes.size()); ++i) {
     const Edificio* e = g.GetEdificio(kVariantes[static_cast<std::size_t>(i - 1)]);
     if (e == nullptr) continue;
-    ++(Calculado(*e) || e->GetCifrasLeidas() != nullptr ? con : sin);
+    if (Calculado(*e) || e->GetCifrasLeidas() != nullptr)
+      ++con;
+    else
+      ++sin;
   }
   FuenteResultados* f = FuenteResultadosRegistrada();
   if (sin > 0) {
     // The results window registers its source only with results to show.
-    if (con > 0 || f != nullptr) w.Avisar("resultados", "No se han guardado los resultados: el cálculo no está completo.");
+    if (con > 0 || f != nullptr)
+      w.Avisar("resultados", "No se han guardado los resultados: el cálculo no está completo.");
     return nullptr;
   }
   if (f == nullptr) f = &FuenteResultadosDelPrograma();

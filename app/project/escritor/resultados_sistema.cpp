@@ -250,7 +250,8 @@ void Refrigeracion(const RegistroSistema& registro, const std::string& servicio,
 
 // --- Pumps and fans --------------------------------------------------------------------------
 
-void BombasYVentiladores(const RegistroSistema& registro, const std::string& servicio, const Instalaciones& i, const calculo* c) {
+void BombasYVentiladores(const RegistroSistema& registro, const std::string& servicio, const Instalaciones& i,
+                         const calculo* c) {
   auto bomba = [&](const char* sufijo, float caudal, float altura, float rendimiento, const std::string& control,
                    float consumo) {
     const std::string s = sufijo;

@@ -172,7 +172,8 @@ TEST_F(GuardarConservaLasCifras, UnaEdicionDescriptivaLasConservaYUnaQueCambiaUn
     for (const char* s : {"Instalaciones", "Sistemas", "Indicadores", "IndicadoresReferencia", "Tablas", "Escalas",
                           "Calificacion", "DatosBalance", "ResultadosBalance", "OtrosIndicadores", "Muros",
                           "Cubiertas", "Suelos"})
-      EXPECT_EQ(ahora.getChildNode(s).createXMLStdString(), antes.getChildNode(s).createXMLStdString()) << k << " " << s;
+      EXPECT_EQ(ahora.getChildNode(s).createXMLStdString(), antes.getChildNode(s).createXMLStdString())
+          << k << " " << s;
   }
   for (int m = 0; m < 2; ++m)
     for (const char* s : {"Indicadores", "Calificacion"}) {
@@ -192,7 +193,8 @@ TEST_F(GuardarConservaLasCifras, UnaEdicionDescriptivaLasConservaYUnaQueCambiaUn
   EXPECT_NE(Gestor().GetEdificio("Viejo")->GetCifrasLeidas(), nullptr);
   const fs::path cambiado = Proyecto("cambiado.xml");
   const std::string sin = GuardarComoLaVentanaPrincipal(cambiado);
-  EXPECT_EQ(host.Textos(), std::vector<std::string>{"No se han guardado los resultados: el cálculo no está completo."});
+  EXPECT_EQ(host.Textos(),
+            std::vector<std::string>{"No se han guardado los resultados: el cálculo no está completo."});
   // No section and no system record of any run's results; the edited
   // variant holds none of its own figures, the base and the other variant
   // keep theirs (their data are as read).

@@ -2186,7 +2186,8 @@ std::vector<std::string> LimitesEscritos(const std::vector<std::string>& bandas)
 void ComprobarBandas(const std::vector<std::string>& escritos, const BaseCalculo& b, int columna, int minimo) {
   ASSERT_GE(escritos.size(), 4u);
   std::vector<double> L;
-  for (std::size_t k = 0; k < escritos.size(); ++k) L.push_back(b.LimitesEscala(static_cast<int>(k))[static_cast<std::size_t>(columna)]);
+  for (std::size_t k = 0; k < escritos.size(); ++k)
+    L.push_back(b.LimitesEscala(static_cast<int>(k))[static_cast<std::size_t>(columna)]);
   const std::size_t coma = escritos[0].find(',');
   const int d = coma == std::string::npos ? 0 : static_cast<int>(escritos[0].size() - coma - 1);
   EXPECT_GE(d, minimo);

@@ -133,7 +133,7 @@ TEST(EscalaCalificacion, LasBandasSeDistinguen) {
     for (int k = 0; k < 6; ++k) L[static_cast<std::size_t>(k)] = static_cast<float>(r) * m[k];
     for (int escritos : {4, 6}) {
       const std::array<std::string, 6> n = NumerosBandas(L, 1, escritos);
-      for (int k = 1; k < escritos; ++k) ASSERT_NE(n[static_cast<std::size_t>(k)], n[static_cast<std::size_t>(k - 1)]) << r;
+      for (std::size_t k = 1; k < static_cast<std::size_t>(escritos); ++k) ASSERT_NE(n[k], n[k - 1]) << r;
     }
   }
 }
