@@ -294,9 +294,13 @@ void EscribirResultadosSistema(PaseEscritura& p, int indice, XMLNode nodo, Siste
   d.refrigeracion = l.Numero(VistaDemanda(), RejillaResultados::SGDemanda_Mensual, 14, 3);
   d.acs = l.Numero(VistaDemanda(), RejillaResultados::SGDemanda_Mensual, 14, 1);
   const std::string servicio = sistema.GetTipoSistema();
+  // The ambient heat the run booked for the system: every installation's
+  // (a block's individual systems have one a dwelling type).
   RenovablesSistema ren;
-  ren.ambienteACS = instalacion.MedioAmbienteACS;
-  ren.ambienteCal = instalacion.MedioAmbienteCalefaccion;
+  for (int k = 0; k < sistema.NumInstalaciones(); ++k) {
+    ren.ambienteACS += sistema.GetInstalaciones(k)->MedioAmbienteACS;
+    ren.ambienteCal += sistema.GetInstalaciones(k)->MedioAmbienteCalefaccion;
+  }
   if (servicio == "ACS") AguaCaliente(registro, instalacion, ren);
   if (Es(servicio, {"Calefaccion", "ACS+Calefaccion", "Calefaccion+Refrigeracion"}))
     Calefaccion(registro, servicio, instalacion, d, ren);

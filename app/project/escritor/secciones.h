@@ -12,10 +12,11 @@
 
 class Recinto;
 
-// The renewable energies of one system (installation 0): the energy of its
-// biomass generators 1 and 2 for hot water and heating, and the heat its
-// generators took from their surroundings for each, as the run booked it
-// (kWh a year; the same for every fuel of a seasonal unit).
+// The renewable energies of one system: the energy of its biomass
+// generators 1 and 2 for hot water and heating (installation 0), and the
+// heat its generators took from their surroundings for each, as the run
+// booked it (kWh a year, every installation; the same for every fuel of a
+// seasonal unit).
 struct RenovablesSistema {
   float acs1 = 0, acs2 = 0, cal1 = 0, cal2 = 0;
   float ambienteACS = 0, ambienteCal = 0;
