@@ -2243,7 +2243,7 @@ TEST_F(BandasQueSeDistinguen, LaTiendaDeLasPalmasEnAlfa2c) {
   fs::path certificado, informe;
   ASSERT_NO_FATAL_FAILURE(Certificar(v, certificado, informe, carpeta / "proyectos" / "alfa2c.xml"));
   const BaseCalculo b = Activo().GetCalculo()->Base();
-  // The heating demand's scale of the issue: limits in thousandths, rated E.
+  // The heating demand's scale: limits in thousandths of a kWh/m2, rated E.
   float mayor = 0.0f;
   for (int k = 0; k < 6; ++k) mayor = std::max(mayor, b.LimitesEscala(k)[1]);
   EXPECT_GT(mayor, 0.005f);

@@ -125,7 +125,7 @@ TEST(EscalaCalificacion, LasBandasSeDistinguen) {
     EXPECT_EQ(n[0], NumeroEtiqueta(c.L[0], c.decimales));
   }
   // A tertiary scale of any reference the program rates (the largest limit
-  // at 0,005 or more, R35) reads apart, new and existing: the multipliers
+  // at 0,005 or more) reads apart, new and existing: the multipliers
   // 0,4 0,65 1 1,3 1,6 2 over references from 0,0025 to 10^5.
   const float m[6] = {0.4f, 0.65f, 1.0f, 1.3f, 1.6f, 2.0f};
   for (double r = 0.0025; r < 1e5; r *= 1.0137) {
