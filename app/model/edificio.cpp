@@ -467,6 +467,7 @@ calculo* Edificio::AsegurarCalculo() {
 void Edificio::InvalidarResultados() {
   if (escriturasCalculo_ > 0) return;
   ++version_;
+  cifrasLeidas_.reset();
   BorrarResultadosParaEstudio();
 }
 

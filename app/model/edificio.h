@@ -43,6 +43,7 @@
 
 class calculo;  // the engine's calculation object
 class Edificio;
+struct CifrasLeidas;  // a run's figures as a project file held them (app/project)
 
 // What the engine provides so that the model can own its calculation objects
 // without knowing them.
@@ -238,6 +239,13 @@ class Edificio {
   // The engine marks a building whose results it stored.
   void MarcarConResultados() { conResultados_ = true; }
   bool TieneResultados() const { return conResultados_; }
+  // The figures of a run the file the building was read from held (the
+  // project reader keeps them, the writer writes them again): they stand
+  // for the building's own results, while it has none, as long as its data
+  // are as read; InvalidarResultados() drops them with any stored results.
+  // A copy of the building holds none.
+  void GuardarCifrasLeidas(std::shared_ptr<const CifrasLeidas> cifras) { cifrasLeidas_ = std::move(cifras); }
+  const CifrasLeidas* GetCifrasLeidas() const { return cifrasLeidas_.get(); }
 
   // --- Cases of the improvement study -------------------------------------
   // Which data each study case was computed from; kept in memory only (a
@@ -302,6 +310,7 @@ class Edificio {
   Instalaciones instalacion_;
   EstudioModificaciones estudio_;
   bool conResultados_ = false;
+  std::shared_ptr<const CifrasLeidas> cifrasLeidas_;
   bool anadido_ = false;
   int origen_ = 0;
   bool zonaModificada_ = false;

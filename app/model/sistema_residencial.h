@@ -129,6 +129,10 @@ struct Instalaciones {
   float PerdidaACS = 0;  // heat its hot-water stores and loops lost over a run (kWh)
   float SolarACS = 0;    // solar heat its hot water received over a run (kWh)
   float CalorDepositosACS = 0;  // heat its stores gave up over a run (kWh; below 0 when they gained)
+  // Heat its generators took from their surroundings for hot water and for
+  // heating over a run (kWh, never below 0): the one booking that the
+  // monthly tables, the certificate and the saved results all read.
+  float MedioAmbienteACS = 0, MedioAmbienteCalefaccion = 0;
 
   bool operator==(const Instalaciones&) const = default;
 };

@@ -21,6 +21,7 @@
 #include "app/model/sistema_residencial.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
+#include "app/project/cifras_leidas.h"
 #include "app/project/error_lectura.h"
 #include "app/project/lectura.h"
 #include "app/project/operaciones_ventana.h"
@@ -600,4 +601,7 @@ void LeerXMLEdificio(TAbrir& abrir, XMLNode vorda, XMLNode raiz) {
 
   TerminarLectura(l);
   AnotarValoresSinSentido(l);
+  // What the file held of a run of the building, to be saved again while its
+  // data stay as read; an added building's file is not the project's.
+  if (!abrir.Anadiendo()) l.edificio.GuardarCifrasLeidas(CifrasDelFichero(raiz, vorda));
 }

@@ -1148,9 +1148,16 @@ void calculo::FinHoraInstalacion(HoraInstalacion& w) {
                        a.perdidaDepositoSolar / 3.6e6f;
     w.inst.CalorDepositosACS += a.calorDepositos;
   }
-  b.MedioAmbienteACS[m] += w.AA;
-  b.MedioAmbienteCalefaccion[m] += w.AH;
-  b.MedioAmbienteRefrigeracion[m] += w.AC;
+  // Heat taken from the surroundings: what a generator delivered beyond the
+  // energy it consumed. A generator that consumed more than it delivered in
+  // the hour lost the excess and took none: never below 0.
+  auto ambiente = [](float a) { return a > 0.0f ? a : 0.0f; };
+  const float AA = ambiente(w.AA), AH = ambiente(w.AH), AC = ambiente(w.AC);
+  b.MedioAmbienteACS[m] += AA;
+  b.MedioAmbienteCalefaccion[m] += AH;
+  b.MedioAmbienteRefrigeracion[m] += AC;
+  w.inst.MedioAmbienteACS += AA;
+  w.inst.MedioAmbienteCalefaccion += AH;
   // False when the carrier has no conversion factors: nothing is booked.
   auto reservar = [&](const std::string& c, float aACS, float aCal, float aRef, float biomasa) {
     using R = BaseCalculo::RegistroMensual;
@@ -1172,7 +1179,7 @@ void calculo::FinHoraInstalacion(HoraInstalacion& w) {
   };
   const bool dos = eq == E::BCAireAguaCaldera;
   ExigirEnergiaPagada(w.sistema, w.hora, {w.W1A, w.W1H, w.W1C, dos ? w.W2A : 0.0f, dos ? w.W2H : 0.0f},
-                      w.AA + w.AH, w.frio > 0.0f && !(w.W1C > 0.0f));
+                      AA + AH, w.frio > 0.0f && !(w.W1C > 0.0f));
   if (!reservar(w.carrier1, w.W1A, w.W1H, w.W1C, w.B1) && w.W1A + w.W1H + w.W1C != 0.0f)
     SinPortador(w.sistema, w.carrier1);
   if (dos && !reservar(w.carrier2, w.W2A, w.W2H, 0.0f, w.B2) && w.W2A + w.W2H != 0.0f)

@@ -138,6 +138,7 @@ void calculo::RepartirSuperficieSistemas() {
       i.SumasInstalacion.fill(0.0f);
       i.PerdidaACS = 0.0f;
       i.SolarACS = i.CalorDepositosACS = 0.0f;
+      i.MedioAmbienteACS = i.MedioAmbienteCalefaccion = 0.0f;
       i.EstadoACS.fill(0.0f);
       i.EstadoDepositoACS.fill(0.0f);
       i.EstadoDepositoSolar.fill(0.0f);

@@ -64,6 +64,7 @@ void InstalacionesComoCampo(Edificio& e, float cuota) {
       i.PerdidaACS *= resto;
       i.SolarACS *= resto;
       i.CalorDepositosACS *= resto;
+      i.MedioAmbienteACS *= resto;
     }
   }
 }

@@ -11,6 +11,7 @@
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/entry/rutinas/envolvente/indicadores_he1.h"
 #include "app/model/modelo.h"
+#include "app/project/cifras_leidas.h"
 #include "app/project/escritor/secciones.h"
 #include "platform/rtl/fechas.h"
 #include "platform/rtl/host.h"
@@ -64,20 +65,32 @@ void RefrescarValoresDerivados(Escritura& w, Edificio& e, bool base) {
   if (base) w.limites = {TextoHE1(v.K), TextoHE1(v.qsoljul), TextoHE1(v.n50), TextoHE1(v.Compacidad)};
 }
 
-// The results source of a call: the registered one when every building to
-// be written holds its results. Otherwise no result is written anywhere and
-// the user is told so: nothing is saved as if it were a result.
+// Whether a building holds the results of a run of its data as they stand.
+bool Calculado(const Edificio& e) { return e.GetCalculo() != nullptr && e.GetCalculo()->Base().TieneResultados(); }
+
+// The results source of a call, from whichever window the save comes: the
+// registered one (the results window's), else the program's own, when every
+// building to be written holds its results or the figures its file held.
+// Otherwise no result is written anywhere, and where some building holds
+// them the user is told so: nothing is saved as if it were a result.
 FuenteResultados* FuenteDeLaLlamada(Escritura& w, const GestorEdifActivo& g) {
-  FuenteResultados* f = FuenteResultadosRegistrada();
-  if (f == nullptr) return nullptr;
+  int con = 0, sin = 0;
   for (int i = 1; i <= g.NumEdificios() && i <= static_cast<int>(kVariantes.size()); ++i) {
     const Edificio* e = g.GetEdificio(kVariantes[static_cast<std::size_t>(i - 1)]);
     if (e == nullptr) continue;
-    if (e->GetCalculo() == nullptr || !e->GetCalculo()->Base().TieneResultados()) {
-      w.Avisar("resultados", "No se han guardado los resultados: el cálculo no está completo.");
-      return nullptr;
-    }
+    if (Calculado(*e) || e->GetCifrasLeidas() != nullptr)
+      ++con;
+    else
+      ++sin;
   }
+  FuenteResultados* f = FuenteResultadosRegistrada();
+  if (sin > 0) {
+    // The results window registers its source only with results to show.
+    if (con > 0 || f != nullptr)
+      w.Avisar("resultados", "No se han guardado los resultados: el cálculo no está completo.");
+    return nullptr;
+  }
+  if (f == nullptr) f = &FuenteResultadosDelPrograma();
   f->NuevaEscritura();
   return f;
 }
@@ -106,7 +119,8 @@ void EscribirEdificio(Escritura& w, int indice, const std::string& nombre, Edifi
                   c != nullptr ? c->Base() : BaseCalculo{},
                   e.GetObstaculosRemotos(),
                   e.GetEstudioModificaciones(),
-                  c != nullptr && c->Base().TieneResultados()};
+                  Calculado(e),
+                  Calculado(e) ? nullptr : e.GetCifrasLeidas()};
   using namespace escritura;
   EscribirVersionYDatosGenerales(p);
   EscribirDatosCertificado(p);
@@ -152,6 +166,36 @@ void Escritura::Avisar(const std::string& clave, const std::string& texto) {
     if (a == clave) return;
   avisos_.push_back(clave);
   rtl::host().Mensaje(texto, "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
+}
+
+XMLNode Leido(const PaseEscritura& p, XMLNode nodo) {
+  if (p.leidas == nullptr || nodo.isEmpty()) return {};
+  // The way down from the element: each name and its place among its namesakes.
+  std::vector<std::pair<std::string, int>> camino;
+  for (XMLNode n = nodo; n != p.vorda; n = n.getParentNode()) {
+    const XMLNode padre = n.getParentNode();
+    if (padre.isEmpty() || n.getName() == nullptr) return {};
+    const std::string nombre = n.getName();
+    int lugar = 0;
+    for (int i = 0; i < padre.nChildNode(); ++i) {
+      const XMLNode h = padre.getChildNode(i);
+      if (h == n) break;
+      if (h.getName() != nullptr && nombre == h.getName()) ++lugar;
+    }
+    camino.emplace_back(nombre, lugar);
+  }
+  XMLNode leido = p.leidas->edificio;
+  for (auto it = camino.rbegin(); it != camino.rend(); ++it) leido = leido.getChildNode(it->first.c_str(), it->second);
+  return leido;
+}
+
+void HojaDelCalculo(const PaseEscritura& p, XMLNode padre, const char* nombre, const std::function<void()>& escribir) {
+  if (p.calculado) {
+    escribir();
+    return;
+  }
+  const XMLNode hoja = Leido(p, padre).getChildNode(nombre);
+  if (!hoja.isEmpty()) padre.addChild(hoja.deepCopy());
 }
 
 namespace escritura {

@@ -31,6 +31,7 @@
 class Edificio;
 class SistemaResidencial;
 struct Instalaciones;
+struct CifrasLeidas;
 
 // A project that cannot be written as it stands; what() is the Spanish
 // reason shown to the user.
@@ -74,12 +75,26 @@ struct PaseEscritura {
   // code-method U values, the largest air change, the fans' and the solar
   // pumps' yearly energy) are written from that run, or not at all.
   bool calculado;
+  // Without them, the figures of a run its file held while its data stay as
+  // read (Edificio::GetCifrasLeidas): those figures are written again as the
+  // file had them. Null when there are none.
+  const CifrasLeidas* leidas = nullptr;
 
   // The four HE1 texts of "Viejo" (filled in its pass, the first one).
   const TextosLimitesHE1& Limites() const;
   // Today's date (dd/mm/yyyy) of the writer's clock, the same in every pass.
   const std::string& Hoy() const;
 };
+
+// The node of the element as read from its file that stands where `nodo`
+// of the element being written stands (the same names, each at the same
+// place among its namesakes); empty without figures read, or where the file
+// had none.
+XMLNode Leido(const PaseEscritura& p, XMLNode nodo);
+// A leaf of the figures of a run under `padre`: written by `escribir` from
+// the building's run, copied from its file with figures read (none where the
+// file had none), not written at all otherwise.
+void HojaDelCalculo(const PaseEscritura& p, XMLNode padre, const char* nombre, const std::function<void()>& escribir);
 
 // What a value written with `decimales` comma decimals reads back as: the
 // windows keep a value they work out as its field shows it. (The file keeps

@@ -31,10 +31,10 @@ void HojaDeTabla(XMLNode padre, const char* nombre, int codigo) {
 
 void Area(XMLNode t, const char* nombre, float valor) { HojaComa(t, nombre, valor, kDecimalesAreaEnvolvente); }
 void U(XMLNode t, const char* nombre, float valor) { HojaComa(t, nombre, valor, 2); }
-// A code-method U value the run works out: written from the building's run,
-// none without one (a 0 would read as a U value).
+// A code-method U value the run works out: written from the building's run
+// (or as its file had it), none without one (a 0 would read as a U value).
 void UDelCalculo(const PaseEscritura& p, XMLNode t, const char* nombre, float valor) {
-  if (p.calculado) HojaComaFija(t, nombre, valor, 2);
+  HojaDelCalculo(p, t, nombre, [&] { HojaComaFija(t, nombre, valor, 2); });
 }
 void USlot(XMLNode t, const char* nombre, const Edificio& e, int slot) { U(t, nombre, e.GetComposicion(slot)->U); }
 void Marca(XMLNode t, const char* nombre, int valor) { HojaComa(t, nombre, static_cast<float>(valor), 0); }

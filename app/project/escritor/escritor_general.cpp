@@ -273,8 +273,11 @@ void EscribirDatosGlobales(PaseEscritura& p) {
   HojaTexto(global, "DemandaDiariaAcs", DosDecimales(resultados::LitrosACSDiaUsados(p.edificio)));
   HojaTexto(global, "VentilacionDiseno", DosDecimales(v.nrenovventilacion));
   HojaTexto(global, "N50Ensayo", dg.Tipon50 == "Teorico" ? std::string() : DosDecimales(dg.Valorn50));
-  // The largest air change of the building's run; none without one.
-  HojaTexto(global, "IntercambioAire", p.calculado ? DosDecimales(v.IntercambioAire) : std::string());
+  // The largest air change of the building's run (or as its file had it);
+  // none without one.
+  const char* leido = Leido(p, global).getChildNode("IntercambioAire").getText();
+  HojaTexto(global, "IntercambioAire",
+            p.calculado ? DosDecimales(v.IntercambioAire) : leido != nullptr ? std::string(leido) : std::string());
   // The building condition that the general-data page derives from the
   // certificate type: new buildings 16, the others 29.
   const bool nuevo =

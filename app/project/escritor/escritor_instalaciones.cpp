@@ -70,9 +70,10 @@ void EscribirHojasGenerales(PaseEscritura& p, XMLNode s) {
   const BaseCalculo& b = p.base;
   const Recinto& z = Zona0(p.edificio);
   auto n = [&](const char* nombre, float v, int d) { HojaComa(s, nombre, v, d); };
-  // A yearly energy of the building's run; none without one.
+  // A yearly energy of the building's run (or as its file had it); none
+  // without one.
   auto delCalculo = [&](const char* nombre, float v) {
-    if (p.calculado) HojaComaFija(s, nombre, v, 2);
+    HojaDelCalculo(p, s, nombre, [&] { HojaComaFija(s, nombre, v, 2); });
   };
   n("Aporte_fotovoltaico_kwh_ano", dg.Aporte_fotovoltaico_kwh_ano, 2);
   Hoja(s, "Existe_fotovoltaica", dg.Existe_fotovoltaica);

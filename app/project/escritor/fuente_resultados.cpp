@@ -53,6 +53,11 @@ std::string FuenteResultadosTablas::CeldaReferencia(int columna, int fila) {
 
 FuenteResultados* FuenteResultadosRegistrada() { return Registrada(); }
 
+FuenteResultados& FuenteResultadosDelPrograma() {
+  static FuenteResultadosTablas f;
+  return f;
+}
+
 RegistroFuenteResultados::RegistroFuenteResultados()
     : RegistroFuenteResultados(std::make_unique<FuenteResultadosTablas>()) {}
 

@@ -3,11 +3,11 @@
 // window shows for the active building (the monthly tables for a view, the
 // object-versus-reference table), without touching any window.
 //
-// A save writes results only while a source is registered, which the results
-// window does for its lifetime (RegistroFuenteResultados); with none
-// registered no result is written. The source gives texts only: the writer
-// reads every other result from what each building's calculation stored and
-// never runs the engine.
+// A save reads the source registered, which the results window does for its
+// lifetime (RegistroFuenteResultados), and with none registered the
+// program's own: a save from any window writes the results the project
+// holds. The source gives texts only: the writer reads every other result
+// from what each building's calculation stored and never runs the engine.
 
 #include <map>
 #include <memory>
@@ -71,6 +71,9 @@ class FuenteResultadosTablas : public FuenteResultados {
 
 // The source registered now; null when none is.
 FuenteResultados* FuenteResultadosRegistrada();
+// The program's own source, which a save from a window that registers none
+// reads (FuenteResultadosTablas).
+FuenteResultados& FuenteResultadosDelPrograma();
 
 // Registers a source for its own lifetime (the results window holds one
 // while it is open); the one registered before is registered again when it

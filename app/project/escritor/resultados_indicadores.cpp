@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "app/engine/calculo.h"
 #include "app/engine/resultados/resultados_tablas_mensuales.h"
 #include "app/engine/resultados/resultados_totales.h"
 #include "app/entry/funbas.h"
 #include "app/model/modelo.h"
+#include "app/project/cifras_leidas.h"
 #include "app/project/escritor/secciones.h"
 #include "platform/rtl/numeros.h"
 
@@ -200,7 +202,8 @@ void EscribirTablas(PaseEscritura& p) {
       if (const RenovablesSistema* e = energias(i)) {
         bioCal += std::max(e->cal1, 0.0f) + std::max(e->cal2, 0.0f);
         bioACS += std::max(e->acs1, 0.0f) + std::max(e->acs2, 0.0f);
-        if (e->cal1 < 0.0f || e->acs1 < 0.0f) ambCal -= std::min(e->cal1, 0.0f), ambACS -= std::min(e->acs1, 0.0f);
+        ambCal += e->ambienteCal;
+        ambACS += e->ambienteACS;
       }
     // Biomass boilers, generator 1 then generator 2 of each system.
     if (acs.bio + cal.bio > 0.0f)
@@ -218,17 +221,19 @@ void EscribirTablas(PaseEscritura& p) {
         if (e->cal1 > 0.0f || e->acs1 > 0.0f) caldera(e->cal1, e->acs1, r.QcalorCaldera1);
         if (e->cal2 > 0.0f || e->acs2 > 0.0f) caldera(e->cal2, e->acs2, r.QcalorCaldera2);
       }
-    // The ambient energy of heat pumps: heating capacity plus electric power.
+    // The ambient energy of every generator the run booked some to (heat
+    // pumps, and seasonal units above 1 whatever their fuel): heating
+    // capacity plus electric power.
     if (acs.ambiente + cal.ambiente > 0.0f)
       for (int i = 0; i < n; ++i) {
         const RenovablesSistema* e = energias(i);
-        if (e == nullptr || !(e->cal1 < 0.0f || e->acs1 < 0.0f)) continue;
+        if (e == nullptr || !(e->ambienteCal > 0.0f || e->ambienteACS > 0.0f)) continue;
         const Instalaciones& r = *instalacion(i);
         const auto N = static_cast<float>(r.NEquipos);
         EscribirSistemaTermico(termica,
                                {"Bomba calor. Medio ambiente", "Eambiente", TextoFijo((r.QcalorBC1 + r.WeCalor1) * N, 5, 0),
-                                Reparto(cal.ambiente, -std::min(e->cal1, 0.0f), ambCal),
-                                Reparto(acs.ambiente, -std::min(e->acs1, 0.0f), ambACS)},
+                                Reparto(cal.ambiente, e->ambienteCal, ambCal),
+                                Reparto(acs.ambiente, e->ambienteACS, ambACS)},
                                cal, acs, demandaACS);
       }
   }
@@ -325,15 +330,31 @@ void EscribirCalificacion(XMLNode padre, const BaseCalculo& b, bool terciario) {
 
 void EscribirSeccionesResultados(PaseEscritura& p) {
   LecturaResultados l(*p.llamada.resultados);
-  EscribirSistemasXML(p.vorda);
-  EscribirIndicadores(p, l);
-  if (Terciario(p.dg)) EscribirIndicadoresReferencia(p, l);
-  EscribirTablas(p);
-  EscribirEscalas(p);
-  EscribirCalificacion(p.vorda, p.base, Terciario(p.dg));
+  // The sections of the run's figures: from the building's run, or as its
+  // file had them. What the certifier writes (recommendations, measures,
+  // visits) is written as it stands now.
+  auto delCalculo = [&p](std::initializer_list<const char*> secciones, const std::function<void()>& escribir) {
+    if (p.leidas == nullptr) {
+      escribir();
+      return;
+    }
+    for (const char* s : secciones) CopiarSeccionLeida(p, s);
+  };
+  delCalculo({"Sistemas"}, [&] { EscribirSistemasXML(p.vorda); });
+  delCalculo({"Indicadores"}, [&] { EscribirIndicadores(p, l); });
+  if (Terciario(p.dg)) delCalculo({"IndicadoresReferencia"}, [&] { EscribirIndicadoresReferencia(p, l); });
+  delCalculo({"Tablas"}, [&] { EscribirTablas(p); });
+  delCalculo({"Escalas"}, [&] { EscribirEscalas(p); });
+  delCalculo({"Calificacion"}, [&] { EscribirCalificacion(p.vorda, p.base, Terciario(p.dg)); });
   EscribirMedidasMejora(p, l);
   EscribirInspeccionesObservaciones(p);
-  EscribirBalance(p, l);
+  delCalculo({"DatosBalance", "ResultadosBalance", "OtrosIndicadores"}, [&] { EscribirBalance(p, l); });
+}
+
+void CopiarSeccionLeida(PaseEscritura& p, const char* nombre) {
+  if (p.leidas == nullptr) return;
+  const XMLNode& e = p.leidas->edificio;
+  for (int i = 0; i < e.nChildNode(nombre); ++i) p.vorda.addChild(e.getChildNode(nombre, i).deepCopy());
 }
 
 }  // namespace escritura

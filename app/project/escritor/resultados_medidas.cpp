@@ -9,6 +9,7 @@
 #include "app/engine/calculo.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/modelo.h"
+#include "app/project/cifras_leidas.h"
 #include "app/project/escritor/secciones.h"
 
 namespace escritura {
@@ -71,7 +72,8 @@ std::string NombreDeVariante(const Edificio& v, const std::string& slot, std::si
   return Caracteres(nombre) < minimo ? slot : nombre;
 }
 
-// The record of the active variant: its measure, indicators and rating.
+// The record of the active variant: its measure, indicators and rating
+// (these as its file had them, for a variant whose figures were read).
 void EscribirMedida(XMLNode medidas, LecturaResultados& l, const std::string& slot) {
   const Edificio& v = *Form1->Gestor->activo;
   const DatosGenerales dg = v.GetDatosGenerales();
@@ -84,6 +86,12 @@ void EscribirMedida(XMLNode medidas, LecturaResultados& l, const std::string& sl
   HojaTexto(m, "PlazoRecuperacion", rangos::TextoDeOpcion("PlazoAmortizacion", dg.PlazoAmortizacion));
   EscribirMemoXML(Hijo(m, "OtrosDatos"), 7);
   HojaTexto(m, "MejoraCondiciones", Codigos(dg, kMejoraCondiciones));
+  if (!b.TieneResultados() && v.GetCifrasLeidas() != nullptr) {
+    const XMLNode& leida = v.GetCifrasLeidas()->medida;
+    for (const char* s : {"Indicadores", "Calificacion"})
+      for (int i = 0; i < leida.nChildNode(s); ++i) m.addChild(leida.getChildNode(s, i).deepCopy());
+    return;
+  }
   // The variant's indicators per m2; its hot-water demand from its calculation.
   XMLNode indicadores = Hijo(m, "Indicadores");
   XMLNode demanda = Hijo(indicadores, "Demanda");

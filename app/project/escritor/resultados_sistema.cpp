@@ -4,8 +4,9 @@
 // from the building's demands per m2 as its demand table shows them. Leaves
 // in the record's own form: attribute `name`, two places, decimal comma.
 //
-// The renewable energies the seasonal results imply are kept by the pass
-// (for the base building's tables), never stored in the model.
+// The renewable energies of the system's generators are kept by the pass
+// (for the base building's tables), never stored in the model: the biomass
+// its boilers burnt, and the ambient heat the run booked for it.
 
 #include <cmath>
 #include <string>
@@ -41,10 +42,24 @@ namespace {
 
 using instal::Es;
 
+// The record the leaves go to; for a building whose figures were read from
+// its file, the same record there, whose leaves are copied instead.
+struct RegistroSistema {
+  XMLNode nodo;
+  XMLNode leido;
+  bool deFichero = false;
+};
+
 // A leaf of the record; a value that is not a number is written as 0.
-void Hoja2(XMLNode registro, const std::string& nombre, double valor) {
+void Hoja2(const RegistroSistema& registro, const std::string& nombre, double valor) {
+  if (registro.deFichero) {
+    const XMLNode hoja = registro.leido.getChildNode(nombre.c_str());
+    XMLNode nodo = registro.nodo;
+    if (!hoja.isEmpty()) nodo.addChild(hoja.deepCopy());
+    return;
+  }
   const auto v = static_cast<float>(valor);
-  HojaComaFija(registro, nombre.c_str(), std::isfinite(v) ? v : 0.0f, 2);
+  HojaComaFija(registro.nodo, nombre.c_str(), std::isfinite(v) ? v : 0.0f, 2);
 }
 
 // Produced over consumed, only for a consumption above 0.
@@ -66,7 +81,7 @@ struct Generadores {
 };
 
 // The eight leaves of a service ("ACS" or "Cale").
-void EscribirGeneradores(XMLNode registro, const std::string& s, const Generadores& g) {
+void EscribirGeneradores(const RegistroSistema& registro, const std::string& s, const Generadores& g) {
   Hoja2(registro, s + "TotalProducido_1", g.producido1);
   Hoja2(registro, "EnergiaConsumidaEn" + s + "_1", g.consumido1);
   Hoja2(registro, "RendimientoEstacional" + s + "_1", g.rendimiento1);
@@ -104,7 +119,7 @@ void Caldera2(Generadores& g, float producido, float consumido) {
 
 // --- Hot water (service "ACS") ------------------------------------------------------------
 
-void AguaCaliente(XMLNode registro, Instalaciones& i, RenovablesSistema& ren) {
+void AguaCaliente(const RegistroSistema& registro, Instalaciones& i, RenovablesSistema& ren) {
   Generadores a;
   const std::string& sel = i.Seleccion;
   const float P1 = instal::ProduccionACS(i), C1 = instal::ConsumoACS(i);
@@ -114,11 +129,9 @@ void AguaCaliente(XMLNode registro, Instalaciones& i, RenovablesSistema& ren) {
     if (EsBiomasa(i.TipoGenerador1)) ren.acs1 = P1;
   } else if (Es(sel, {"1 BC aire-agua dedicada", "1 BC aire-agua"})) {
     BombaCalor1(a, P1, C1);
-    ren.acs1 = C1 - P1;
   } else if (sel == "1 BC aire-agua + 1 Caldera") {
     BombaCalor1(a, P1, C1);
     Caldera2(a, P2, C2);
-    ren.acs1 = C1 - P1;
     if (EsBiomasa(i.TipoGenerador2)) ren.acs2 = P2;
   } else if (Es(sel, {"1 Termo electrico", "1 Interacumulador electrico"})) {
     Caldera1(a, P1, C1);
@@ -138,14 +151,11 @@ void CalefaccionEstacional(Generadores& c, const Instalaciones& i, const Demanda
   c.scop1 = i.RendCalorEst;
   c.producido1 = d.calefaccion;
   c.consumido1 = PorRendimiento(c.producido1, i.RendCalorEst);
-  if (!(i.RendCalorEst > 0.0f)) return;  // no consumption known, no renewable energy
-  if (i.CombEst == "Electricidad")
-    ren.cal1 = c.consumido1 - c.producido1;
-  else if (Es(i.CombEst, {"Biomasa_Pellet", "Biomasa_Otros"}))
-    ren.cal1 = c.consumido1;
+  if (!(i.RendCalorEst > 0.0f)) return;  // no consumption known, no biomass
+  if (Es(i.CombEst, {"Biomasa_Pellet", "Biomasa_Otros"})) ren.cal1 = c.consumido1;
 }
 
-void Calefaccion(XMLNode registro, const std::string& servicio, Instalaciones& i, const Demandas& d,
+void Calefaccion(const RegistroSistema& registro, const std::string& servicio, Instalaciones& i, const Demandas& d,
                  RenovablesSistema& ren) {
   Generadores c, a;
   const std::string& sel = i.Seleccion;
@@ -164,8 +174,6 @@ void Calefaccion(XMLNode registro, const std::string& servicio, Instalaciones& i
     } else if (Es(sel, {"1 BC aire-agua", "1 BC aire-agua + 1 Caldera"})) {
       BombaCalor1(c, CP1, CC1);
       BombaCalor1(a, AP1, AC1);
-      ren.acs1 = a.consumido1 - a.producido1;
-      ren.cal1 = c.consumido1 - c.producido1;
       if (sel == "1 BC aire-agua + 1 Caldera") {
         Caldera2(c, CP2, CC2);
         Caldera2(a, AP2, AC2);
@@ -199,10 +207,8 @@ void Calefaccion(XMLNode registro, const std::string& servicio, Instalaciones& i
     } else if (sel == "1 BC aire-agua") {
       // The installation's totals, not generator 1's heating sums.
       BombaCalor1(c, instal::ProduccionTotal(i), instal::ConsumoTotal(i));
-      ren.cal1 = c.consumido1 - c.producido1;
     } else if (sel == "1 BC aire-agua + 1 Caldera") {
       BombaCalor1(c, CP1, CC1);
-      ren.cal1 = c.consumido1 - c.producido1;
     }
     // Generator 2, whatever the kind.
     Caldera2(c, CP2, CC2);
@@ -211,7 +217,6 @@ void Calefaccion(XMLNode registro, const std::string& servicio, Instalaciones& i
     if (Es(sel, {"Equipo de Ventana", "Equipo Split", "Equipo Conductos", "Equipo MultiSplit",
                  "Caudal refrigerante variable", "1 BC aire-agua", "Rooftop"})) {
       BombaCalor1(c, CP1, CC1);
-      ren.cal1 = c.consumido1 - c.producido1;
     } else if (EsRendimientoEstacional(sel)) {
       CalefaccionEstacional(c, i, d, ren);
     }
@@ -222,7 +227,7 @@ void Calefaccion(XMLNode registro, const std::string& servicio, Instalaciones& i
 
 // --- Cooling ---------------------------------------------------------------------------------
 
-void Refrigeracion(XMLNode registro, const std::string& servicio, Instalaciones& i, const Demandas& d) {
+void Refrigeracion(const RegistroSistema& registro, const std::string& servicio, Instalaciones& i, const Demandas& d) {
   float producido = 0, consumido = 0, seer = 0;
   const std::string& sel = i.Seleccion;
   const bool simulado = Es(sel, {"Equipo de Ventana", "Equipo Split", "Equipo Conductos", "Equipo MultiSplit",
@@ -245,7 +250,8 @@ void Refrigeracion(XMLNode registro, const std::string& servicio, Instalaciones&
 
 // --- Pumps and fans --------------------------------------------------------------------------
 
-void BombasYVentiladores(XMLNode registro, const std::string& servicio, const Instalaciones& i, const calculo* c) {
+void BombasYVentiladores(const RegistroSistema& registro, const std::string& servicio, const Instalaciones& i,
+                         const calculo* c) {
   auto bomba = [&](const char* sufijo, float caudal, float altura, float rendimiento, const std::string& control,
                    float consumo) {
     const std::string s = sufijo;
@@ -278,16 +284,23 @@ void BombasYVentiladores(XMLNode registro, const std::string& servicio, const In
 
 }  // namespace
 
-void EscribirResultadosSistema(PaseEscritura& p, int indice, XMLNode registro, SistemaResidencial& sistema,
+void EscribirResultadosSistema(PaseEscritura& p, int indice, XMLNode nodo, SistemaResidencial& sistema,
                                Instalaciones& instalacion) {
   LecturaResultados l(*p.llamada.resultados);
+  const RegistroSistema registro{nodo, Leido(p, nodo), p.leidas != nullptr};
   // The demand table of the building being written.
   Demandas d;
   d.calefaccion = l.Numero(VistaDemanda(), RejillaResultados::SGDemanda_Mensual, 14, 2);
   d.refrigeracion = l.Numero(VistaDemanda(), RejillaResultados::SGDemanda_Mensual, 14, 3);
   d.acs = l.Numero(VistaDemanda(), RejillaResultados::SGDemanda_Mensual, 14, 1);
   const std::string servicio = sistema.GetTipoSistema();
+  // The ambient heat the run booked for the system: every installation's
+  // (a block's individual systems have one a dwelling type).
   RenovablesSistema ren;
+  for (int k = 0; k < sistema.NumInstalaciones(); ++k) {
+    ren.ambienteACS += sistema.GetInstalaciones(k)->MedioAmbienteACS;
+    ren.ambienteCal += sistema.GetInstalaciones(k)->MedioAmbienteCalefaccion;
+  }
   if (servicio == "ACS") AguaCaliente(registro, instalacion, ren);
   if (Es(servicio, {"Calefaccion", "ACS+Calefaccion", "Calefaccion+Refrigeracion"}))
     Calefaccion(registro, servicio, instalacion, d, ren);

@@ -12,12 +12,14 @@
 
 class Recinto;
 
-// The renewable energies of one system (kWh a year per unit, installation 0):
-// hot water and heating of generators 1 and 2. Positive: a biomass
-// generator's energy; negative: a heat pump's consumed minus produced
-// energy; 0: none.
+// The renewable energies of one system: the energy of its biomass
+// generators 1 and 2 for hot water and heating (installation 0), and the
+// heat its generators took from their surroundings for each, as the run
+// booked it (kWh a year, every installation; the same for every fuel of a
+// seasonal unit).
 struct RenovablesSistema {
   float acs1 = 0, acs2 = 0, cal1 = 0, cal2 = 0;
+  float ambienteACS = 0, ambienteCal = 0;
 };
 
 // The state of one call of the writer, shared by its passes.
@@ -95,13 +97,18 @@ class LecturaResultados {
 
 
 // The seasonal results, pumps and fans of system `indice` inside its record,
-// after the generator leaves; keeps the system's renewable energies.
+// after the generator leaves (as its file had them, for a building whose
+// figures were read); keeps the system's renewable energies.
 void EscribirResultadosSistema(PaseEscritura& p, int indice, XMLNode registro, SistemaResidencial& sistema,
                                Instalaciones& instalacion);
 // The closing sections of the base building, after Instalaciones: Sistemas,
 // the indicators, tables, scales, rating, improvement measures,
-// inspections and energy balance.
+// inspections and energy balance. With figures read from its file, the
+// sections of the run's figures are its file's.
 void EscribirSeccionesResultados(PaseEscritura& p);
+// The sections `nombre` of the building's element as its file had them,
+// appended to the element being written (nothing without figures read).
+void CopiarSeccionLeida(PaseEscritura& p, const char* nombre);
 
 // Steps of the closing sections, for the active building.
 // EnergiaFinal, EnergiaPrimariaNoRenovable and Emisiones by service, per m2.

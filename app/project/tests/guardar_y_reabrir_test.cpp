@@ -38,15 +38,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kVariantes[] = {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"};
 
-// vorda2EPCv3 of the build on a project file, beside it.
-os::Resultado Convertir(const fs::path& proyecto, const fs::path& intercambio) {
-  os::Opciones o;
-  o.carpeta = proyecto.parent_path();
-  o.limite = std::chrono::seconds(120);
-  o.capturarErrores = true;
-  o.capturarSalida = true;
-  return os::Ejecutar((fs::path(PV_BIN_DIR) / "vorda2EPCv3").string(), {proyecto.string(), intercambio.string()}, o);
-}
+using prueba::ConvertirCertificado;
 
 // A project to certify: a file, or a building the generator makes.
 struct Proyecto {
@@ -364,7 +356,7 @@ TEST_F(GuardarYReabrirCertificaIgual, SinCalculoNingunaCifraDelCalculo) {
   ASSERT_FALSE(global.getChildNode("IntercambioAire").isEmpty());
   EXPECT_EQ(global.getChildNode("IntercambioAire").getText(), nullptr);
   const fs::path sinIntercambio = Carpeta() / "proyectos" / "sin_calculo_certi.xml";
-  const os::Resultado rechazo = Convertir(sinCalculo, sinIntercambio);
+  const os::Resultado rechazo = ConvertirCertificado(sinCalculo, sinIntercambio);
   EXPECT_EQ(rechazo.fin, os::Fin::Terminado) << rechazo.error;
   EXPECT_EQ(rechazo.codigo, 1);
   EXPECT_EQ(rechazo.errores, "El proyecto " + sinCalculo.string() +
@@ -376,15 +368,7 @@ TEST_F(GuardarYReabrirCertificaIgual, SinCalculoNingunaCifraDelCalculo) {
   Activo().GetRecinto(0)->Suelo_habitable_m2 = suelo;
   ASSERT_NE(rtl::NumeroATextoComa(suelo, 1), rtl::FormatExacto(suelo, 1));
   // The certifier, whom the exchange file names (descriptive: the results stay).
-  {
-    DatosGenerales d = Activo().GetDatosGenerales();
-    d.Certificador_Nombre = "Marta Soler";
-    d.Certificador_NIF = "12345678Z";
-    d.Certificador_Provincia = "Valencia/València";
-    d.Certificador_Localidad = "Valencia";
-    d.Certificador_CP = "46003";
-    Activo().SetDatosGenerales(d);
-  }
+  NombrarCertificador();
   ASSERT_FALSE(CertificarEImprimir().empty());
   const BaseCalculo b = Calculo().Base();
   const float intercambio = Activo().GetVentilacion().IntercambioAire;
@@ -406,7 +390,7 @@ TEST_F(GuardarYReabrirCertificaIgual, SinCalculoNingunaCifraDelCalculo) {
                             "IntercambioAire").getText()),
             rtl::FormatFixedCompleto(intercambio, 5, 2, '.'));
   const fs::path conIntercambio = Carpeta() / "proyectos" / "calculado_certi.xml";
-  const os::Resultado conversion = Convertir(calculado, conIntercambio);
+  const os::Resultado conversion = ConvertirCertificado(calculado, conIntercambio);
   ASSERT_TRUE(conversion.Correcto()) << conversion.error << "\n" << conversion.errores;
   const XMLNode opacos = XMLNode::openFileHelper(conIntercambio, "DatosEnergeticosDelEdificio", &r)
                              .getChildNode("Modelo")

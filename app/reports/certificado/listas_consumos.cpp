@@ -12,6 +12,8 @@ using sistemas::Leer;
 namespace {
 
 constexpr const char* kMedioAmbiente = "MEDIOAMBIENTE";
+constexpr float Instalaciones::*kAmbienteCal = &Instalaciones::MedioAmbienteCalefaccion;
+constexpr float Instalaciones::*kAmbienteACS = &Instalaciones::MedioAmbienteACS;
 
 std::string Vector(const std::string& combustible) { return TextoHTML(FunBas->EtiquetaCombustible(combustible)); }
 
@@ -29,10 +31,12 @@ class FilasSistema {
   void Final(const char* servicio, const std::string& combustible, sistemas::Suma consumo) {
     Fila(servicio, Vector(combustible), Leer(i_, consumo));
   }
-  // The ambient heat of a heat pump: delivered heat less final energy.
-  void Ambiente(const char* servicio, sistemas::Suma consumo, sistemas::Suma produccion) {
-    Fila(servicio, kMedioAmbiente,
-         static_cast<long double>(Leer(i_, produccion)) - static_cast<long double>(Leer(i_, consumo)));
+  // The heat the unit took from its surroundings, as the run booked it
+  // (never below 0).
+  void Ambiente(const char* servicio, float Instalaciones::*ambiente) { Fila(servicio, kMedioAmbiente, i_.*ambiente); }
+  // A seasonal unit above 1 takes ambient heat whatever its fuel.
+  void AmbienteEstacional(const char* servicio, float Instalaciones::*ambiente) {
+    if (i_.RendCalorEst > 1.0f) Ambiente(servicio, ambiente);
   }
 
  private:
@@ -53,8 +57,8 @@ void FilasACSCalefaccion(FilasSistema& f, const Instalaciones& i) {
     f.Nombre("BC aire-agua");
     f.Final("CAL", "Electricidad", ConsumoCal1);
     f.Final("ACS", "Electricidad", ConsumoACS1);
-    f.Ambiente("CAL", ConsumoCal1, ProduccionCal1);
-    f.Ambiente("ACS", ConsumoACS1, ProduccionACS1);
+    f.Ambiente("CAL", kAmbienteCal);
+    f.Ambiente("ACS", kAmbienteACS);
     if (sel == "1 BC aire-agua + 1 Caldera") {
       f.Nombre("Caldera");
       f.Final("CAL", CombustibleCaldera2(i), ConsumoCal2);
@@ -64,10 +68,8 @@ void FilasACSCalefaccion(FilasSistema& f, const Instalaciones& i) {
     f.Nombre(sel);
     f.Final("CAL", i.CombEst, ConsumoCal1);
     f.Final("ACS", i.CombEst, ConsumoACS1);
-    if (i.CombEst == "Electricidad") {
-      f.Ambiente("CAL", ConsumoCal1, ProduccionCal1);
-      f.Ambiente("ACS", ConsumoACS1, ProduccionACS1);
-    }
+    f.AmbienteEstacional("CAL", kAmbienteCal);
+    f.AmbienteEstacional("ACS", kAmbienteACS);
   }
 }
 
@@ -80,14 +82,14 @@ void FilasCalefaccion(FilasSistema& f, const Instalaciones& i) {
              sel == "Rend. estacional") {
     f.Nombre(sel == "Rend. estacional (agua)" ? sel : std::string("Rend. estacional"));
     f.Final("CAL", i.CombEst, ConsumoCal1);
-    if (i.CombEst == "Electricidad") f.Ambiente("CAL", ConsumoCal1, ProduccionCal1);
+    f.AmbienteEstacional("CAL", kAmbienteCal);
   } else if (sel == "1 Caldera") {
     f.Nombre("Caldera");
     f.Final("CAL", CombustibleCaldera1(i), ConsumoCal1);
   } else if (sel == "1 BC aire-agua" || sel == "1 BC aire-agua + 1 Caldera") {
     f.Nombre("BC aire-agua");
     f.Final("CAL", "Electricidad", ConsumoCal1);
-    f.Ambiente("CAL", ConsumoCal1, ProduccionCal1);
+    f.Ambiente("CAL", kAmbienteCal);
     if (sel == "1 BC aire-agua + 1 Caldera") {
       f.Nombre("Caldera");
       f.Final("CAL", CombustibleCaldera2(i), ConsumoCal2);
@@ -100,12 +102,12 @@ void FilasCalefaccionRefrigeracion(FilasSistema& f, const Instalaciones& i) {
   if (EsUnidadAire(sel) || sel == "1 BC aire-agua") {
     f.Nombre(sel == "1 BC aire-agua" ? std::string("BC aire-agua") : sel);
     f.Final("CAL", "Electricidad", ConsumoCal1);
-    f.Ambiente("CAL", ConsumoCal1, ProduccionCal1);
+    f.Ambiente("CAL", kAmbienteCal);
     f.Final("REF", "Electricidad", ConsumoRef);
   } else if (sel == "Rend. estacional (agua)" || sel == "Rend. estacional (refrigerante)") {
     f.Nombre(sel);
     f.Final("CAL", i.CombEst, ConsumoCal1);
-    if (i.CombEst == "Electricidad") f.Ambiente("CAL", ConsumoCal1, ProduccionCal1);
+    f.AmbienteEstacional("CAL", kAmbienteCal);
     f.Final("REF", i.CombEst, ConsumoRef);
   }
 }
@@ -129,7 +131,7 @@ void FilasACS(FilasSistema& f, const Instalaciones& i) {
   } else if (sel == "1 BC aire-agua dedicada" || sel == "1 BC aire-agua" || sel == "1 BC aire-agua + 1 Caldera") {
     f.Nombre(sel == "1 BC aire-agua dedicada" ? "BC aire-agua dedicada" : "BC aire-agua");
     f.Final("ACS", "Electricidad", ConsumoACS1);
-    f.Ambiente("ACS", ConsumoACS1, ProduccionACS1);
+    f.Ambiente("ACS", kAmbienteACS);
     if (sel == "1 BC aire-agua + 1 Caldera") {
       f.Nombre("Caldera");
       f.Final("ACS", CombustibleCaldera2(i), ConsumoACS2);

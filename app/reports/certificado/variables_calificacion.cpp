@@ -139,8 +139,9 @@ constexpr std::array<Escala, 4> kEscalasMejora = {{
 }};
 
 // The seven band texts of one scale, the band numbers as the window's
-// scale writes them. A new building's scale ends at E, and so does the
-// heating demand's of an existing one without an E|F limit, as in the window.
+// scale writes them, with the decimals that tell adjacent limits apart. A
+// new building's scale ends at E, and so does the heating demand's of an
+// existing one without an E|F limit, as in the window.
 void AnadirEscala(const Entradas& in, const Escala& escala, std::vector<VBLE>& lista) {
   // A scale the window does not draw (a dwelling's unrated cooling demand; a
   // total of a building without any rating) prints no bands either.
@@ -154,13 +155,14 @@ void AnadirEscala(const Entradas& in, const Escala& escala, std::vector<VBLE>& l
   reglas_resultados::Limites L{};
   for (int r = 0; r < 6; ++r)
     L[static_cast<std::size_t>(r)] = in.bloque.LimitesEscala(r)[static_cast<std::size_t>(escala.columna)];
-  const std::array<std::string, 6> t = reglas_resultados::NumerosBandas(L, 1);
+  const bool nuevo = reglas_resultados::EscalaDeNuevo(L, in.datos.ModoTrabajo, escala.columna == kDemandaCalefaccion);
+  const std::array<std::string, 6> t = reglas_resultados::NumerosBandas(L, 1, nuevo ? 4 : 6);
   const auto& n = escala.nombres;
   Anadir(lista, n[0], "     A < " + t[0]);
   Anadir(lista, n[1], t[0] + " <= B <" + t[1]);
   Anadir(lista, n[2], t[1] + " <= C <" + t[2]);
   Anadir(lista, n[3], t[2] + " <= D <" + t[3]);
-  if (reglas_resultados::EscalaDeNuevo(L, in.datos.ModoTrabajo, escala.columna == kDemandaCalefaccion)) {
+  if (nuevo) {
     Anadir(lista, n[4], "     E >= " + t[3]);
     Anadir(lista, n[5], " ");
     Anadir(lista, n[6], " ");

@@ -28,25 +28,40 @@ TEST_F(ListasCertificado, ConsumosPorSistema) {
          Instalaciones i = ListasCertificado::Inst("1 BC aire-agua", 2);
          ConsumoCalefaccion(i) = 1000.4f;
          ProduccionCalefaccion(i) = 3500.6f;
+         i.MedioAmbienteCalefaccion = 2500.2f;  // as the run booked it
          t.Sistema("Calefaccion", i);
        },
        {{"(2x) BC aire-agua", "ELECTRICIDAD", "CAL", "1000"}, {"(2x) BC aire-agua", "MEDIOAMBIENTE", "CAL", "2500"}}},
-      {"ambiente negativo y rendimiento declarado",
+      {"rendimiento declarado por debajo y por encima de 1, de cualquier combustible",
        [](ListasCertificado& t) {
+         // At 0,965 and 0,93 a unit takes no ambient heat: no row (never a
+         // negative one).
          Instalaciones i = ListasCertificado::Inst("Rend. estacional (refrigerante)");
          i.CombEst = "Electricidad";
+         i.RendCalorEst = 0.965f;
          ConsumoCalefaccion(i) = 1000;
          ProduccionCalefaccion(i) = 965;
          t.Sistema("Calefaccion", i);
          Instalaciones g = ListasCertificado::Inst("Rend. estacional (agua)");
          g.CombEst = "GasNatural";
+         g.RendCalorEst = 0.93f;
          ConsumoCalefaccion(g) = 700;
          ProduccionCalefaccion(g) = 650;
          t.Sistema("Calefaccion", g);
+         // At 1,20 on gas it takes 1 - 1 / 1,2 of its heat, as on electricity:
+         // 11180,4 kWh give 9317 of gas and 1863,4 of ambient heat.
+         Instalaciones b = ListasCertificado::Inst("Rend. estacional (refrigerante)");
+         b.CombEst = "GasNatural";
+         b.RendCalorEst = 1.2f;
+         ConsumoCalefaccion(b) = 9317;
+         ProduccionCalefaccion(b) = 11180.4f;
+         b.MedioAmbienteCalefaccion = 1863.4f;
+         t.Sistema("Calefaccion", b);
        },
        {{"(1x) Rend. estacional", "ELECTRICIDAD", "CAL", "1000"},
-        {"(1x) Rend. estacional", "MEDIOAMBIENTE", "CAL", "-35"},
-        {"(1x) Rend. estacional (agua)", "GASNATURAL", "CAL", "700"}}},
+        {"(1x) Rend. estacional (agua)", "GASNATURAL", "CAL", "700"},
+        {"(1x) Rend. estacional", "GASNATURAL", "CAL", "9317"},
+        {"(1x) Rend. estacional", "MEDIOAMBIENTE", "CAL", "1863"}}},
       {"caldera de biomasa e híbrido",
        [](ListasCertificado& t) {
          Instalaciones c = ListasCertificado::Inst("1 Caldera");
@@ -61,6 +76,7 @@ TEST_F(ListasCertificado, ConsumosPorSistema) {
          h.CombCalorBio2 = "Biomasa_Otros";
          ConsumoACS(h) = 300;
          ProduccionACS(h) = 900;
+         h.MedioAmbienteACS = 600;
          ConsumoACS2(h) = 123456;
          t.Sistema("ACS", h);
        },
@@ -89,8 +105,10 @@ TEST_F(ListasCertificado, ConsumosPorSistema) {
        [](ListasCertificado& t) {
          Instalaciones i = ListasCertificado::Inst("Rend. estacional (agua)");
          i.CombEst = "Electricidad";
+         i.RendCalorEst = 3;
          ConsumoCalefaccion(i) = 100;
          ProduccionCalefaccion(i) = 300;
+         i.MedioAmbienteCalefaccion = 200;
          ConsumoRefrigeracion(i) = 50;
          t.Sistema("Calefaccion+Refrigeracion", i);
          Instalaciones r = i;

@@ -2,6 +2,7 @@
 
 #include "app/ui/results/reglas_resultados.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -45,9 +46,22 @@ std::string NumeroEtiqueta(float valor, int decimales) {
   return rtl::FormatFixed(static_cast<long double>(valor), 18, decimales, ',');
 }
 
-std::array<std::string, 6> NumerosBandas(const Limites& L, int decimales) {
+int DecimalesBandas(const Limites& L, int minimo, int escritos) {
+  const std::size_t n = static_cast<std::size_t>(std::clamp(escritos, 0, 6));
+  int d = std::clamp(minimo, 0, kMaxDecimalesBandas);
+  for (; d < kMaxDecimalesBandas; ++d) {
+    bool distintas = true;
+    for (std::size_t k = 1; k < n && distintas; ++k)
+      distintas = L[k - 1] == L[k] || NumeroEtiqueta(L[k - 1], d) != NumeroEtiqueta(L[k], d);
+    if (distintas) break;
+  }
+  return d;
+}
+
+std::array<std::string, 6> NumerosBandas(const Limites& L, int decimales, int escritos) {
+  const int d = DecimalesBandas(L, decimales, escritos);
   std::array<std::string, 6> n;
-  for (std::size_t k = 0; k < 6; ++k) n[k] = NumeroEtiqueta(L[k], decimales);
+  for (std::size_t k = 0; k < 6; ++k) n[k] = NumeroEtiqueta(L[k], d);
   return n;
 }
 
@@ -57,14 +71,16 @@ bool EscalaDeNuevo(const Limites& L, const std::string& estado, bool nuevoSinEF)
 
 std::array<std::optional<std::string>, 7> TextosBandas(const Limites& L, const std::string& estado, int decimales,
                                                        bool nuevoSinEF) {
-  const std::array<std::string, 6> n = NumerosBandas(L, decimales);
+  // A new building's scale writes the limits up to D|E, an existing one's
+  // all six; another state's A to D only.
+  const bool nuevo = EscalaDeNuevo(L, estado, nuevoSinEF);
+  const std::array<std::string, 6> n = NumerosBandas(L, decimales, !nuevo && estado == "Existente" ? 6 : 4);
   auto N = [&](int k) { return n[static_cast<std::size_t>(k)]; };
   std::array<std::optional<std::string>, 7> t;
   t[0] = "A: < " + N(0);
   t[1] = "B: " + N(0) + " < " + N(1);
   t[2] = "C: " + N(1) + " < " + N(2);
   t[3] = "D: " + N(2) + " < " + N(3);
-  const bool nuevo = EscalaDeNuevo(L, estado, nuevoSinEF);
   if (nuevo) {
     t[4] = "E: >= " + N(3);
     t[5] = std::string();

@@ -44,13 +44,22 @@ using Limites = std::array<float, 6>;
 
 // Band texts AB, BC, CD, DE, EF, FG, G of a scale; an empty optional keeps
 // the label's text. `estado` is the building's "Nuevo" / "Existente";
-// `decimales` 1 (2 for lighting); `nuevoSinEF` writes the new-building form
-// for an existing building whose E|F limit is 0 (heating scales).
+// `decimales` 1 (2 for lighting) at least, more where the bands need them
+// (DecimalesBandas); `nuevoSinEF` writes the new-building form for an
+// existing building whose E|F limit is 0 (heating scales).
 std::array<std::optional<std::string>, 7> TextosBandas(const Limites& L, const std::string& estado, int decimales,
                                                        bool nuevoSinEF);
 
-// The band numbers of a scale as its band texts write them (N(L0) .. N(L5)).
-std::array<std::string, 6> NumerosBandas(const Limites& L, int decimales);
+// The decimals a scale's band numbers are written with: the fewest, from
+// `minimo` up, at which every two adjacent limits of the `escritos` first
+// ones (4 on a scale that ends at E, 6 on one that ends at G) that differ
+// print differently; kMaxDecimalesBandas at most.
+inline constexpr int kMaxDecimalesBandas = 6;
+int DecimalesBandas(const Limites& L, int minimo, int escritos = 6);
+// The band numbers of a scale as its band texts write them (N(L0) .. N(L5)),
+// with DecimalesBandas(L, decimales, escritos) decimals: the one function
+// the window, the certificate and its improvement pages write bands with.
+std::array<std::string, 6> NumerosBandas(const Limites& L, int decimales, int escritos = 6);
 // Whether a scale is written as a new building's (A to E): a new building,
 // or, with `nuevoSinEF` (heating scales), an existing one whose E|F limit is 0.
 bool EscalaDeNuevo(const Limites& L, const std::string& estado, bool nuevoSinEF);

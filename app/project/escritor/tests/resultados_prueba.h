@@ -110,6 +110,8 @@ struct Sumas {
   float consumoACS = 0, produccionACS = 0, consumoCal = 0, produccionCal = 0, consumoRef = 0, produccionRef = 0;
   float consumoACS2 = 0, produccionACS2 = 0, consumoCal2 = 0, produccionCal2 = 0, consumoTotal = 0,
         produccionTotal = 0;
+  // The heat its generators took from their surroundings, as the run books it.
+  float ambienteACS = 0, ambienteCal = 0;
 };
 inline void PonerSumas(Instalaciones& i, const Sumas& s) {
   instal::ConsumoACS(i) = s.consumoACS;
@@ -124,6 +126,8 @@ inline void PonerSumas(Instalaciones& i, const Sumas& s) {
   instal::ProduccionCalefaccion2(i) = s.produccionCal2;
   instal::ConsumoTotal(i) = s.consumoTotal;
   instal::ProduccionTotal(i) = s.produccionTotal;
+  i.MedioAmbienteACS = s.ambienteACS;
+  i.MedioAmbienteCalefaccion = s.ambienteCal;
 }
 
 // A system of one installation added to a building; its installation.

@@ -56,13 +56,19 @@ struct Canonico {
 
 // --- The gate ------------------------------------------------------------------------
 
-TEST(SeccionesResultados, SinFuenteNingunResultado) {
+// A save from a window that registers no source (the main window, the
+// building and systems windows) writes the results the project holds, read
+// from the program's own tables, as the results window's save does.
+TEST(SeccionesResultados, SinFuenteRegistradaLosResultadosDelPrograma) {
   Entorno en;
   ConstruirProyectoCanonico(en);
   for (const char* n : {"Viejo", "Mejora_1", "Mejora_2"}) DarResultados(en.Edif(n));
+  ASSERT_EQ(FuenteResultadosRegistrada(), nullptr);
   XMLNode raiz = en.Escribir();
-  for (int v = 0; v < 3; ++v) EXPECT_EQ(Cierre(Vorda(raiz, v)), std::vector<std::string>{"Instalaciones"});
-  EXPECT_EQ(HojasDeResultado(raiz), 0);
+  EXPECT_EQ(Cierre(Vorda(raiz, 0)), kCierre);
+  for (int v = 1; v < 3; ++v) EXPECT_EQ(Cierre(Vorda(raiz, v)), std::vector<std::string>{"Instalaciones"});
+  EXPECT_EQ(HojasDeResultado(raiz), 3 * 27);
+  EXPECT_TRUE(en.host.mensajes.empty());
 }
 
 TEST(SeccionesResultados, SoloElEdificioBaseYEnOrden) {
@@ -240,13 +246,15 @@ TEST(SeccionesResultados, Tablas) {
     d.PotPico_FV3 = 0.5f;
   });
   // A hot-water heat pump, a biomass boiler and a heat pump with a biomass
-  // boiler as its second generator.
+  // boiler as its second generator; each heat pump's ambient heat what it
+  // delivered beyond its electricity (200000 - 50000, 300 - 100).
   Instalaciones bomba{};
   bomba.Seleccion = "1 BC aire-agua";
   bomba.NEquipos = 1;
   bomba.QcalorBC1 = 8;
   bomba.WeCalor1 = 2;
-  PonerSumas(AnadirSistema(e, "ACS", bomba, "Bomba"), {.consumoACS = 50000, .produccionACS = 200000});
+  PonerSumas(AnadirSistema(e, "ACS", bomba, "Bomba"),
+             {.consumoACS = 50000, .produccionACS = 200000, .ambienteACS = 150000});
   Instalaciones caldera{};
   caldera.Seleccion = "1 Caldera";
   caldera.TipoGenerador1 = "Biomasa";
@@ -259,7 +267,7 @@ TEST(SeccionesResultados, Tablas) {
   mixta.NEquipos = 2;
   mixta.QcalorBC1 = 5, mixta.WeCalor1 = 1.5f, mixta.QcalorCaldera2 = 12;
   PonerSumas(AnadirSistema(e, "ACS", mixta, "Mixta"),
-             {.consumoACS = 100, .produccionACS = 300, .consumoACS2 = 100, .produccionACS2 = 80});
+             {.consumoACS = 100, .produccionACS = 300, .consumoACS2 = 100, .produccionACS2 = 80, .ambienteACS = 200});
   s.Resultados();
   BaseCalculo& b = e.GetCalculo()->Base();
   // The monthly tables of final energy over 100 m2. Hot water: 50000 kWh of

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,8 +17,21 @@
 #include "app/project/escritor/guardar.h"
 #include "app/project/lectores_del_programa.h"
 #include "app/project/operaciones_ventana.h"
+#include "platform/os/procesos.h"
 
 namespace prueba {
+
+// vorda2EPCv3 of the build on a project file, in the project's folder.
+inline os::Resultado ConvertirCertificado(const std::filesystem::path& proyecto,
+                                          const std::filesystem::path& intercambio) {
+  os::Opciones o;
+  o.carpeta = proyecto.parent_path();
+  o.limite = std::chrono::seconds(120);
+  o.capturarErrores = true;
+  o.capturarSalida = true;
+  return os::Ejecutar((std::filesystem::path(PV_BIN_DIR) / "vorda2EPCv3").string(),
+                      {proyecto.string(), intercambio.string()}, o);
+}
 
 class ProyectosEnCarpeta : public ConDatosDelPrograma {
  protected:
@@ -56,6 +70,19 @@ class ProyectosEnCarpeta : public ConDatosDelPrograma {
     host.Limpiar();
     EXPECT_TRUE(TGuardar().GuardarProyectoXML(guardado.string()));
     return Leer(guardado);
+  }
+
+  // The certifier the exchange file names, in the active building
+  // (descriptive: any results stay).
+  void NombrarCertificador() {
+    Edificio& e = *Form1->Gestor->activo;
+    DatosGenerales d = e.GetDatosGenerales();
+    d.Certificador_Nombre = "Marta Soler";
+    d.Certificador_NIF = "12345678Z";
+    d.Certificador_Provincia = "Valencia/València";
+    d.Certificador_Localidad = "Valencia";
+    d.Certificador_CP = "46003";
+    e.SetDatosGenerales(d);
   }
 
   // Whether a message names the leaf ("Lux: ...") with that reason.

@@ -368,6 +368,23 @@ const std::set<std::string> kCalculados = {
     "EdificioAnadido",
 };
 
+// The results of a run that a system record carries after its generators
+// (seasonal figures, pumps and fans), by their names with the digits as "#":
+// written from the run, read by nobody as data.
+const std::set<std::string> kResultadosDeSistema = {
+    "ACSTotalProducido_#",       "CaleTotalProducido_#",       "EnergiaConsumidaEnACS_#",  "EnergiaConsumidaEnCale_#",
+    "RendimientoEstacionalACS_#", "RendimientoEstacionalCale_#", "SCOPEstacionalACS_#",      "SCOPEstacionalCale_#",
+    "FrioTotalProducido",        "EnergiaConsumidaEnFrio",     "RendimientoEstacional",    "SEEREstacional",
+    "Caudal#BombaDEP",           "Caudal#BombaGEN#",           "Caudal#BombaGEN#C",        "Caudal#BombaGEN#R",
+    "Caudal#BombaINT",           "Caudal#BombaRET",            "Caudal#BombaSBZ",          "Caudal#BombaSBZC",
+    "Caudal#BombaSBZR",          "Caudal#VentUTC",             "Caudal#VentUTR",           "ConsumoBombaDEP",
+    "ConsumoBombaGEN#",          "ConsumoBombaGEN#C",          "ConsumoBombaGEN#R",        "ConsumoBombaINT",
+    "ConsumoBombaRET",           "ConsumoBombaSBZ",            "ConsumoBombaSBZC",         "ConsumoBombaSBZR",
+    "ConsumoVentUTC",            "ConsumoVentUTR",             "PotenciaEspecificaDEP",    "PotenciaEspecificaGEN#",
+    "PotenciaEspecificaGEN#C",   "PotenciaEspecificaGEN#R",    "PotenciaEspecificaINT",    "PotenciaEspecificaRET",
+    "PotenciaEspecificaSBZ",     "PotenciaEspecificaSBZC",     "PotenciaEspecificaSBZR",   "PotenciaEspecificaVentUTC",
+    "PotenciaEspecificaVentUTR"};
+
 // Leaves of a list the book does not hold yet, named so that none is added
 // unseen.
 const std::set<std::string> kSinListaTodavia = {};
@@ -388,7 +405,7 @@ TEST_F(UnLibroDeReglas, CadaOpcionQueElEscritorEscribeTieneSuLista) {
   static const std::regex kAtributo(" ([A-Za-z_][A-Za-z0-9_]*)=\"([^\"]*)\"");
   static const std::regex kCifras("[0-9]+");
   std::map<std::string, std::string> sinNombrar, sinLista;
-  std::set<std::string> vistas, libres;
+  std::set<std::string> vistas, libres, resultados;
   const std::vector<std::pair<std::string, std::string>> proyectos = {
       {"local_comercial.xml", sin_sentido::Recorrido("local_comercial.xml")},
       {"bloque_viviendas.xml", sin_sentido::Recorrido("bloque_viviendas.xml")},
@@ -438,6 +455,10 @@ TEST_F(UnLibroDeReglas, CadaOpcionQueElEscritorEscribeTieneSuLista) {
               libres.insert(l);
             }
         if (aparte || hoja.rfind("UCTE_", 0) == 0) continue;
+        if (atributo == "name" && padre == "Tipo_sistema" && kResultadosDeSistema.count(generica) > 0) {
+          resultados.insert(generica);
+          continue;
+        }
         if (o == nullptr) {
           if (valor.empty()) continue;  // a text or number not given
           if (rtl::ParseNumber(valor).has_value()) {
@@ -481,6 +502,9 @@ TEST_F(UnLibroDeReglas, CadaOpcionQueElEscritorEscribeTieneSuLista) {
   // The lists the title page, the systems window, the global data, the
   // envelope pages and the layers offer, and the user's own words.
   EXPECT_GE(vistas.size(), 30u) << ::testing::PrintToString(vistas);
+  // The certified shop's save (from no results window) carries its systems'
+  // results, every one of them.
+  EXPECT_EQ(resultados, kResultadosDeSistema);
   // Every leaf named above is one the writer writes, and none has an entry.
   for (const std::set<std::string>* grupo : {&kTextosLibres, &kFechas, &kCalculados, &kSinListaTodavia})
     for (const std::string& l : *grupo) {

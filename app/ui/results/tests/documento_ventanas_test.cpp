@@ -2156,5 +2156,208 @@ TEST_F(CapturasEscalaDelEdificioMostrado, AnadirUnExistenteCadaEscalaConSusBanda
 }
 
 
+// ---- Bands that print apart ------------------------------------------------------------------
+
+// The numbers of a band text, in order ("B: 0,002 < 0,003", "0,002 <= B <0,003").
+std::vector<std::string> NumerosDeBanda(const std::string& t) {
+  static const std::regex numero("-?[0-9]+(,[0-9]+)?");
+  std::vector<std::string> n;
+  for (auto it = std::sregex_iterator(t.begin(), t.end(), numero); it != std::sregex_iterator(); ++it)
+    n.push_back(it->str());
+  return n;
+}
+
+// The limits a scale writes, each once, from its band texts (A|B first).
+std::vector<std::string> LimitesEscritos(const std::vector<std::string>& bandas) {
+  std::vector<std::string> l;
+  for (const std::string& b : bandas) {
+    const std::vector<std::string> n = NumerosDeBanda(b);
+    if (!n.empty()) l.push_back(n.back());
+  }
+  // The last band ("E: >= x", "G >= x") repeats the limit before it.
+  if (l.size() >= 2 && l[l.size() - 1] == l[l.size() - 2]) l.pop_back();
+  return l;
+}
+
+// The limits of column `columna` of the scale as written: each within half
+// its last place of the run's limit; adjacent limits that differ written
+// apart; and with one decimal fewer (down to `minimo`) two of them would
+// read alike: the fewest decimals that tell them apart.
+void ComprobarBandas(const std::vector<std::string>& escritos, const BaseCalculo& b, int columna, int minimo) {
+  ASSERT_GE(escritos.size(), 4u);
+  std::vector<double> L;
+  for (std::size_t k = 0; k < escritos.size(); ++k)
+    L.push_back(b.LimitesEscala(static_cast<int>(k))[static_cast<std::size_t>(columna)]);
+  const std::size_t coma = escritos[0].find(',');
+  const int d = coma == std::string::npos ? 0 : static_cast<int>(escritos[0].size() - coma - 1);
+  EXPECT_GE(d, minimo);
+  for (std::size_t k = 0; k < escritos.size(); ++k) {
+    SCOPED_TRACE(escritos[k]);
+    const std::size_t c = escritos[k].find(',');
+    EXPECT_EQ(c == std::string::npos ? 0 : static_cast<int>(escritos[k].size() - c - 1), d);
+    EXPECT_NEAR(Valor(escritos[k]), L[k], 0.5 * std::pow(10.0, -d) + 1e-6);
+    if (k > 0 && L[k] != L[k - 1]) {
+      EXPECT_NE(escritos[k], escritos[k - 1]);
+    }
+  }
+  if (d > minimo) {
+    const double paso = std::pow(10.0, d - 1);
+    bool juntas = false;
+    for (std::size_t k = 1; k < L.size(); ++k)
+      juntas = juntas || (L[k] != L[k - 1] && std::round(L[k] * paso) == std::round(L[k - 1] * paso));
+    EXPECT_TRUE(juntas) << "con " << d - 1 << " decimales ya se distinguen";
+  }
+}
+
+// The shop in Las Palmas in zone alfa2c, «Terciario 8h Carga interna Alta»:
+// its reference heats next to nothing, so its heating demand's limits are a
+// few thousandths of a kWh/m2 (above 0,005 at G, so it is rated) and its
+// letter E. Every scale the results window draws, in both ratings, and every
+// scale the certificate prints writes its bands with the fewest decimals at
+// which adjacent limits differ (one at least, two for lighting), each band
+// apart from the next; the letters stay the rating's.
+class BandasQueSeDistinguen : public DocumentoIgualQueVentanas {};
+
+// The road's shop moved to Las Palmas, zone alfa2c, «Terciario 8h Carga
+// interna Alta» (item 5 of the use list).
+void TiendaEnAlfa2c(Edificio& e) {
+  principal::AplicarPerfilUso(e, principal::CodigoPerfilDeUso(5));
+  DatosGenerales d = e.GetDatosGenerales();
+  d.PerfilUso = 5;
+  e.SetDatosGenerales(d);
+  Localizacion l = e.GetLocalizacion();
+  l.Provincia = "Las Palmas";
+  l.Municipio = "Palmas de Gran Canaria (Las)";
+  l.asnm = 13;
+  l.latitud = 28.1f;
+  l.zona_radiante = "V";
+  l.ZonaClimatica = "alfa2c";
+  e.SetLocalizacion(l);
+}
+
+TEST_F(BandasQueSeDistinguen, LaTiendaDeLasPalmasEnAlfa2c) {
+  const Caso caso{"TiendaAlfa2c8hA", "tienda en Las Palmas (alfa2c), 8h carga interna alta",
+                  kRecorrido / "local_comercial.xml", TiendaEnAlfa2c};
+  ASSERT_NO_FATAL_FAILURE(Preparar(caso));
+  Lugares v;
+  fs::path certificado, informe;
+  ASSERT_NO_FATAL_FAILURE(Certificar(v, certificado, informe, carpeta / "proyectos" / "alfa2c.xml"));
+  const BaseCalculo b = Activo().GetCalculo()->Base();
+  // The heating demand's scale: limits in thousandths of a kWh/m2, rated E.
+  float mayor = 0.0f;
+  for (int k = 0; k < 6; ++k) mayor = std::max(mayor, b.LimitesEscala(k)[1]);
+  EXPECT_GT(mayor, 0.005f);
+  EXPECT_LT(b.LimitesEscala(3)[1], 0.05f);
+  EXPECT_EQ(resultados::LetraCertificada(b, 1), "E");
+  EXPECT_EQ(LetraDe(v.at("R/0/DC")), "E");
+  int escalas = 0;
+  for (int i = 0; i < 2; ++i)
+    for (int s = 0; s < 7; ++s) {
+      const std::string clave = "R/" + std::to_string(i) + "/" + kEscalas[s];
+      SCOPED_TRACE(clave);
+      if (v.at(clave + "/vis") != "1" || v.at(clave + "/b0").empty()) continue;
+      std::vector<std::string> bandas;
+      for (int k = 0; k < 7; ++k) bandas.push_back(v.at(clave + "/b" + std::to_string(k)));
+      // The column of the scale's limits, and its letter, as the rating keeps them.
+      const int columnas[2][7] = {{1, 2, 3, 4, 5, 10, 0}, {1, 2, 6, 7, 8, 11, 9}};
+      const int columna = columnas[i][s];
+      ComprobarBandas(LimitesEscritos(bandas), b, columna, s == 5 ? 2 : 1);
+      EXPECT_EQ(LetraDe(v.at(clave)), resultados::LetraCertificada(b, columna));
+      ++escalas;
+    }
+  EXPECT_GE(escalas, 12);
+  // The certificate's scales: energy, CO2 and both demands.
+  const Documento dc =
+      Leer(carpeta / "database" / "CERTIFICADO DE EFICIENCIA ENERGÉTICA DE EDIFICIOS EXISTENTES.html", certificado);
+  struct EscalaImpresa {
+    int columna;
+    std::array<const char*, 7> nombres;
+  };
+  const EscalaImpresa impresas[] = {
+      {9, {"LIMAEPNR", "MINBEPNR", "MINCEPNR", "MINDEPNR", "MINEEPNR", "MINFEPNR", "MINGEPNR"}},
+      {0, {"LIMACO2", "MINBCO2", "MINCCO2", "MINDCO2", "MINECO2", "MINFCO2", "MINGCO2"}},
+      {0, {"LIM_A_P1", "MIN_B_P1", "MIN_C_P1", "MIN_D_P1", "MIN_E_P1", "MIN_F_P1", "MIN_G_P1"}},
+      {9, {"LIM_A_P2", "MIN_B_P2", "MIN_C_P2", "MIN_D_P2", "MIN_E_P2", "MIN_F_P2", "MIN_G_P2"}},
+      {1, {"LIM_A_P3", "MIN_B_P3", "MIN_C_P3", "MIN_D_P3", "MIN_E_P3", "MIN_F_P3", "MIN_G_P3"}},
+      {2, {"LIM_A_P4", "MIN_B_P4", "MIN_C_P4", "MIN_D_P4", "MIN_E_P4", "MIN_F_P4", "MIN_G_P4"}}};
+  for (const EscalaImpresa& e : impresas) {
+    SCOPED_TRACE(e.nombres[0]);
+    std::vector<std::string> bandas;
+    for (const char* n : e.nombres) bandas.push_back(Imprime(dc, n));
+    ASSERT_NE(bandas[0], "<no impreso>");
+    ComprobarBandas(LimitesEscritos(bandas), b, e.columna, 1);
+  }
+  // The window's heating demand bands, as the certificate's.
+  std::vector<std::string> ventana, documento;
+  for (int k = 0; k < 7; ++k) ventana.push_back(v.at("R/0/DC/b" + std::to_string(k)));
+  for (const char* n : impresas[4].nombres) documento.push_back(Imprime(dc, n));
+  EXPECT_EQ(LimitesEscritos(ventana), LimitesEscritos(documento));
+  std::cout << "[ bandas ] " << v.at("R/0/DC") << ": " << v.at("R/0/DC/b0") << " | " << v.at("R/0/DC/b1") << " | "
+            << v.at("R/0/DC/b2") << " | " << v.at("R/0/DC/b3") << " | " << v.at("R/0/DC/b4") << "\n";
+}
+
+// ---- A save from the main window -----------------------------------------------------------
+
+// The road's shop certified and saved from its results window, reopened with
+// the main window's "Abrir" and saved with its "Guardar", nothing changed:
+// the same file, every result leaf in it.
+class GuardarDesdeLaVentanaPrincipal : public DocumentoIgualQueVentanas {};
+
+TEST_F(GuardarDesdeLaVentanaPrincipal, ReabiertoYGuardadoSinCambiosConservaLosResultados) {
+  ASSERT_NO_FATAL_FAILURE(Preparar(Casos()[0]));
+  Lugares v;
+  fs::path certificado, informe;
+  const fs::path guardado = carpeta / "proyectos" / "tienda_certificada.xml";
+  ASSERT_NO_FATAL_FAILURE(Certificar(v, certificado, informe, guardado));
+  const std::optional<std::string> original = rtl::LeerFichero(guardado);
+  ASSERT_TRUE(original);
+  ASSERT_NE(original->find("<Indicadores>"), std::string::npos);
+  // The compliance window read after the save marked the project changed:
+  // the open asks first, and is told not to save.
+  host.Limpiar();
+  host.Responder(rtl::Respuesta::No);
+  ASSERT_NO_FATAL_FAILURE(AbrirConBoton(guardado));
+  ASSERT_EQ(host.mensajes.size(), 1u) << Mensajes();
+  EXPECT_NE(host.mensajes[0].texto.find("¿Quiere guardar el proyecto"), std::string::npos);
+  ASSERT_FALSE(Activo().TieneResultados());
+  ASSERT_NE(Activo().GetCifrasLeidas(), nullptr);
+  host.Limpiar();
+  const fs::path reabierto = carpeta / "proyectos" / "tienda_reabierta.xml";
+  host.FicheroGuardar(reabierto.string());
+  ASSERT_TRUE(Pulsar(form->SBGuardar));
+  EXPECT_EQ(form->NombreFichero, reabierto.string()) << Mensajes();
+  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+  const std::optional<std::string> otra = rtl::LeerFichero(reabierto);
+  ASSERT_TRUE(otra);
+  EXPECT_TRUE(*otra == *original) << "el fichero guardado de nuevo no es el certificado";
+}
+
+// The alfa2c shop's results window, for the eye: its heating demand scale
+// with bands that read apart.
+class CapturasBandasQueSeDistinguen : public DocumentoIgualQueVentanas {};
+
+TEST_F(CapturasBandasQueSeDistinguen, TiendaDeLasPalmasEnAlfa2c) {
+  if (!ui::prueba::PantallaX()) GTEST_SKIP() << "sin pantalla X";
+  ASSERT_NO_FATAL_FAILURE(AbrirFixture(kRecorrido / "local_comercial.xml"));
+  if (!form->DatosAdministrativosCompletos()) {
+    ASSERT_NO_FATAL_FAILURE(CompletarCertificador());
+  }
+  TiendaEnAlfa2c(Activo());
+  form->MostrarDatosGenerales();
+  host.Limpiar();
+  AlMostrarModal modal;
+  bool vista = false;
+  modal.Luego("ResultadosT", [&](ui::TForm& f) {
+    auto& r = dynamic_cast<TResultadosT&>(f);
+    EXPECT_EQ(r.ResultadoCertificacion, Certificacion::Resultado::Completa) << Mensajes();
+    ASSERT_TRUE(Ver(r.RGCalificacion));
+    EXPECT_FALSE(ui::prueba::Capturar(r, "resultados_bandas_alfa2c").empty());
+    vista = true;
+    ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+  });
+  ASSERT_TRUE(ElegirPagina(form->TSResultados));
+  EXPECT_TRUE(vista) << Mensajes();
+}
+
 }  // namespace
 }  // namespace documento_ventanas

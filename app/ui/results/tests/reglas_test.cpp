@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,54 @@ TEST(EscalaCalificacion, TextosDeLasBandas) {
   // digit, never the exponent form.
   EXPECT_EQ(TextosBandas({123456, 2e5f, 3e5f, 4e5f, 5e5f, 6e5f}, "Nuevo", 1, false)[0], "A: < 123456,0");
   EXPECT_EQ(TextosBandas({1234.56f, 2e5f, 3e5f, 4e5f, 5e5f, 6e5f}, "Nuevo", 1, false)[0], "A: < 1234,6");
+}
+
+// Bands print with the fewest decimals at which adjacent limits differ, one
+// at least (the minimum asked: two for lighting). By hand: 0,00172 ..
+// 0,00861 (a tertiary reference of 0,0043 times 0,4 .. 2) read alike at one
+// and at two decimals (0,00 and 0,00 for A|B and B|C), apart at three.
+TEST(EscalaCalificacion, LasBandasSeDistinguen) {
+  using T = std::array<std::optional<std::string>, 7>;
+  const Limites diminuta = {0.00172f, 0.0028f, 0.0043f, 0.00559f, 0.00688f, 0.00861f};
+  EXPECT_EQ(DecimalesBandas(diminuta, 1, 4), 3);
+  EXPECT_EQ(TextosBandas(diminuta, "Nuevo", 1, false),
+            (T{"A: < 0,002", "B: 0,002 < 0,003", "C: 0,003 < 0,004", "D: 0,004 < 0,006", "E: >= 0,006", "", ""}));
+  // Existing: E|F 0,00688 and F|G 0,00861 print 0,007 and 0,009.
+  EXPECT_EQ(TextosBandas(diminuta, "Existente", 1, false)[5], "F: 0,007 < 0,009");
+  struct Caso {
+    Limites L;
+    int minimo, escritos, decimales;
+  };
+  const Caso casos[] = {
+      {{12.34f, 20.1f, 30, 45.56f, 60, 80}, 1, 6, 1},    // apart at one already
+      {{12.34f, 20.1f, 30, 45.56f, 60, 80}, 2, 6, 2},    // lighting keeps its two
+      {{0.14f, 0.18f, 0.3f, 0.4f, 0.5f, 0.6f}, 1, 6, 1},  // 0,1 and 0,2: apart at one
+      {{0.11f, 0.14f, 0.3f, 0.4f, 0.5f, 0.6f}, 1, 6, 2},  // 0,1 and 0,1 at one, 0,11 and 0,14 at two
+      {{1.04f, 1.06f, 2, 3, 4, 4.001f}, 1, 4, 1},         // 1,0 and 1,1; 4 and 4,001 not written
+      {{1.01f, 1.04f, 2, 3, 4, 4.001f}, 1, 4, 2},         // 1,0 and 1,0 at one, apart at two
+      {{1.01f, 1.04f, 2, 3, 4, 4.001f}, 1, 6, 3},         // written, 4,00 and 4,00 at two, apart at three
+      {{0, 0, 0, 0, 0, 0}, 1, 6, 1},                      // equal limits ask for nothing
+      {{5, 5, 5, 10, 20, 30}, 1, 6, 1},                   // nor do two equal ones
+      {{1e-7f, 2e-7f, 3e-7f, 4e-7f, 5e-7f, 6e-7f}, 1, 6, kMaxDecimalesBandas},  // never beyond the last
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(::testing::PrintToString(c.L) + " " + std::to_string(c.escritos));
+    EXPECT_EQ(DecimalesBandas(c.L, c.minimo, c.escritos), c.decimales);
+    const std::array<std::string, 6> n = NumerosBandas(c.L, c.minimo, c.escritos);
+    EXPECT_EQ(n[0], NumeroEtiqueta(c.L[0], c.decimales));
+  }
+  // A tertiary scale of any reference the program rates (the largest limit
+  // at 0,005 or more) reads apart, new and existing: the multipliers
+  // 0,4 0,65 1 1,3 1,6 2 over references from 0,0025 to 10^5.
+  const float m[6] = {0.4f, 0.65f, 1.0f, 1.3f, 1.6f, 2.0f};
+  for (double r = 0.0025; r < 1e5; r *= 1.0137) {
+    Limites L{};
+    for (int k = 0; k < 6; ++k) L[static_cast<std::size_t>(k)] = static_cast<float>(r) * m[k];
+    for (int escritos : {4, 6}) {
+      const std::array<std::string, 6> n = NumerosBandas(L, 1, escritos);
+      for (std::size_t k = 1; k < static_cast<std::size_t>(escritos); ++k) ASSERT_NE(n[k], n[k - 1]) << r;
+    }
+  }
 }
 
 TEST(EscalaCalificacion, ColocacionYColorDelPanel) {
