@@ -159,7 +159,9 @@ struct LugarMostrado {
   std::string codigoPostal;
   bool caja = false;
 };
-LugarMostrado LugarDe(const Edificio& e) { return {e.GetLocalizacion(), e.GetDatosGenerales().CodigoPostal, e.ZonaModificada()}; }
+LugarMostrado LugarDe(const Edificio& e) {
+  return {e.GetLocalizacion(), e.GetDatosGenerales().CodigoPostal, e.ZonaModificada()};
+}
 
 // Where two places differ: the leaf, the label and the value in each.
 struct Diferencia {
@@ -203,17 +205,18 @@ void NombrarLeidosPorSuLugar(const std::vector<GestorEdifActivo::LeidoPorSuLugar
     if (e == nullptr || delFichero == nullptr) continue;
     const std::vector<Diferencia> d = Diferencias(LugarDe(*e), LugarDe(*delFichero));
     std::string lista;
-    for (const Diferencia& v : d) lista += std::string(lista.empty() ? "" : ", ") + v.rotulo + " " + v.en + " (su base, " + v.otro + ")";
+    for (const Diferencia& v : d)
+      lista += std::string(lista.empty() ? "" : ", ") + v.rotulo + " " + v.en + " (su base, " + v.otro + ")";
     const lectura::EdificioLeido leido(l.edificio);
     const std::string dicho = "el fichero no dice de qué edificio es variante, y no está donde su edificio base «" +
                               NombreMostrado(base) + "» (" + lista + "): ";
-    lectura::AnotarCalificacion(
-        d.empty() ? "EdificioAnadido" : d.front().hoja,
-        dicho + (l.base == l.edificio ? std::string("se lee como un edificio añadido, que se califica donde está, frente "
-                                                    "a su propia referencia")
-                                      : "se lee como variante de «" + NombreMostrado(l.base) +
-                                            "», que está en su mismo lugar, y se califica frente a la referencia de "
-                                            "ese edificio"));
+    const std::string como = l.base == l.edificio
+                                  ? std::string("se lee como un edificio añadido, que se califica donde está, frente a "
+                                                "su propia referencia")
+                                  : "se lee como variante de «" + NombreMostrado(l.base) +
+                                        "», que está en su mismo lugar, y se califica frente a la referencia de ese "
+                                        "edificio";
+    lectura::AnotarCalificacion(d.empty() ? "EdificioAnadido" : d.front().hoja, dicho + como);
   }
 }
 
@@ -226,7 +229,8 @@ void NombrarLugaresTomados(const std::vector<GestorEdifActivo::LugarTomado>& tom
     const std::vector<Diferencia> d = Diferencias(LugarDe(*e), {t.antes, t.codigoPostalAntes, t.zonaModificadaAntes});
     if (d.empty()) continue;
     std::string lista;
-    for (const Diferencia& v : d) lista += std::string(lista.empty() ? "" : ", ") + v.rotulo + " " + v.en + " (tenía " + v.otro + ")";
+    for (const Diferencia& v : d)
+      lista += std::string(lista.empty() ? "" : ", ") + v.rotulo + " " + v.en + " (tenía " + v.otro + ")";
     const lectura::EdificioLeido leido(t.variante);
     lectura::AnotarCalificacion(d.front().hoja, "no está donde su edificio base «" + NombreMostrado(t.base) +
                                                     "», y una variante se calcula donde su base: se toma " + lista);

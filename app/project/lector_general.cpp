@@ -149,8 +149,9 @@ bool EdificioAnadido(XMLNode vorda) {
   const char* v = Valor(vorda, "EdificioAnadido");
   if (v == nullptr || std::string_view(v) == "NO") return false;
   if (std::string_view(v) == "SI") return true;
-  AnotarCalificacion("EdificioAnadido", creible::Entre(v) + " no es «SI» (añadido al proyecto) ni «NO» (no añadido): "
-                                        "se lee como «NO», y el edificio se lee por su lugar");
+  AnotarCalificacion("EdificioAnadido", creible::Entre(v) +
+                                            " no es «SI» (añadido al proyecto) ni «NO» (no añadido): se lee como "
+                                            "«NO», y el edificio se lee por su lugar");
   return false;
 }
 

@@ -296,6 +296,12 @@ TEST_F(GuardadosDeLaVersionAnterior, SeAbrenYCertificanComoEntonces) {
       EXPECT_NE(m.texto.find("cada línea dice qué se ha tomado"), std::string::npos) << m.texto;
       EXPECT_EQ(m.texto.find("no se podrá certificar"), std::string::npos) << m.texto;
     }
+    // How a building was read is never hidden behind «… y N más».
+    for (const std::string& l : lineas)
+      if (l.find("se lee como") != std::string::npos) {
+        ASSERT_EQ(host.mensajes.size(), 1u);
+        EXPECT_NE(host.mensajes[0].texto.find("- " + l), std::string::npos) << l << "\n" << host.mensajes[0].texto;
+      }
     ASSERT_NO_FATAL_FAILURE(ComprobarLugares(fichero, copias, "abierto"));
     const std::vector<std::string> bases = Bases();
     for (std::size_t k = 1; k < bases.size(); ++k) anadidos += bases[k] == Slot(k) ? 1 : 0;
