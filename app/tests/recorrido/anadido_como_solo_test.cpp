@@ -545,37 +545,54 @@ void PonerLugarDe(const fs::path& fichero, int k, const fs::path& de) {
   std::ofstream(fichero, std::ios::binary) << texto.substr(0, a) + edificio + texto.substr(b);
 }
 
+// Files whose building stands elsewhere than the building the file makes
+// its base, made by hand from the program's saves.
+class LugarDelFichero : public AnadidoComoSolo {
+ protected:
+  // The project `p` moved to Burgos, as the window puts it there, saved.
+  fs::path EnBurgos(const fs::path& p) {
+    const fs::path burgos = carpeta / "proyectos" / "lugar_tienda_burgos.xml";
+    Abrir(p);
+    MostrarPagina(form->TabSheet4);
+    EXPECT_TRUE(ElegirItem(form->CBProvinciaxml, "Burgos"));
+    host.FicheroGuardar(burgos.string());
+    EXPECT_TRUE(Pulsar(form->SBGuardar));
+    return burgos;
+  }
+
+  // The open project saved as `fichero`, its building `k` put at the place
+  // of `de`, and opened: `conBase` says whether the file names that
+  // building's base.
+  void GuardarEnOtroLugarYAbrir(const fs::path& fichero, int k, const fs::path& de, bool conBase) {
+    host.FicheroGuardar(fichero.string());
+    ASSERT_TRUE(Pulsar(form->SBGuardar));
+    ASSERT_EQ(LeerTexto(fichero).find("<EdificioBase") != std::string::npos, conBase);
+    ASSERT_NO_FATAL_FAILURE(PonerLugarDe(fichero, k, de));
+    host.Limpiar();
+    host.Responder(rtl::Respuesta::No);  // the results of the last certification are not saved
+    ASSERT_NO_FATAL_FAILURE(AbrirConBoton(fichero));
+  }
+};
+
 // A current file whose variant names its base and stands elsewhere (a
 // hand-edited file): the open names it once, and the variant takes its
 // base's place, rated as the base alone.
-TEST_F(AnadidoComoSolo, UnaVarianteQueNombraSuBaseEnOtroLugarSeNombraYSeCalificaEnElDeSuBase) {
+TEST_F(LugarDelFichero, UnaVarianteQueNombraSuBaseEnOtroLugarSeNombraYSeCalificaEnElDeSuBase) {
   const fs::path tienda = CopiarFixture("local_comercial.xml", "lugar_tienda.xml");
   const fs::path bloque = CopiarFixture("bloque_viviendas.xml", "lugar_bloque.xml");
   ASSERT_NO_FATAL_FAILURE(Preparar(tienda));
   ASSERT_NO_FATAL_FAILURE(Preparar(bloque));
   const Calificado solo = Solo(bloque);
   const Localizacion base = Activo().GetLocalizacion();
-  // Elsewhere: the shop moved to Burgos, as the window puts it there.
-  const fs::path burgos = carpeta / "proyectos" / "lugar_tienda_burgos.xml";
-  ASSERT_NO_FATAL_FAILURE(Abrir(tienda));
-  MostrarPagina(form->TabSheet4);
-  ASSERT_TRUE(ElegirItem(form->CBProvinciaxml, "Burgos"));
-  host.FicheroGuardar(burgos.string());
-  ASSERT_TRUE(Pulsar(form->SBGuardar));
+  // Elsewhere: the shop moved to Burgos.
+  const fs::path burgos = EnBurgos(tienda);
   // The shop with the block brought in and its copy, which the file writes
   // as a variant of the block («EdificioBase»); the copy then put in Burgos.
   ASSERT_NO_FATAL_FAILURE(Abrir(tienda));
   ASSERT_NO_FATAL_FAILURE(Anadir(bloque));
   ASSERT_NO_FATAL_FAILURE(Duplicar(1));
   const fs::path fichero = carpeta / "proyectos" / "lugar_variante_fuera.xml";
-  host.FicheroGuardar(fichero.string());
-  ASSERT_TRUE(Pulsar(form->SBGuardar));
-  ASSERT_NE(LeerTexto(fichero).find("<EdificioBase name=\"Mejora_1\"/>"), std::string::npos);
-  ASSERT_NO_FATAL_FAILURE(PonerLugarDe(fichero, 2, burgos));
-
-  host.Limpiar();
-  host.Responder(rtl::Respuesta::No);  // the results of the last certification are not saved
-  ASSERT_NO_FATAL_FAILURE(AbrirConBoton(fichero));
+  ASSERT_NO_FATAL_FAILURE(GuardarEnOtroLugarYAbrir(fichero, 2, burgos, true));
   ASSERT_EQ(form->Gestor->NumEdificios(), 3);
   int notas = 0;
   for (const std::string& m : host.Textos())
@@ -613,17 +630,12 @@ TEST_F(AnadidoComoSolo, UnaVarianteQueNombraSuBaseEnOtroLugarSeNombraYSeCalifica
 // file's base (an earlier release's save, a hand-edited file): reading
 // never moves it. It is read as an added base of its own where it stands,
 // named once, shown with its own place, and rated as it is alone there.
-TEST_F(AnadidoComoSolo, UnEdificioSinBaseEnOtroLugarDelFicheroSeLeeComoAnadidoDondeEsta) {
+TEST_F(LugarDelFichero, UnEdificioSinBaseEnOtroLugarDelFicheroSeLeeComoAnadidoDondeEsta) {
   const fs::path tienda = CopiarFixture("local_comercial.xml", "lugar_tienda.xml");
   ASSERT_NO_FATAL_FAILURE(Preparar(tienda));
   const Calificado sola = Solo(tienda);
-  // The shop moved to Burgos, as the window puts it there: alone there.
-  const fs::path burgos = carpeta / "proyectos" / "lugar_tienda_burgos.xml";
-  ASSERT_NO_FATAL_FAILURE(Abrir(tienda));
-  MostrarPagina(form->TabSheet4);
-  ASSERT_TRUE(ElegirItem(form->CBProvinciaxml, "Burgos"));
-  host.FicheroGuardar(burgos.string());
-  ASSERT_TRUE(Pulsar(form->SBGuardar));
+  // The shop moved to Burgos: alone there.
+  const fs::path burgos = EnBurgos(tienda);
   const Localizacion enBurgos = Activo().GetLocalizacion();
   const Calificado solaEnBurgos = Solo(burgos);
   // The shop and its copy, a variant of the file's base: the file names no
@@ -632,14 +644,7 @@ TEST_F(AnadidoComoSolo, UnEdificioSinBaseEnOtroLugarDelFicheroSeLeeComoAnadidoDo
   ASSERT_TRUE(Pulsar(form->SBDuplicar));
   const Localizacion base = Activo().GetLocalizacion();
   const fs::path fichero = carpeta / "proyectos" / "lugar_variante_fuera.xml";
-  host.FicheroGuardar(fichero.string());
-  ASSERT_TRUE(Pulsar(form->SBGuardar));
-  ASSERT_EQ(LeerTexto(fichero).find("<EdificioBase"), std::string::npos);
-  ASSERT_NO_FATAL_FAILURE(PonerLugarDe(fichero, 1, burgos));
-
-  host.Limpiar();
-  host.Responder(rtl::Respuesta::No);  // the results of the last certification are not saved
-  ASSERT_NO_FATAL_FAILURE(AbrirConBoton(fichero));
+  ASSERT_NO_FATAL_FAILURE(GuardarEnOtroLugarYAbrir(fichero, 1, burgos, false));
   ASSERT_EQ(form->Gestor->NumEdificios(), 2);
   int notas = 0;
   for (const std::string& m : host.Textos())
