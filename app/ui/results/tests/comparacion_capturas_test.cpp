@@ -67,5 +67,51 @@ TEST_F(CapturasComparacion, TresEdificios) {
   RegistrarMostrarComparacion(nullptr);
 }
 
+// A house, its improvement, a shop brought in with "Añadir" and the shop's
+// copy with better walls: in savings, the house's improvement against the
+// house, the shop at 0 % against itself and its copy against the shop.
+TEST_F(CapturasComparacion, ConUnAnadidoYSuCopia) {
+  if (!HayDatosDePrograma()) GTEST_SKIP() << "Faltan las tablas de datos";
+  CarpetaDeCaptura carpeta("captura_comparacion_anadido");
+  auto form = std::make_unique<TForm1>();
+  GestorEdifActivo& g = *form->Gestor;
+  proyecto_prueba::PrepararEdificio(*g.GetEdificio("Viejo"), 0);
+  ASSERT_TRUE(g.ActivarEdificio("Viejo"));
+  ASSERT_TRUE(g.DuplicarActivo());
+  g.activo->AsegurarCalculo();
+  proyecto_prueba::MejorarMuros(*g.activo, 2);
+  ASSERT_TRUE(g.CrearMejora("Mejora_2"));
+  proyecto_prueba::PrepararEdificio(*g.activo, 4);
+  g.activo->MarcarAnadido(true);
+  g.activo->AsegurarCalculo();
+  ASSERT_TRUE(g.DuplicarActivo());
+  g.activo->AsegurarCalculo();
+  proyecto_prueba::MejorarMuros(*g.activo, 4);
+  ASSERT_EQ(g.OrigenReferencia(g.GetEdificio("Mejora_3")), g.GetEdificio("Mejora_2"));
+  g.ActivarEdificio("Viejo");
+  form->ActualizandoListaEdificios = "Si";
+  form->MostrarListaEdificios();
+  form->ActualizandoListaEdificios = "No";
+  form->BotonesEdificios(g.NumEdificios());
+  RegistrarVentanaResultados();
+
+  auto r = std::make_unique<TResultadosT>();
+  r->SetWindowState(ui::wsNormal);
+  r->SetBounds(0, 0, 1280, 900);
+  r->Show();
+  ASSERT_TRUE(ElegirPagina(r->TSComparacion));
+  ASSERT_TRUE(ElegirItem(r->RGTipoValor, 1));
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  const ui::TChartSeries* s = r->ChartEmisionesTotales->Series(0);
+  ASSERT_EQ(s->Count(), 4);
+  EXPECT_EQ(s->YValue(0), 0.0);
+  EXPECT_EQ(s->YValue(2), 0.0) << "el añadido, frente a sí mismo";
+  EXPECT_GT(s->YValue(3), 0.0) << "la copia mejorada, frente al añadido";
+  ASSERT_FALSE(ui::prueba::Capturar(*r, "resultados_comparacion_anadido_ahorro").empty());
+  r.reset();
+  form.reset();
+  RegistrarMostrarComparacion(nullptr);
+}
+
 }  // namespace
 }  // namespace resultados_prueba
