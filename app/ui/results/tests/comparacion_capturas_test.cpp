@@ -17,6 +17,22 @@ using ui::prueba::ElegirPagina;
 
 class CapturasComparacion : public ui::prueba::PruebaCapturas {};
 
+// The main window's building list for its project, "Viejo" active, and the
+// results window shown over it.
+std::unique_ptr<TResultadosT> VentanaDelProyecto(TForm1& form) {
+  form.Gestor->ActivarEdificio("Viejo");
+  form.ActualizandoListaEdificios = "Si";
+  form.MostrarListaEdificios();
+  form.ActualizandoListaEdificios = "No";
+  form.BotonesEdificios(form.Gestor->NumEdificios());
+  RegistrarVentanaResultados();
+  auto r = std::make_unique<TResultadosT>();
+  r->SetWindowState(ui::wsNormal);
+  r->SetBounds(0, 0, 1280, 900);
+  r->Show();
+  return r;
+}
+
 TEST_F(CapturasComparacion, TresEdificios) {
   if (!HayDatosDePrograma()) GTEST_SKIP() << "Faltan las tablas de datos";
   CarpetaDeCaptura carpeta("captura_comparacion");
@@ -29,17 +45,7 @@ TEST_F(CapturasComparacion, TresEdificios) {
     g.activo->AsegurarCalculo();
     proyecto_prueba::MejorarMuros(*g.activo, 2 * i);
   }
-  g.ActivarEdificio("Viejo");
-  form->ActualizandoListaEdificios = "Si";
-  form->MostrarListaEdificios();
-  form->ActualizandoListaEdificios = "No";
-  form->BotonesEdificios(g.NumEdificios());
-  RegistrarVentanaResultados();
-
-  auto r = std::make_unique<TResultadosT>();
-  r->SetWindowState(ui::wsNormal);
-  r->SetBounds(0, 0, 1280, 900);
-  r->Show();
+  auto r = VentanaDelProyecto(*form);
   ASSERT_TRUE(ElegirPagina(r->TSComparacion));
   for (ui::TChart* c : {r->ChartDemandaCale, r->ChartEmisionesCale, r->ChartEmisionesTotales})
     ASSERT_EQ(c->Series(0)->Count(), 3) << c->Name();
@@ -88,17 +94,7 @@ TEST_F(CapturasComparacion, ConUnAnadidoYSuCopia) {
   g.activo->AsegurarCalculo();
   proyecto_prueba::MejorarMuros(*g.activo, 4);
   ASSERT_EQ(g.OrigenReferencia(g.GetEdificio("Mejora_3")), g.GetEdificio("Mejora_2"));
-  g.ActivarEdificio("Viejo");
-  form->ActualizandoListaEdificios = "Si";
-  form->MostrarListaEdificios();
-  form->ActualizandoListaEdificios = "No";
-  form->BotonesEdificios(g.NumEdificios());
-  RegistrarVentanaResultados();
-
-  auto r = std::make_unique<TResultadosT>();
-  r->SetWindowState(ui::wsNormal);
-  r->SetBounds(0, 0, 1280, 900);
-  r->Show();
+  auto r = VentanaDelProyecto(*form);
   ASSERT_TRUE(ElegirPagina(r->TSComparacion));
   ASSERT_TRUE(ElegirItem(r->RGTipoValor, 1));
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
