@@ -1,22 +1,31 @@
 #!/bin/sh
-# Makes the corpus of saves of the release 2cf44b8 (app/project/tests/fixtures/anterior):
-# compiles scripts/corpus_anterior/corpus_anterior.cpp against that release's
+# Makes the corpus of saves of an earlier release: of 2cf44b8 in
+# app/project/tests/fixtures/anterior, of 731ec74 in its folder 731ec74.
+# Compiles scripts/corpus_anterior/corpus_anterior.cpp against that release's
 # tree and links it with the libraries its build made, then runs it. Nothing
 # of the release's tree is changed; the driver is built in a scratch folder.
 #
-#   scripts/corpus_anterior.sh [old tree] [old build]
+#   scripts/corpus_anterior.sh [release] [old tree] [old build]
 #
-# The old tree defaults to /work/old-2cf44b8, its build to <old tree>/build
-# (RelWithDebInfo, -O2 -DNDEBUG, every target built).
+# The release is 2cf44b8 (the default) or 731ec74; the old tree defaults to
+# /work/old-<release>, its build to <old tree>/build (RelWithDebInfo, -O2
+# -DNDEBUG, every target built). The roads of 731ec74 add its own windows'
+# saves of buildings brought in from another place
+# (scripts/corpus_anterior/anadidos_recorrido.cpp).
 set -eu
 AQUI=$(cd "$(dirname "$0")/.." && pwd)
-VIEJO=${1:-/work/old-2cf44b8}
-CONSTRUIDO=${2:-$VIEJO/build}
-SALIDA=$AQUI/app/project/tests/fixtures/anterior
+VERSION=${1:-2cf44b8}
+VIEJO=${2:-/work/old-$VERSION}
+CONSTRUIDO=${3:-$VIEJO/build}
+case $VERSION in
+  2cf44b8) SALIDA=$AQUI/app/project/tests/fixtures/anterior ;;
+  731ec74) SALIDA=$AQUI/app/project/tests/fixtures/anterior/731ec74 ;;
+  *) echo "versión desconocida: $VERSION (2cf44b8 o 731ec74)" >&2; exit 1 ;;
+esac
 TRABAJO=$(mktemp -d)
 trap 'rm -rf "$TRABAJO"' EXIT
 
-[ "$(git -C "$VIEJO" rev-parse --short=7 HEAD)" = 2cf44b8 ] || { echo "$VIEJO no es 2cf44b8" >&2; exit 1; }
+[ "$(git -C "$VIEJO" rev-parse --short=7 HEAD)" = "$VERSION" ] || { echo "$VIEJO no es $VERSION" >&2; exit 1; }
 
 QT="-DQT_CHARTS_LIB -DQT_CORE_LIB -DQT_DATAVISUALIZATION_LIB -DQT_GUI_LIB -DQT_NETWORK_LIB -DQT_NO_DEBUG
 -DQT_OPENGLWIDGETS_LIB -DQT_OPENGL_LIB -DQT_PRINTSUPPORT_LIB -DQT_QMLINTEGRATION_LIB -DQT_QMLMODELS_LIB -DQT_QML_LIB
@@ -58,6 +67,10 @@ open(p, 'w', encoding='utf-8').write(s)
 PY
 RECORRIDOS="recorrido_test generadores_test variantes_test documentos_test obra_nueva_test anadir_test
 casa_asistente_test instalaciones_test instalaciones_honradas_test"
+if [ "$VERSION" = 731ec74 ]; then
+  cp "$AQUI/scripts/corpus_anterior/anadidos_recorrido.cpp" "$COPIA/"
+  RECORRIDOS="$RECORRIDOS anadidos_recorrido"
+fi
 for f in $RECORRIDOS; do echo "$f"; done | xargs -P 5 -I{} "$TRABAJO/compilar.sh" "$COPIA/{}.cpp" "$TRABAJO/{}.o" \
   "$TRABAJO/copia" "$CONSTRUIDO/app/tests/recorrido/recorrido_tests_autogen/include"
 
@@ -88,8 +101,9 @@ CORPUS_VENTANAS=$TRABAJO/ventanas CORPUS_FUENTES=$VIEJO QT_QPA_PLATFORM=offscree
   timeout 2400 "$TRABAJO/recorridos" > "$TRABAJO/recorridos.registro" 2>&1 || true
 grep -E '^\[  (PASSED|FAILED) ' "$TRABAJO/recorridos.registro" || true
 
-rm -rf "$SALIDA"
+# The release's own files only: the corpus of another release may live below.
 mkdir -p "$SALIDA"
+find "$SALIDA" -maxdepth 1 -type f -delete
 CORPUS_SALIDA=$SALIDA CORPUS_FUENTES=$VIEJO CORPUS_VENTANAS=$TRABAJO/ventanas QT_QPA_PLATFORM=offscreen \
   "$TRABAJO/corpus_anterior" | tee "$TRABAJO/registro"
 # What the release opened and did not certify, or could not open, is said in the log.

@@ -146,37 +146,63 @@ int GestorEdifActivo::BaseEnFichero(const std::string& nombre) const {
   return k;
 }
 
-void GestorEdifActivo::EnlazarLeidos(const std::vector<std::string>& nombres, const std::vector<int>& bases,
-                                     bool anadidos) {
+std::vector<GestorEdifActivo::LeidoPorSuLugar> GestorEdifActivo::EnlazarLeidos(const std::vector<std::string>& nombres,
+                                                                              const std::vector<int>& bases,
+                                                                              bool anadidos) {
   const auto leido = [&](std::size_t k) -> Edificio* {
     return k < nombres.size() ? GetEdificio(nombres[k]) : nullptr;
   };
   const auto base = [&](std::size_t k) { return k < bases.size() ? bases[k] : 0; };
+  // The bases of their own among the file's buildings, as they are known.
+  std::vector<bool> propia(nombres.size(), false);
   // The bases first: the file's own, then those it marks as added.
   for (std::size_t k = 0; k < nombres.size(); ++k) {
     Edificio* e = leido(k);
     if (!e) continue;
+    propia[k] = k == 0 || base(k) < 0;
     const bool esBase = k == 0 ? anadidos : base(k) < 0;
     if (esBase && SlotDe(e) >= kMejora1)
       e->MarcarAnadido(true);
     else if (k == 0 || base(k) < 0)
       e->MarcarAnadido(false);
   }
+  std::vector<LeidoPorSuLugar> porSuLugar;
+  Edificio* delFichero = leido(0);
   for (std::size_t k = 1; k < nombres.size(); ++k) {
     Edificio* e = leido(k);
     if (!e || base(k) < 0) continue;
     const int b = base(k);
-    Edificio* suya = b >= 1 && static_cast<std::size_t>(b) != k && base(static_cast<std::size_t>(b)) < 0
-                         ? leido(static_cast<std::size_t>(b))
-                         : nullptr;
-    Edificio* delFichero = leido(0);
-    const Edificio* de = suya ? suya : delFichero;
-    if (de)
-      e->HacerVarianteDe(*de);
-    else
+    // The base the file names (an added base of the file) holds as named.
+    if (b >= 1 && static_cast<std::size_t>(b) != k && base(static_cast<std::size_t>(b)) < 0) {
+      if (Edificio* suya = leido(static_cast<std::size_t>(b))) {
+        e->HacerVarianteDe(*suya);
+        continue;
+      }
+    }
+    if (!delFichero) {
       e->MarcarAnadido(false);
+      continue;
+    }
+    if (e->MismoLugar(*delFichero)) {
+      e->HacerVarianteDe(*delFichero);
+      continue;
+    }
+    // Elsewhere than the file's base: under the nearest base of its own
+    // before it at its place, or a base of its own.
+    std::size_t j = k;
+    while (--j >= 1 && !(propia[j] && leido(j) && e->MismoLugar(*leido(j)))) {
+    }
+    if (j >= 1) {
+      e->HacerVarianteDe(*leido(j));
+      porSuLugar.push_back({nombres[k], nombres[j]});
+    } else {
+      e->MarcarAnadido(true);
+      propia[k] = true;
+      porSuLugar.push_back({nombres[k], nombres[k]});
+    }
   }
   SanearOrigenes();
+  return porSuLugar;
 }
 
 void GestorEdifActivo::SanearOrigenes() {

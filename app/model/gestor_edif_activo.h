@@ -84,11 +84,21 @@ class GestorEdifActivo {
   // The relations a file kept, given back to the buildings read from it, in
   // the file's order (`nombres`, the file's base first; `bases` as
   // BaseEnFichero wrote them). With `anadidos` the file is added to a project:
-  // its base is an added base. A base position that names no added base of
-  // the file reads as a variant of the file's base.
-  void EnlazarLeidos(const std::vector<std::string>& nombres, const std::vector<int>& bases, bool anadidos);
+  // its base is an added base. Reading never moves a building: one whose
+  // file names no base for it (0: every earlier release, a variant of
+  // "Viejo" today, a base position that names no added base of the file) is
+  // a variant of the file's base only where it stands at that base's place
+  // (MismoLugar); else of the nearest building before it in the file that
+  // is a base of its own at its place, else an added base itself. What was
+  // read so, in the file's order, for the open to name.
+  struct LeidoPorSuLugar {
+    std::string edificio, base;  // slot names; the same for an added base of its own
+  };
+  std::vector<LeidoPorSuLugar> EnlazarLeidos(const std::vector<std::string>& nombres, const std::vector<int>& bases,
+                                             bool anadidos);
   // A variant stands where its base stands: every variant whose base is
-  // another building takes its base's place (Edificio::TomarLugarDe). The
+  // another building takes its base's place (Edificio::TomarLugarDe); after
+  // EnlazarLeidos only a variant whose file named its base can be elsewhere. The
   // reference is a fresh copy of its base, made for each run, and is left as
   // the run made it. What each variant that moved held before, in slot
   // order, so that an open can name it.

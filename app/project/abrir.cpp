@@ -103,13 +103,17 @@ class AvisosDeApertura : public rtl::HostReenvio {
                          rtl::Icono icono) override {
     if (botones == rtl::Botones::Ok && titulo.substr(0, std::strlen(lectura::kTituloValorNoValido)) ==
                                            lectura::kTituloValorNoValido) {
+      const bool primera = titulo.substr(0, std::strlen(lectura::kTituloCalificacion)) == lectura::kTituloCalificacion;
       std::string linea = lectura::EdificioEnLectura();
       linea += linea.empty() ? "" : ", ";
       linea += lectura::UltimoElementoLeido();
       linea += lectura::UltimoElementoLeido().empty() ? "" : ": ";
       linea += texto;
-      // A value read twice in a row is named once.
-      if (avisos_.empty() || avisos_.back() != linea) avisos_.push_back(std::move(linea));
+      // A value read twice in a row is named once. What changes what a
+      // building is rated on (its base, its place, its certificate type)
+      // goes before every other line, so that no «… y N más» hides it.
+      std::vector<std::string>& lineas = primera ? primeras_ : avisos_;
+      if (lineas.empty() || lineas.back() != linea) lineas.push_back(std::move(linea));
       return rtl::Respuesta::Ok;
     }
     return Siguiente().Mensaje(texto, titulo, botones, icono);
@@ -117,6 +121,7 @@ class AvisosDeApertura : public rtl::HostReenvio {
 
   // The one message of the open: the first values named, then how many more.
   void Mostrar(const std::string& fichero) {
+    Unir();
     if (avisos_.empty()) return;
     constexpr std::size_t kNombrados = 5;
     std::string texto = "El fichero «" + fichero + "» tiene " +
@@ -130,54 +135,105 @@ class AvisosDeApertura : public rtl::HostReenvio {
     Siguiente().Mensaje(texto, "Valor incorrecto", rtl::Botones::Ok, rtl::Icono::Aviso);
   }
 
-  const std::vector<std::string>& Lineas() const { return avisos_; }
+  const std::vector<std::string>& Lineas() {
+    Unir();
+    return avisos_;
+  }
 
  private:
-  std::vector<std::string> avisos_;
+  // The lines that go first, before the others.
+  void Unir() {
+    avisos_.insert(avisos_.begin(), primeras_.begin(), primeras_.end());
+    primeras_.clear();
+  }
+
+  std::vector<std::string> primeras_, avisos_;
 };
 
-// A variant stands where its base stands: one whose file put it elsewhere
-// takes its base's place, and a line says which of its values it took
-// (those the windows show, as they show them).
-void NombrarLugaresTomados(const std::vector<GestorEdifActivo::LugarTomado>& tomados, const GestorEdifActivo& g) {
+// A building as the building lists name it.
+std::string NombreMostrado(const std::string& slot) { return slot == "Viejo" ? "Base" : slot; }
+
+// The values of a place the windows show, as they show them.
+struct LugarMostrado {
+  Localizacion l;
+  std::string codigoPostal;
+  bool caja = false;
+};
+LugarMostrado LugarDe(const Edificio& e) {
+  return {e.GetLocalizacion(), e.GetDatosGenerales().CodigoPostal, e.ZonaModificada()};
+}
+
+// Where two places differ: the leaf, the label and the value in each.
+struct Diferencia {
+  const char* hoja;
+  const char* rotulo;
+  std::string en, otro;
+};
+std::vector<Diferencia> Diferencias(const LugarMostrado& x, const LugarMostrado& y) {
   const auto entre = [](const std::string& t) { return t.empty() ? std::string("(vacío)") : creible::Entre(t); };
   const auto presion = [](int pt) {
     return pt == 101325 ? std::string("«Presión total 101325 Pa»")
                         : "«Función de la altura» (" + creible::Texto(pt, 0) + " Pa)";
   };
   const auto caja = [](bool marcada) { return std::string(marcada ? "marcada" : "sin marcar"); };
+  const Localizacion& a = x.l;
+  const Localizacion& b = y.l;
+  const Diferencia valores[] = {
+      {"Provincia", "Provincia", entre(a.Provincia), entre(b.Provincia)},
+      {"Municipio", "Municipio", entre(a.Municipio), entre(b.Municipio)},
+      {"CodigoPostal", "CP", entre(x.codigoPostal), entre(y.codigoPostal)},
+      {"asnm", "a.s.n.m. (m)", creible::Texto(a.asnm, 0), creible::Texto(b.asnm, 0)},
+      {"Pt", "la presión", presion(a.Pt), presion(b.Pt)},
+      {"Cambio_zona_temperatura", "«Modificar Zona climática»", caja(x.caja), caja(y.caja)},
+      {"ZonaClimatica", "Zona climática", entre(a.ZonaClimatica), entre(b.ZonaClimatica)},
+      {"zona_radiante", "Zona radiación", entre(a.zona_radiante), entre(b.zona_radiante)},
+  };
+  std::vector<Diferencia> v;
+  for (const Diferencia& d : valores)
+    if (d.en != d.otro) v.push_back(d);
+  return v;
+}
+
+// What a file that names no base for a building said by its place: one
+// line for each building read otherwise than as a variant of the file's
+// base, under the first leaf where it stands elsewhere.
+void NombrarLeidosPorSuLugar(const std::vector<GestorEdifActivo::LeidoPorSuLugar>& leidos, const std::string& base,
+                             const GestorEdifActivo& g) {
+  const Edificio* delFichero = g.GetEdificio(base);
+  for (const GestorEdifActivo::LeidoPorSuLugar& l : leidos) {
+    const Edificio* e = g.GetEdificio(l.edificio);
+    if (e == nullptr || delFichero == nullptr) continue;
+    const std::vector<Diferencia> d = Diferencias(LugarDe(*e), LugarDe(*delFichero));
+    std::string lista;
+    for (const Diferencia& v : d)
+      lista += std::string(lista.empty() ? "" : ", ") + v.rotulo + " " + v.en + " (su base, " + v.otro + ")";
+    const lectura::EdificioLeido leido(l.edificio);
+    const std::string dicho = "el fichero no dice de qué edificio es variante, y no está donde su edificio base «" +
+                              NombreMostrado(base) + "» (" + lista + "): ";
+    const std::string como = l.base == l.edificio
+                                  ? std::string("se lee como un edificio añadido, que se califica donde está, frente a "
+                                                "su propia referencia")
+                                  : "se lee como variante de «" + NombreMostrado(l.base) +
+                                        "», que está en su mismo lugar, y se califica frente a la referencia de ese "
+                                        "edificio";
+    lectura::AnotarCalificacion(d.empty() ? "EdificioAnadido" : d.front().hoja, dicho + como);
+  }
+}
+
+// A variant stands where its base stands: one whose file put it elsewhere
+// takes its base's place, and a line says which of its values it took.
+void NombrarLugaresTomados(const std::vector<GestorEdifActivo::LugarTomado>& tomados, const GestorEdifActivo& g) {
   for (const GestorEdifActivo::LugarTomado& t : tomados) {
     const Edificio* e = g.GetEdificio(t.variante);
     if (e == nullptr) continue;
-    const Localizacion& a = t.antes;
-    const Localizacion b = e->GetLocalizacion();
-    struct Valor {
-      const char* hoja;
-      const char* rotulo;
-      std::string antes, ahora;
-    };
-    const Valor valores[] = {
-        {"Provincia", "Provincia", entre(a.Provincia), entre(b.Provincia)},
-        {"Municipio", "Municipio", entre(a.Municipio), entre(b.Municipio)},
-        {"CodigoPostal", "CP", entre(t.codigoPostalAntes), entre(e->GetDatosGenerales().CodigoPostal)},
-        {"asnm", "a.s.n.m. (m)", creible::Texto(a.asnm, 0), creible::Texto(b.asnm, 0)},
-        {"Pt", "la presión", presion(a.Pt), presion(b.Pt)},
-        {"Cambio_zona_temperatura", "«Modificar Zona climática»", caja(t.zonaModificadaAntes),
-         caja(e->ZonaModificada())},
-        {"ZonaClimatica", "Zona climática", entre(a.ZonaClimatica), entre(b.ZonaClimatica)},
-        {"zona_radiante", "Zona radiación", entre(a.zona_radiante), entre(b.zona_radiante)},
-    };
-    const char* hoja = nullptr;
+    const std::vector<Diferencia> d = Diferencias(LugarDe(*e), {t.antes, t.codigoPostalAntes, t.zonaModificadaAntes});
+    if (d.empty()) continue;
     std::string lista;
-    for (const Valor& v : valores) {
-      if (v.antes == v.ahora) continue;
-      if (hoja == nullptr) hoja = v.hoja;
-      lista += std::string(lista.empty() ? "" : ", ") + v.rotulo + " " + v.ahora + " (tenía " + v.antes + ")";
-    }
-    if (hoja == nullptr) continue;
+    for (const Diferencia& v : d)
+      lista += std::string(lista.empty() ? "" : ", ") + v.rotulo + " " + v.en + " (tenía " + v.otro + ")";
     const lectura::EdificioLeido leido(t.variante);
-    lectura::Anotar(hoja, "no está donde su edificio base «" + std::string(t.base == "Viejo" ? "Base" : t.base) +
-                              "», y una variante se calcula donde su base: se toma " + lista);
+    lectura::AnotarCalificacion(d.front().hoja, "no está donde su edificio base «" + NombreMostrado(t.base) +
+                                                    "», y una variante se calcula donde su base: se toma " + lista);
   }
 }
 
@@ -205,6 +261,9 @@ class TAbrir::Transaccion {
       fresco->Reiniciar();
       anterior_ = std::move(ventana_.Gestor);
       ventana_.Gestor = std::move(fresco);
+      // The file's base is read into "Viejo".
+      leidos_.push_back("Viejo");
+      bases_.push_back(0);
     } else {
       activoAnterior_ = ventana_.Gestor->NombreActivo();
     }
@@ -226,19 +285,24 @@ class TAbrir::Transaccion {
     // What an add brings is rated against its own reference.
     if (!nuevo_) g.activo->MarcarAnadido(true);
     creados_.push_back(nombre);
+    leidos_.push_back(nombre);
     bases_.push_back(0);
   }
 
-  // What the file keeps of the origin of the building last made (as
-  // GestorEdifActivo::BaseEnFichero, positions of the file).
+  // What the file keeps of the origin of the building last read (as
+  // GestorEdifActivo::BaseEnFichero, positions of the file; 0, none named,
+  // until it is given).
   void BaseLeida(int base) {
     if (!bases_.empty()) bases_.back() = base;
   }
 
-  // Added, the file's buildings keep their relations: its base is an added
-  // base, its variants are variants of it, and an added base it holds is one.
-  void EnlazarAnadidos() {
-    if (!nuevo_) ventana_.Gestor->EnlazarLeidos(creados_, bases_, true);
+  // The file's buildings keep their relations, and each its place: added,
+  // its base is an added base, its variants are variants of it, and an
+  // added base it holds is one. What was read by its place is named.
+  void Enlazar() {
+    if (leidos_.empty()) return;
+    NombrarLeidosPorSuLugar(ventana_.Gestor->EnlazarLeidos(leidos_, bases_, !nuevo_), leidos_.front(),
+                            *ventana_.Gestor);
   }
 
   void Confirmar() {
@@ -281,6 +345,9 @@ class TAbrir::Transaccion {
   std::unique_ptr<GestorEdifActivo> anterior_;
   std::string activoAnterior_;
   std::vector<std::string> creados_;
+  // Every building read, in the file's order (the file's base first), and
+  // what the file keeps of its base.
+  std::vector<std::string> leidos_;
   std::vector<int> bases_;
 };
 
@@ -524,7 +591,7 @@ bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const st
         ReferenciasCatastralesDelProyecto("DGC", {{"", "", "Completo"}});
       }
       lectura();
-      t.EnlazarAnadidos();
+      t.Enlazar();
       if (!t.Nuevo()) t.TomarFechaDelProyecto();
       t.Confirmar();
       hecho = true;
@@ -645,7 +712,7 @@ int TAbrir::LeerEdificiosActuales(XMLNode raiz, const std::string& fichero, cons
     // once every building is read.
     nombres.push_back(g.NombreActivo());
     bases.push_back(k == 0 ? 0 : lectura::BaseDelEdificio(datos.getChildNode(k), k, n));
-    if (!nuevo && transaccion_) transaccion_->BaseLeida(bases.back());
+    if (transaccion_) transaccion_->BaseLeida(bases.back());
     lectura::ComprobarSeccionesDelFichero(datos.getChildNode(k));
     lectura::AnotarValoresFueraDeRango(Activo());
     Activo().AsegurarCalculo();
@@ -654,12 +721,12 @@ int TAbrir::LeerEdificiosActuales(XMLNode raiz, const std::string& fichero, cons
     const int b = bases[static_cast<std::size_t>(k)];
     if (b > 0 && bases[static_cast<std::size_t>(b)] >= 0) {
       const lectura::EdificioLeido leido(nombres[static_cast<std::size_t>(k)]);
-      lectura::Anotar("EdificioBase", "«" + std::string(GestorEdifActivo::NombresEdificios[static_cast<std::size_t>(b + 1)]) +
-                                          "» no es un edificio añadido del fichero: se lee como variante del edificio "
-                                          "base");
+      lectura::AnotarCalificacion(
+          "EdificioBase", "«" + std::string(GestorEdifActivo::NombresEdificios[static_cast<std::size_t>(b + 1)]) +
+                              "» no es un edificio añadido del fichero: no se toma como su base, y el edificio se lee "
+                              "por su lugar");
     }
   }
-  if (nuevo) g.EnlazarLeidos(nombres, bases, false);
   const int c = nuevo ? n : a + n;
   FijarBotonesEdificios(c);
   PendienteDelProyecto([fichero](VentanaPrincipal& f) { f.PonerTexto("Caption", fichero); });

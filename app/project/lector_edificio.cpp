@@ -188,6 +188,20 @@ void TipoDeModoDesconocido(DatosGenerales& d) {
   d.Tipo_certificado = d.TipoCertificado = d.ModoTrabajo;
 }
 
+void TipoDeSuModo(DatosGenerales& d) {
+  if (d.ModoTrabajo != "Nuevo" && d.ModoTrabajo != "Existente") return;
+  if (!rangos::MotivoOpcion(*rangos::OpcionDeHoja("TipoCertificado"), d.TipoCertificado).empty()) return;
+  DatosGenerales derivado = d;
+  derivado.DerivarModoTrabajo();
+  if (derivado.ModoTrabajo == d.ModoTrabajo) return;
+  AnotarCalificacion("Modo_trabajo", "el modo de trabajo " + creible::Entre(d.ModoTrabajo) +
+                                         " no es el del tipo de certificado " + creible::Entre(d.TipoCertificado) +
+                                         ": el edificio se certifica como " +
+                                         (derivado.ModoTrabajo == "Nuevo" ? "nuevo" : "existente") + ", el modo " +
+                                         creible::Entre(derivado.ModoTrabajo));
+  d.ModoTrabajo = derivado.ModoTrabajo;
+}
+
 int EnteroEstricto(XMLNode padre, const char* hoja) {
   const std::string v = Texto(padre, hoja);
   const auto n = rtl::ParseInteger(v);
@@ -280,6 +294,7 @@ Lectura EmpezarLectura(TAbrir& abrir, XMLNode vorda, XMLNode raiz, Edificio& e) 
 
 void TerminarLectura(Lectura& l) {
   Edificio& e = l.edificio;
+  TipoDeSuModo(l.dg);
   e.SetDatosGenerales(l.dg);
   e.SetLocalizacion(l.loc);
   e.SetObstaculosRemotos(l.obs);
@@ -359,6 +374,11 @@ void Anotar(const std::string& elemento, const std::string& texto) {
   rtl::host().Mensaje(texto, std::string(kTituloValorNoValido) + " un elemento del programa", rtl::Botones::Ok);
 }
 
+void AnotarCalificacion(const std::string& elemento, const std::string& texto) {
+  Leido() = creible::Cita(elemento);
+  rtl::host().Mensaje(texto, kTituloCalificacion, rtl::Botones::Ok);
+}
+
 // The shape of a building element of the current versions: a section given
 // twice or a building inside the building (at any depth) is no project the
 // program wrote (the file is refused); a section whose name differs from
@@ -408,9 +428,9 @@ int PresionLeida(int escrita, int cota) {
   const rangos::Rango* r = rangos::RangoDeHoja("Pt");
   if (r != nullptr && escrita >= r->minimo && escrita <= r->maximo) return escrita;
   const int calculada = basicas::PresionTotalPorCota(cota);
-  Anotar("Pt", "la presión atmosférica (" + rtl::FormatDecimals(escrita, 0) + " Pa) no es la de ninguna cota; se toma la "
-               "de la cota del edificio (" + rtl::FormatDecimals(cota, 0) + " m): " +
-                   rtl::FormatDecimals(calculada, 0) + " Pa");
+  AnotarCalificacion("Pt", "la presión atmosférica (" + rtl::FormatDecimals(escrita, 0) +
+                               " Pa) no es la de ninguna cota; se toma la de la cota del edificio (" +
+                               rtl::FormatDecimals(cota, 0) + " m): " + rtl::FormatDecimals(calculada, 0) + " Pa");
   return calculada;
 }
 

@@ -145,12 +145,13 @@ void LeerCertificador(XMLNode d, DatosGenerales& dg) {
 
 bool EdificioAnadido(XMLNode vorda) {
   // No window edits the mark: "SI" or "NO" as the writer writes it; another
-  // text is said and read as a variant.
+  // text is said and read as "NO".
   const char* v = Valor(vorda, "EdificioAnadido");
   if (v == nullptr || std::string_view(v) == "NO") return false;
   if (std::string_view(v) == "SI") return true;
-  Anotar("EdificioAnadido", creible::Entre(v) + " no es «SI» (añadido al proyecto) ni «NO» (variante del edificio "
-                            "base): se lee como variante");
+  AnotarCalificacion("EdificioAnadido", creible::Entre(v) +
+                                            " no es «SI» (añadido al proyecto) ni «NO» (no añadido): se lee como "
+                                            "«NO», y el edificio se lee por su lugar");
   return false;
 }
 
@@ -160,9 +161,9 @@ int BaseDelEdificio(XMLNode vorda, int k, int n) {
   if (v == nullptr) return 0;
   for (int j = 1; j < n && j < GestorEdifActivo::MaxEdificios; ++j)
     if (j != k && std::string_view(v) == GestorEdifActivo::NombresEdificios[static_cast<std::size_t>(j + 1)]) return j;
-  Anotar("EdificioBase", creible::Entre(v) + " no es otro edificio del fichero («Mejora_1» a «Mejora_" +
-                             std::to_string(std::max(1, std::min(n, GestorEdifActivo::MaxEdificios) - 1)) +
-                             "»): se lee como variante del edificio base");
+  AnotarCalificacion("EdificioBase", creible::Entre(v) + " no es otro edificio del fichero («Mejora_1» a «Mejora_" +
+                                         std::to_string(std::max(1, std::min(n, GestorEdifActivo::MaxEdificios) - 1)) +
+                                         "»): no se toma como su base, y el edificio se lee por su lugar");
   return 0;
 }
 
@@ -293,33 +294,41 @@ void LeerDatosGenerales61(Lectura& l) {
   XMLNode uso = l.vorda.getChildNode("Datos_Uso");
   dg.Tiposimulacion = TieneValor(uso, "Tipo") ? Texto(uso, "Tiposimulacion") : std::string("Certificacion");
 
-  if (const char* t = Valor(d, "Tipo_certificado")) {
-    dg.Tipo_certificado = t;
+  // The certificate type: the file's own, else the one its work mode and
+  // kind of works give. The type and the mode agree (TipoDeSuModo): the first
+  // run takes the mode, a save keeps the type.
+  std::string propio = Texto(d, "Tipo_certificado");
+  if (!propio.empty() && !rangos::MotivoOpcion(*rangos::OpcionDeHoja("TipoCertificado"), propio).empty()) {
+    AnotarCalificacion("Tipo_certificado", creible::Entre(propio) + " no es ningún tipo de certificado: se toma el "
+                                                                     "que da su modo de trabajo");
+    propio.clear();
+  }
+  if (!propio.empty()) {
+    dg.Tipo_certificado = dg.TipoCertificado = propio;
   } else if (dg.ModoTrabajo == "Nuevo") {
-    dg.Tipo_certificado = "ProyectoNuevaConstruccion";
+    dg.Tipo_certificado = dg.TipoCertificado = "ProyectoNuevaConstruccion";
   } else if (dg.ModoTrabajo == "Existente") {
     const std::string& r = dg.Reforma;
-    if (dg.Tiposimulacion == "CertificacionSolo")
-      dg.Tipo_certificado = "Existente";
-    else if (r == "Ampliación" || r == "Cambio de uso")
-      dg.Tipo_certificado = "ProyectoAmpliacion";
-    else
+    // An existing building of no kind of works is certified as it stands.
+    std::string tipo = "Existente";
+    if (dg.Tiposimulacion != "CertificacionSolo" && (r == "Ampliación" || r == "Cambio de uso"))
+      tipo = "ProyectoAmpliacion";
+    else if (dg.Tiposimulacion != "CertificacionSolo")
       for (const char* reforma :
            {"Reforma >25% envolvente + Clima + ACS", "Reforma <25% envolvente + Clima + ACS",
             "Reforma >25% envolvente + Clima", "Reforma <25% envolvente + Clima", "Reforma >25% envolvente + ACS",
             "Reforma <25% envolvente + ACS", "Reforma >25% envolvente", "Reforma <25% envolvente"})
-        if (r == reforma) dg.Tipo_certificado = "ProyectoReforma";
+        if (r == reforma) tipo = "ProyectoReforma";
+    if (dg.Tiposimulacion != "CertificacionSolo" && tipo == "Existente")
+      AnotarCalificacion("Modo_trabajo", "el edificio existente no dice qué certificado es (ni «Tipo_certificado» ni "
+                                         "una reforma o ampliación en «TipoCalculoHE»): se certifica como "
+                                         "«Existente», el tipo de su modo de trabajo");
+    dg.Tipo_certificado = dg.TipoCertificado = tipo;
   }
-
-  // The main window and the writer work with TipoCertificado: a known type
-  // goes there too.
-  for (const char* tipo : {"Existente", "ProyectoNuevaConstruccion", "ProyectoAmpliacion", "ProyectoReforma",
-                           "ObraNuevaConstruccion", "ObraAmpliacion", "ObraReforma"})
-    if (dg.Tipo_certificado == tipo) dg.TipoCertificado = tipo;
   // A work mode no version wrote gives no type: kept as the type, which the
   // check at open names and the check before a run refuses, as a current
   // file's unknown type.
-  if (Valor(d, "Tipo_certificado") == nullptr) TipoDeModoDesconocido(dg);
+  if (propio.empty()) TipoDeModoDesconocido(dg);
 
   dg.Uso = Uso(d);
   dg.Alcance = textoODefecto("Alcance", "Completo");

@@ -137,6 +137,7 @@ void DatosDelModoYDelCertificador(DatosGenerales& d) {
   if (d.ModoTrabajo == "Existente") d.TipoCertificado = "Existente";
   if (d.ModoTrabajo == "Nuevo") d.TipoCertificado = "ProyectoNuevaConstruccion";
   lectura::TipoDeModoDesconocido(d);
+  lectura::TipoDeSuModo(d);
   if (d.Certificador_Apellidos.empty()) return;
   d.Certificador_Nombre += (d.Certificador_Nombre.empty() ? "" : " ") + d.Certificador_Apellidos;
   d.Certificador_Apellidos.clear();

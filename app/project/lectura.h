@@ -86,6 +86,10 @@ int EnteroEnRango(XMLNode padre, const char* hoja, int minimo, int maximo, int s
 // A note of the open's one message about what was not valid, named by
 // `elemento` (a project-file element).
 void Anotar(const std::string& elemento, const std::string& texto);
+// The same for what changes what a building is rated on (the base it is
+// rated against, its place, its certificate type): the message puts these
+// notes before every other.
+void AnotarCalificacion(const std::string& elemento, const std::string& texto);
 
 // A text of list `lista` as the list has it: an earlier version's spelling
 // of an item (rangos::ItemDeGrafiaAnterior) is that item, said under
@@ -95,6 +99,11 @@ std::string ComoItem(std::string_view lista, std::string texto, const std::strin
 // that is none of the program's is kept as the type (which the check at
 // open names and the one before a run refuses), so it is no new building.
 void TipoDeModoDesconocido(DatosGenerales& d);
+// A building's work mode, which its first run takes, agrees with its
+// certificate type, which a save writes and from which the next open derives
+// the mode: a mode of a format that keeps both, other than its known type's,
+// is named and the type's taken.
+void TipoDeSuModo(DatosGenerales& d);
 
 // The element (or attribute) whose value was read last: the messages about
 // bad values that one open gathers name it.
@@ -120,6 +129,8 @@ class EdificioLeido {
 // The caption that the messages about bad values of a read carry (the
 // open gathers the messages whose caption starts with it).
 inline constexpr const char* kTituloValorNoValido = "Se espera";
+// The caption of the notes of AnotarCalificacion (it starts as the other).
+inline constexpr const char* kTituloCalificacion = "Se espera la base, el lugar y el tipo de certificado";
 
 // --- Leaf rule: the attribute `name` of the first child of that name ---------
 // The value, or null when the child or its attribute is missing.
@@ -181,8 +192,9 @@ void LeerDatosGeneralesActuales(Lectura& l);  // Datos_Generales of the current 
 // without it holds the base and its variants.
 bool EdificioAnadido(XMLNode vorda);
 // What the file keeps of the origin of its k-th building of n (as
-// GestorEdifActivo::BaseEnFichero): -1 added, 0 a variant of the file's
-// base, j a variant of the file's j-th building ("EdificioBase" names it).
+// GestorEdifActivo::BaseEnFichero): -1 added, 0 none named (the file's
+// base's variant where it stands at that base's place: EnlazarLeidos), j a
+// variant of the file's j-th building ("EdificioBase" names it).
 int BaseDelEdificio(XMLNode vorda, int k, int n);
 void LeerDefinicion(Lectura& l);              // Definicion
 void LeerDatosGenerales61(Lectura& l);        // Datos_Generales of version 6.1 files

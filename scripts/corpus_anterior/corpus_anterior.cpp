@@ -3,7 +3,11 @@
 // fixture project of that tree it can open is saved through its own open and
 // save; its quick building generator makes a few buildings, saved alike.
 // Each save is certified by that release and its figures are written beside
-// it (<name>.cifras: one "name=value" line per indicator of the building).
+// it (<name>.cifras: one "name=value" line per indicator of the base
+// building; "Mejora_k:name=value" for each other building of the save as it
+// was rated in the project, and "Mejora_k:solo:name=value" as it is rated
+// alone, every other building deleted; "Mejora_k:copia=Mejora_j" where the
+// road that saved it says the building is an untouched copy of another).
 //
 // Environment: CORPUS_SALIDA (the folder written), CORPUS_FUENTES (the tree
 // whose fixtures are read).
@@ -72,8 +76,9 @@ class Corpus : public prueba::ConDatosDelPrograma {
     return abrir.Abierto() && Gestor().activo != nullptr && Activo().NumRecintos() > 0;
   }
 
-  // The base building certified; its indicators, or why it was not rated.
-  std::string Certificar() {
+  // The project certified; the indicators of building `nombre`, each line
+  // led by `prefijo`, or why it was not rated.
+  std::string Certificar(const std::string& nombre = "Viejo", const std::string& prefijo = "") {
     host.Limpiar();
     Certificacion c;
     Certificacion::Resultado r;
@@ -82,12 +87,16 @@ class Corpus : public prueba::ConDatosDelPrograma {
     } catch (const std::exception& x) {
       return std::string("error=") + x.what() + "\n";
     }
-    if (r != Certificacion::Resultado::Completa || !Gestor().ActivarEdificio("Viejo"))
+    if (r != Certificacion::Resultado::Completa || !Gestor().ActivarEdificio(nombre))
       return "error=" + (host.mensajes.empty() ? std::string("sin certificar") : host.Textos().front()) + "\n";
-    const BaseCalculo& b = Activo().GetCalculo()->Base();
+    return Indicadores(Activo().GetCalculo()->Base(), prefijo);
+  }
+
+  // The indicators of a certified building, each line led by `prefijo`.
+  static std::string Indicadores(const BaseCalculo& b, const std::string& prefijo) {
     std::string t;
-    const auto letra = [&](const char* n, const std::string& v) { t += std::string(n) + "=" + v + "\n"; };
-    const auto real = [&](const char* n, float v) { t += std::string(n) + "=" + Real(v) + "\n"; };
+    const auto letra = [&](const char* n, const std::string& v) { t += prefijo + n + "=" + v + "\n"; };
+    const auto real = [&](const char* n, float v) { t += prefijo + n + "=" + Real(v) + "\n"; };
     // A monthly record's year: months 1 to 12.
     const auto ano = [&](const char* n, const BaseCalculo::RegistroMensual& r) {
       float s = 0;
@@ -127,17 +136,46 @@ class Corpus : public prueba::ConDatosDelPrograma {
   }
 
   // A save certified as it stands, and its figures beside it; one the
-  // release does not certify is not kept.
+  // release does not certify is not kept. Each building but the base is
+  // certified alone too: the save opened again and every other building
+  // deleted, so that it is the base.
   void Conservar(const fs::path& guardado, const std::string& nombre, const std::string& origen) {
     if (!Abrir(guardado)) {
       std::printf("%s: su guardado no se abre\n", nombre.c_str());
       return;
     }
-    const std::string cifras = Certificar();
+    std::string cifras = Certificar();
     if (cifras.rfind("error=", 0) == 0) {
       std::printf("%s: %s", nombre.c_str(), cifras.c_str());
       return;
     }
+    std::vector<std::string> otros;
+    for (std::size_t k = 2; k < GestorEdifActivo::NombresEdificios.size(); ++k)
+      if (const Edificio* e = Gestor().GetEdificio(GestorEdifActivo::NombresEdificios[k]);
+          e != nullptr && e->GetCalculo() != nullptr)
+        otros.push_back(GestorEdifActivo::NombresEdificios[k]);
+    for (const std::string& o : otros) cifras += Indicadores(Gestor().GetEdificio(o)->GetCalculo()->Base(), o + ":");
+    for (const std::string& o : otros) {
+      if (!Abrir(guardado)) return;
+      for (auto n = GestorEdifActivo::NombresEdificios.rbegin(); n != GestorEdifActivo::NombresEdificios.rend(); ++n)
+        if (*n != o && std::string(*n) != "Referencia" && Gestor().GetEdificio(*n) != nullptr)
+          Gestor().EliminarEdificio(*n);
+      if (Gestor().NumEdificios() != 1) {
+        std::printf("%s: %s no se queda solo\n", nombre.c_str(), o.c_str());
+        return;
+      }
+      const std::string solo = Certificar("Viejo", o + ":solo:");
+      if (solo.rfind("error=", 0) == 0) {
+        std::printf("%s: %s solo: %s", nombre.c_str(), o.c_str(), solo.c_str());
+        return;
+      }
+      cifras += solo;
+    }
+    // The copies the road that saved it names.
+    std::ifstream copias(fs::path(guardado).replace_extension(".copias"));
+    for (std::string linea; std::getline(copias, linea);)
+      if (const std::size_t igual = linea.find('='); igual != std::string::npos)
+        cifras += linea.substr(0, igual) + ":copia=" + linea.substr(igual + 1) + "\n";
     fs::copy_file(guardado, fs::path(salida) / (nombre + ".xml"), fs::copy_options::overwrite_existing);
     std::ofstream(fs::path(salida) / (nombre + ".cifras"), std::ios::binary) << "origen=" << origen << "\n" << cifras;
     std::printf("%s: %s\n", nombre.c_str(), cifras.substr(0, cifras.find('\n')).c_str());
@@ -288,6 +326,8 @@ TEST_F(Corpus, GuardadosDeLasVentanas) {
   for (const fs::path& f : ficheros) {
     const fs::path copia = Carpeta() / "proyectos" / f.filename();
     fs::copy_file(f, copia, fs::copy_options::overwrite_existing);
+    if (const fs::path copias = fs::path(f).replace_extension(".copias"); fs::exists(copias))
+      fs::copy_file(copias, fs::path(copia).replace_extension(".copias"), fs::copy_options::overwrite_existing);
     Conservar(copia, f.stem().string(), "ventanas: " + f.stem().string().substr(9));
   }
 }

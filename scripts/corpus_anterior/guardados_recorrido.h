@@ -35,6 +35,26 @@ inline bool Propio(const fs::path& carpeta, const fs::path& f) {
   return f.extension() == ".xml" && r.rfind("database", 0) != 0 && r.rfind("bmp", 0) != 0;
 }
 
+// The corpus name of a file the running road saved.
+inline std::string NombreDelGuardado(const fs::path& f) {
+  const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string prueba = t ? std::string(t->test_suite_name()) + "." + t->name() : "recorrido";
+  std::string nombre = "ventanas-" + prueba + "-" + f.stem().string();
+  for (char& c : nombre)
+    if (c == '/' || c == ' ') c = '_';
+  return nombre;
+}
+
+// Which building of the save `f` is an untouched copy ("Duplicar") of which
+// added building, by slot name, beside the save in the corpus.
+inline void Copias(const fs::path& f, const std::map<std::string, std::string>& copias) {
+  const char* salida = std::getenv("CORPUS_VENTANAS");
+  if (salida == nullptr) return;
+  fs::create_directories(salida);
+  std::ofstream o(fs::path(salida) / (NombreDelGuardado(f) + ".copias"), std::ios::binary);
+  for (const auto& [copia, de] : copias) o << copia << "=" << de << "\n";
+}
+
 // What the folder holds as the road starts.
 inline void FotoDelRecorrido(const fs::path& carpeta) {
   Antes().clear();
@@ -55,8 +75,6 @@ inline void GuardadosDelRecorrido(const fs::path& carpeta) {
         s.insert(LeerTodo(f.path()));
     return s;
   }();
-  const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string prueba = t ? std::string(t->test_suite_name()) + "." + t->name() : "recorrido";
   std::error_code ec;
   for (const auto& f : fs::recursive_directory_iterator(carpeta, ec)) {
     if (!f.is_regular_file() || !Propio(carpeta, f.path())) continue;
@@ -64,11 +82,8 @@ inline void GuardadosDelRecorrido(const fs::path& carpeta) {
     if (a != Antes().end() && a->second == f.last_write_time()) continue;
     const std::string texto = LeerTodo(f.path());
     if (fixtures.count(texto) || texto.find("<DatosEnergeticosDelEdificio") == std::string::npos) continue;
-    std::string nombre = "ventanas-" + prueba + "-" + f.path().stem().string();
-    for (char& c : nombre)
-      if (c == '/' || c == ' ') c = '_';
     fs::create_directories(salida);
-    std::ofstream(fs::path(salida) / (nombre + ".xml"), std::ios::binary) << texto;
+    std::ofstream(fs::path(salida) / (NombreDelGuardado(f.path()) + ".xml"), std::ios::binary) << texto;
   }
 }
 

@@ -391,13 +391,18 @@ namespace {
 
 // Every sequence of "Añadir" (a file of one building, of a base and its
 // variant, of a base, an added building and its variant, or the project as
-// saved), "Duplicar" and "Borrar" of each building and a save and reopen,
+// saved), "Duplicar" and "Borrar" of each building and a save and reopen
+// (as today's files keep the buildings' bases, and as the earlier releases'
+// files did: without «EdificioBase», and without «EdificioAnadido» either),
 // up to a length, against a plain model of what each step does: each
 // building is named by a label and knows the label of the base it is rated
 // against ("" for the project's base "Viejo"). Every building a file brings
-// stands at a place of its own; a variant then takes its base's (as an open
-// does, which names each variant that moved) and keeps it over every later
-// step; its summer months stay its own.
+// stands at a place of its own. Reading never moves a building: one whose
+// file names no base is the file's base's variant where it stands at that
+// base's place, else of the nearest base of its own before it there, else a
+// base of its own; only a variant that names its base takes the base's place
+// (as an open does, which names each variant that moved), and keeps it over
+// every later step; its summer months stay its own.
 class Origenes {
  public:
   struct Modelo {
@@ -412,6 +417,11 @@ class Origenes {
     bool caja = false;
     bool operator==(const Lugar&) const = default;
   };
+
+  // How a file keeps the buildings' bases: as today's writer does, as the
+  // release before «EdificioBase» (an added base marked, its copies not),
+  // as the releases before «EdificioAnadido» (no mark at all).
+  enum class Formato { Actual, SinBase, SinMarcas };
 
   explicit Origenes(GestorEdifActivo& g) : g_(&g) {
     g.Reiniciar();
@@ -441,17 +451,17 @@ class Origenes {
       else
         Situar(g_->activo);
       nombres.push_back(nombre);
-      const int b = k == 0 ? -1 : bases[k];
-      const std::string etiqueta = Marca(*g_, nombre);
-      nuevos.push_back({etiqueta, b < 0 ? etiqueta : nuevos[static_cast<std::size_t>(b)].base});
+      nuevos.push_back({Marca(*g_, nombre), ""});
     }
+    const std::vector<bool> nombradas = Leidas(nuevos, bases, true);
     g_->EnlazarLeidos(nombres, bases, true);
-    // The file's variants at a place of their own take their base's, and
-    // only they; the project's buildings stay where they are.
+    // The file's variants that name their base and stand elsewhere take
+    // their base's place, and only they; the project's buildings and the
+    // file's other buildings stay where they are.
     std::vector<std::string> esperados;
     for (std::size_t k = 0; k < nuevos.size(); ++k) {
       const Modelo& m = nuevos[k];
-      if (m.base != m.etiqueta && !(lugares_.at(m.etiqueta) == lugares_.at(m.base))) esperados.push_back(nombres[k]);
+      if (nombradas[k] && !(lugares_.at(m.etiqueta) == lugares_.at(m.base))) esperados.push_back(nombres[k]);
     }
     std::vector<std::string> movidos;
     for (const GestorEdifActivo::LugarTomado& t : g_->LlevarLugaresAVariantes()) {
@@ -538,14 +548,34 @@ class Origenes {
     return true;
   }
 
-  // "Guardar" and "Abrir": what the writer keeps of each building, given
-  // back by the reader to a fresh holder.
-  void GuardarYAbrir(GestorEdifActivo& nuevo) {
+  // "Guardar" and "Abrir": what a file of that format keeps of each
+  // building, given back by the reader to a fresh holder. Every building
+  // stands where it stood; today's file gives each its base, and so do the
+  // earlier formats where no two bases stand at one place (there the file
+  // cannot tell them apart, and the later is read under the earlier).
+  void GuardarYAbrir(GestorEdifActivo& nuevo, Formato formato = Formato::Actual) {
     std::vector<std::string> nombres;
     std::vector<int> bases;
     for (std::size_t k = 0; k < modelo_.size(); ++k) {
       nombres.push_back(Nombre(k));
-      bases.push_back(k == 0 ? 0 : g_->BaseEnFichero(Nombre(k)));
+      const int b = k == 0 ? 0 : g_->BaseEnFichero(Nombre(k));
+      bases.push_back(formato == Formato::Actual ? b : formato == Formato::SinBase && b < 0 ? -1 : 0);
+    }
+    bool aparte = true;  // every base at a place of its own
+    for (std::size_t j = 0; j < modelo_.size(); ++j)
+      for (std::size_t k = j + 1; k < modelo_.size(); ++k)
+        if (Base(j) && Base(k) && lugares_.at(modelo_[j].etiqueta) == lugares_.at(modelo_[k].etiqueta)) aparte = false;
+    const std::vector<Modelo> antes = modelo_;
+    std::vector<Modelo> leidos = modelo_;
+    for (std::size_t k = 1; k < leidos.size(); ++k) leidos[k].base = "";
+    Leidas(leidos, bases, false);
+    for (std::size_t k = 0; k < leidos.size(); ++k) {
+      const std::string& b = leidos[k].base;
+      const std::string& a = antes[k].base;
+      if (formato == Formato::Actual || aparte) {
+        EXPECT_EQ(b, a) << Nombre(k);
+      }
+      modelo_[k].base = b;
     }
     nuevo.Reiniciar();
     for (std::size_t k = 0; k < modelo_.size(); ++k) {
@@ -619,6 +649,39 @@ class Origenes {
 
  private:
   static std::string Nombre(std::size_t k) { return k == 0 ? "Viejo" : kNombres[k + 1]; }
+  // Building k is a base: "Viejo" or a base of its own.
+  bool Base(std::size_t k) const { return k == 0 || modelo_[k].base == modelo_[k].etiqueta; }
+
+  // The bases a reader gives the buildings of a file, in its order, as
+  // GestorEdifActivo::EnlazarLeidos reads `bases` (with `anadidos` the
+  // file's base is an added base, else the project's, base ""): which of
+  // them name their base.
+  std::vector<bool> Leidas(std::vector<Modelo>& leidos, const std::vector<int>& bases, bool anadidos) const {
+    std::vector<bool> nombrada(leidos.size(), false);
+    const auto lugar = [&](std::size_t k) { return lugares_.at(leidos[k].etiqueta); };
+    const auto propia = [&](std::size_t k) { return leidos[k].base == leidos[k].etiqueta; };
+    leidos[0].base = anadidos ? leidos[0].etiqueta : "";
+    for (std::size_t k = 1; k < leidos.size(); ++k) {
+      const int b = bases[k];
+      Modelo& m = leidos[k];
+      if (b < 0) {
+        m.base = m.etiqueta;
+      } else if (b >= 1 && static_cast<std::size_t>(b) != k && bases[static_cast<std::size_t>(b)] < 0) {
+        m.base = leidos[static_cast<std::size_t>(b)].etiqueta;
+        nombrada[k] = true;
+      } else if (lugar(k) == lugar(0)) {
+        m.base = leidos[0].base;
+      } else {
+        m.base = m.etiqueta;
+        for (std::size_t j = k - 1; j >= 1; --j)
+          if (propia(j) && lugar(j) == lugar(k)) {
+            m.base = leidos[j].etiqueta;
+            break;
+          }
+      }
+    }
+    return nombrada;
+  }
   std::string Nueva() { return "e" + std::to_string(++etiquetas_); }
 
   static Lugar LugarDe(const Edificio& e) {
@@ -678,14 +741,18 @@ class Origenes {
 
 // The steps of one sequence, by number: 0-3 "Añadir" (one building; base
 // and variant; base, added building and its variant; the project itself),
-// 4 save and reopen, 5+i "Duplicar" of building i, 11+i "Borrar" of it.
-constexpr int kPasos = 17;
+// 4 save and reopen, 5+i "Duplicar" of building i, 11+i "Borrar" of it, 17
+// and 18 save and reopen as the earlier releases' files keep the bases
+// (without «EdificioBase»; without «EdificioAnadido» either).
+constexpr int kPasos = 19;
 
 std::string NombrePaso(int p) {
   static const char* const anadir[] = {"Añadir(1)", "Añadir(base+variante)", "Añadir(base+añadido+variante)",
                                        "Añadir(el proyecto)"};
   if (p < 4) return anadir[p];
   if (p == 4) return "Guardar+Abrir";
+  if (p == 17) return "Guardar+Abrir(sin EdificioBase)";
+  if (p == 18) return "Guardar+Abrir(sin marcas)";
   if (p < 11) return "Duplicar(" + std::to_string(p - 5) + ")";
   return "Borrar(" + std::to_string(p - 11) + ")";
 }
@@ -698,9 +765,11 @@ bool Dar(Origenes& o, int p, std::vector<std::unique_ptr<GestorEdifActivo>>& rea
   if (p == 1) return o.Anadir({0, 0});
   if (p == 2) return o.Anadir({0, -1, 1});
   if (p == 3) return o.AnadirGuardado();
-  if (p == 4) {
+  if (p == 4 || p >= 17) {
     reabiertos.push_back(std::make_unique<GestorEdifActivo>());
-    o.GuardarYAbrir(*reabiertos.back());
+    o.GuardarYAbrir(*reabiertos.back(), p == 4    ? Origenes::Formato::Actual
+                                        : p == 17 ? Origenes::Formato::SinBase
+                                                  : Origenes::Formato::SinMarcas);
     return true;
   }
   const std::size_t i = static_cast<std::size_t>(p < 11 ? p - 5 : p - 11);
@@ -713,7 +782,7 @@ bool Dar(Origenes& o, int p, std::vector<std::unique_ptr<GestorEdifActivo>>& rea
 bool Posible(int p, std::size_t n) {
   if (p <= 2) return n + static_cast<std::size_t>(p + 1) <= 6;
   if (p == 3) return 2 * n <= 6;
-  if (p == 4) return true;
+  if (p == 4 || p >= 17) return true;
   const std::size_t i = static_cast<std::size_t>(p < 11 ? p - 5 : p - 11);
   if (i >= n) return false;
   return p < 11 ? n < 6 : !(i == 0 && n == 1);

@@ -596,6 +596,53 @@ TEST(AnadirEdificios, ElFicheroDiceQueEdificiosSeAnadieron) {
   EXPECT_NE(abrir.Anotados()[0].find("Mejora_4"), std::string::npos) << abrir.Anotados()[0];
 }
 
+// What changes what a building is rated on (the base it is read under, its
+// place, its certificate type) comes first in the open's one box, before
+// the other values named, so that no «… y N más» hides it: six boxes of the
+// base given a text no item holds are named after it, whatever building
+// the line is of.
+TEST(AnadirEdificios, LoQueCambiaLoQueSeCalificaSeDiceAntesQueLoDemas) {
+  std::string casillas;
+  for (const char* c : {"CBConfort", "CBIluminacion", "CBMovilidad", "CBSeguridad", "CBAccesibilidad", "CBIncendios"})
+    casillas += Hoja(c, "Quizá");
+  const std::string base = EdificioCompleto("<Definicion><CondicionesMejora>" + casillas +
+                                            "</CondicionesMejora></Definicion>");
+  struct Caso {
+    const char* nombre;
+    std::string segundo;  // the second building
+    const char* dicho;    // what its line says
+  };
+  const std::string v = kVersionActual;
+  const Caso casos[] = {
+      {"en otro lugar sin base",
+       EdificioCompleto("<Datos_Generales>" + Hoja("Provincia", "Soria") + "</Datos_Generales>"),
+       "se lee como un edificio añadido"},
+      {"marca que no es ninguna", EdificioCompleto(v + Hoja("EdificioAnadido", "Quiza")), "«Quiza» no es «SI»"},
+      {"base que no es otro edificio", EdificioCompleto(v + Hoja("EdificioBase", "Mejora_9")),
+       "«Mejora_9» no es otro edificio del fichero"},
+      {"presión de ninguna cota",
+       EdificioCompleto("<Datos_Generales>" + Hoja("asnm", "0") + Hoja("Pt", "5") + "</Datos_Generales>"),
+       "no es la de ninguna cota"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Entorno en;
+    CarpetaTemporal carpeta;
+    ASSERT_TRUE(en.Abrir(carpeta.Escribir("orden.xml", Documento({base, c.segundo}))));
+    ASSERT_EQ(en.host.mensajes.size(), 1u) << ::testing::PrintToString(en.host.Textos());
+    std::vector<std::string> lineas;
+    std::istringstream texto(en.host.mensajes[0].texto);
+    for (std::string l; std::getline(texto, l);)
+      if (l.rfind("- ", 0) == 0 || l.rfind("… y ", 0) == 0) lineas.push_back(l);
+    ASSERT_EQ(lineas.size(), 6u) << en.host.mensajes[0].texto;
+    EXPECT_EQ(lineas.front().rfind("- Edificio «Mejora_1», ", 0), 0u) << lineas.front();
+    EXPECT_NE(lineas.front().find(c.dicho), std::string::npos) << lineas.front();
+    for (std::size_t i = 1; i < 5; ++i)
+      EXPECT_NE(lineas[i].find("«Quizá» no es ninguna de las opciones"), std::string::npos) << lineas[i];
+    EXPECT_EQ(lineas.back(), "… y 2 más.");
+  }
+}
+
 TEST(Companeros, NombreSinExtensionEnCualquierCaja) {
   EXPECT_EQ(NombreCompanero("/a/b.xml/Casa.XML", "_M.xml"), "/a/b.xml/Casa_M.xml");
   EXPECT_EQ(NombreCompanero("C:\\txt.dir\\casa.Txt", "_M.txt"), "C:\\txt.dir\\casa_M.txt");

@@ -1,10 +1,14 @@
-// The saves the previous release made (fixtures/anterior, made by
-// scripts/corpus_anterior.sh with that release's build: the fixture projects
-// it opened and saved, its generator's buildings, its windows' roads), each
-// with the figures that release's certification gave beside it. Today each
-// opens with no more than named values (nothing refused), certifies, and
-// gives the same letters and figures within 0,01 %, or the change the table
-// below names and explains; saved today and reopened, nothing is taken again.
+// The saves earlier releases made (fixtures/anterior of 2cf44b8, its folder
+// 731ec74 of the release after it; made by scripts/corpus_anterior.sh with
+// each release's build: the fixture projects it opened and saved, its
+// generator's buildings, its windows' roads, among them buildings brought in
+// from another place with "Añadir" and their "Duplicar" copies), each with
+// the figures that release's certification gave every building beside it.
+// Today each opens with no more than named values (nothing refused), every
+// building at the place its file holds and under a base that stands there,
+// certifies, and every building gives the same letters and figures within
+// 0,01 %, or the change the table below names and explains; saved today and
+// reopened, nothing is taken again and every building stands and rates so.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,8 +25,10 @@
 #include "app/engine/base_calculo.h"
 #include "app/engine/calculo.h"
 #include "app/engine/resultados/resultados_certificacion.h"
+#include "app/model/gestor_edif_activo.h"
 #include "app/project/lectura.h"
 #include "app/project/tests/motor/proyectos_en_carpeta.h"
+#include "common/xml/xml.h"
 #include "platform/rtl/numeros.h"
 
 namespace {
@@ -30,10 +37,24 @@ namespace fs = std::filesystem;
 
 fs::path Corpus() { return prueba::RaizFuentes() / "app/project/tests/fixtures/anterior"; }
 
-// What today's open names and takes otherwise than the previous release
-// did, and the figures that follow from it.
+// The saves of both releases with their figures, each release's in order.
+std::vector<fs::path> Guardados() {
+  std::vector<fs::path> guardados;
+  for (const fs::path& carpeta : {Corpus(), Corpus() / "731ec74"}) {
+    std::vector<fs::path> v;
+    for (const auto& f : fs::directory_iterator(carpeta))
+      if (f.path().extension() == ".xml" && fs::exists(fs::path(f.path()).replace_extension(".cifras")))
+        v.push_back(f.path());
+    std::sort(v.begin(), v.end());
+    guardados.insert(guardados.end(), v.begin(), v.end());
+  }
+  return guardados;
+}
+
+// What today's open names and takes otherwise than the release that wrote
+// the save did, and the figures that follow from it.
 struct Cambio {
-  const char* hoja;    // the leaf the open names
+  const char* hoja;    // the leaf the open names, null for any
   const char* dicho;   // a part of what it says of it
   std::vector<std::string> cifras;  // the figures it changes, as the .cifras name them
   const char* motivo;
@@ -49,15 +70,28 @@ const std::vector<Cambio> kCambios = {
       "DemandaRefrigeracion", "EPriNoRCalefaccion", "EPriNoRRefrigeracion", "EPTotalCalefaccion",
       "EPTotalRefrigeracion", "EmisionesCalefaccion", "EmisionesRefrigeracion"},
      "la ventilación de diseño es la que calcula el programa"},
+    // A building whose file names no base and stands elsewhere than the
+    // file's base is read as an added base: simulated at its own pressure
+    // choice, as it was alone, where the release that read it as a variant
+    // of the file's base took the project's (its main window's buttons).
+    // The heat and cold it needs follow the air's density.
+    {nullptr, "se lee como un edificio añadido",
+     {"DemandaCalefaccion", "DemandaRefrigeracion", "EPriNoRCalefaccion", "EPriNoRRefrigeracion",
+      "EPTotalCalefaccion", "EPTotalRefrigeracion", "EmisionesCalefaccion", "EmisionesRefrigeracion",
+      "EPriNoRTotales", "EmisionesTotales"},
+     "un edificio que no está donde la base de su fichero se calcula a su propia presión"},
 };
 
-// The change named at this open that explains a figure; none when no change does.
-const Cambio* CambioDe(const std::vector<std::string>& mensajes, const std::string& cifra) {
+// The change named at this open of building `edificio` (as the lines name
+// it, empty in a file of one building) that explains a figure; none when no
+// change does.
+const Cambio* CambioDe(const std::vector<std::string>& lineas, const std::string& edificio, const std::string& cifra) {
   for (const Cambio& c : kCambios) {
     if (std::find(c.cifras.begin(), c.cifras.end(), cifra) == c.cifras.end()) continue;
-    for (const std::string& m : mensajes)
-      if (m.find(std::string("- ") + c.hoja + ": ") != std::string::npos && m.find(c.dicho) != std::string::npos)
-        return &c;
+    const std::string de = edificio.empty() ? "" : "Edificio «" + edificio + "», ";
+    const std::string hoja = c.hoja ? de + c.hoja + ": " : de;
+    for (const std::string& l : lineas)
+      if (l.rfind(hoja, 0) == 0 && l.find(c.dicho) != std::string::npos) return &c;
   }
   return nullptr;
 }
@@ -126,6 +160,58 @@ bool Igual(const std::string& antes, const std::string& hoy) {
   return std::fabs(a - h) <= 1e-4 * std::max(std::fabs(a), std::fabs(h)) || (std::fabs(a) < 1e-3 && std::fabs(h) < 1e-3);
 }
 
+// Where a building stands, as its file holds it and as it is read: the
+// place a variant shares with its base (Edificio::MismoLugar).
+struct Lugar {
+  std::string provincia, municipio, zona, radiante, conjunto;
+  int asnm = 0, pt = 0;
+  bool caja = false;
+  bool operator==(const Lugar&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Lugar& l) {
+  return os << l.provincia << "/" << l.municipio << " " << l.asnm << " m " << l.pt << " Pa " << l.zona << " "
+            << l.radiante << " datos «" << l.conjunto << "» caja " << (l.caja ? "SI" : "NO");
+}
+
+Lugar LugarDe(const Edificio& e) {
+  const Localizacion l = e.GetLocalizacion();
+  return {l.Provincia, l.Municipio, l.ZonaClimatica, l.zona_radiante,
+          ConjuntoDeDatos(e.GetDatosGenerales().CodigoPostal), l.asnm, l.Pt, e.ZonaModificada()};
+}
+
+// What a save's file holds of each of its buildings, in order.
+struct EnFichero {
+  Lugar lugar;
+  std::string anadido;  // the mark, "" without one
+  bool conBase = false;  // it names a base
+};
+
+std::vector<EnFichero> LeerFichero(const fs::path& f) {
+  XMLResults r;
+  XMLNode raiz = XMLNode::openFileHelper(f.string().c_str(), "DatosEnergeticosDelEdificio", &r);
+  XMLNode datos = raiz.getChildNode("DatosPersonalizados");
+  const auto hoja = [](XMLNode padre, const char* h) {
+    const char* v = padre.getChildNode(h).getAttribute("name");
+    return std::string(v ? v : "");
+  };
+  const auto entero = [&](XMLNode padre, const char* h) { return std::atoi(hoja(padre, h).c_str()); };
+  std::vector<EnFichero> v;
+  for (int k = 0; k < datos.nChildNode(); ++k) {
+    XMLNode vorda = datos.getChildNode(k);
+    XMLNode d = vorda.getChildNode("Datos_Generales");
+    v.push_back({{hoja(d, "Provincia"), hoja(d, "Municipio"), hoja(d, "ZonaClimatica"), hoja(d, "zona_radiante"),
+                  ConjuntoDeDatos(hoja(d, "CodigoPostal")), entero(d, "asnm"), entero(d, "Pt"),
+                  hoja(d, "Cambio_zona_temperatura") == "SI"},
+                 hoja(vorda, "EdificioAnadido"),
+                 !vorda.getChildNode("EdificioBase").isEmpty()});
+  }
+  return v;
+}
+
+std::string Slot(std::size_t k) { return GestorEdifActivo::NombresEdificios[k == 0 ? 0 : k + 1]; }
+std::string Mostrado(const std::string& slot) { return slot == "Viejo" ? "Base" : slot; }
+
 class GuardadosDeLaVersionAnterior : public prueba::ProyectosEnCarpeta {
  protected:
   void SetUp() override {
@@ -134,40 +220,105 @@ class GuardadosDeLaVersionAnterior : public prueba::ProyectosEnCarpeta {
     for (const auto& t : fs::directory_iterator(prueba::CarpetaProgramaConstruida() / "databaseCTE"))
       if (t.is_regular_file()) CopiarDeLaConstruccion("databaseCTE/" + t.path().filename().string());
   }
+
+  // Opened as the open command does: the lines its message names, all of them.
+  std::vector<std::string> AbrirGuardado(const fs::path& fichero) {
+    host.Limpiar();
+    TAbrir abrir(&operaciones_);
+    abrir.AbrirProyecto(fichero.string(), "Nuevo");
+    EXPECT_TRUE(abrir.Abierto()) << ::testing::PrintToString(host.Textos());
+    return abrir.Anotados();
+  }
+
+  // The slot of the building each building is rated against.
+  std::vector<std::string> Bases() {
+    std::vector<std::string> v;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(Gestor().NumEdificios()); ++k) {
+      const Edificio* b = Gestor().OrigenReferencia(Gestor().GetEdificio(Slot(k)));
+      std::string nombre = "(ninguno)";
+      for (const char* n : GestorEdifActivo::NombresEdificios)
+        if (b != nullptr && Gestor().GetEdificio(n) == b) nombre = n;
+      v.push_back(nombre);
+    }
+    return v;
+  }
+
+  // Every building stands at the place its file holds, under a base that
+  // stands there: the file's base where it stands at that base's place and
+  // is not marked added, a base of its own where it is marked, never the
+  // file's base from elsewhere; an untouched copy under its source's base.
+  void ComprobarLugares(const std::vector<EnFichero>& fichero, const std::map<std::string, std::string>& copias,
+                        const std::string& cuando) {
+    SCOPED_TRACE(cuando);
+    ASSERT_EQ(Gestor().NumEdificios(), static_cast<int>(fichero.size()));
+    const std::vector<std::string> bases = Bases();
+    for (std::size_t k = 0; k < fichero.size(); ++k) {
+      const std::string s = Slot(k);
+      const Edificio& e = *Gestor().GetEdificio(s);
+      EXPECT_EQ(LugarDe(e), fichero[k].lugar) << s;
+      const Edificio& base = *Gestor().GetEdificio(bases[k]);
+      EXPECT_TRUE(e.MismoLugar(base)) << s << " bajo " << bases[k];
+      if (k == 0) continue;
+      if (fichero[k].anadido == "SI") {
+        EXPECT_EQ(bases[k], s);
+      } else if (!fichero[k].conBase) {
+        EXPECT_EQ(bases[k] == "Viejo", fichero[k].lugar == fichero[0].lugar) << s << " bajo " << bases[k];
+      }
+      if (const auto c = copias.find(s); c != copias.end()) {
+        EXPECT_EQ(bases[k], bases[std::stoul(c->second.substr(7))]) << s;
+      }
+    }
+  }
 };
 
 TEST_F(GuardadosDeLaVersionAnterior, SeAbrenYCertificanComoEntonces) {
-  std::vector<fs::path> guardados;
-  for (const auto& f : fs::directory_iterator(Corpus()))
-    if (f.path().extension() == ".xml" && fs::exists(fs::path(f.path()).replace_extension(".cifras")))
-      guardados.push_back(f.path());
-  std::sort(guardados.begin(), guardados.end());
-  // The fixture projects, the generator's buildings and the windows' roads.
-  ASSERT_GE(guardados.size(), 3u);
+  const std::vector<fs::path> guardados = Guardados();
+  // The fixture projects, the generator's buildings and the windows' roads
+  // of both releases.
+  ASSERT_GE(guardados.size(), 40u);
   bool bloque = false;
+  int anadidos = 0, copiasComparadas = 0;
   for (const fs::path& g : guardados) {
-    const std::string nombre = g.stem().string();
+    const std::string nombre = g.parent_path().filename().string() + "/" + g.stem().string();
     SCOPED_TRACE(nombre);
     const fs::path copia = Carpeta() / "proyectos" / g.filename();
     fs::copy_file(g, copia, fs::copy_options::overwrite_existing);
-    host.Limpiar();
-    const std::vector<std::string> mensajes = Abrir(copia);
+    const std::map<std::string, std::string> antes = LeerCifras(fs::path(g).replace_extension(".cifras"));
+    std::map<std::string, std::string> copias;
+    for (const auto& [clave, valor] : antes)
+      if (clave.size() > 6 && clave.substr(clave.size() - 6) == ":copia") copias[clave.substr(0, clave.size() - 6)] = valor;
+    const std::vector<EnFichero> fichero = LeerFichero(g);
+    ASSERT_FALSE(fichero.empty());
+    const std::vector<std::string> lineas = AbrirGuardado(copia);
     // What the open says is the values it named and took, never a refusal.
     for (const rtl::RecordingHost::MensajeMostrado& m : host.mensajes) {
       EXPECT_EQ(m.titulo, "Valor incorrecto") << m.texto;
       EXPECT_NE(m.texto.find("cada línea dice qué se ha tomado"), std::string::npos) << m.texto;
       EXPECT_EQ(m.texto.find("no se podrá certificar"), std::string::npos) << m.texto;
     }
+    // How a building was read is never hidden behind «… y N más».
+    for (const std::string& l : lineas)
+      if (l.find("se lee como") != std::string::npos) {
+        ASSERT_EQ(host.mensajes.size(), 1u);
+        EXPECT_NE(host.mensajes[0].texto.find("- " + l), std::string::npos) << l << "\n" << host.mensajes[0].texto;
+      }
+    ASSERT_NO_FATAL_FAILURE(ComprobarLugares(fichero, copias, "abierto"));
+    const std::vector<std::string> bases = Bases();
+    for (std::size_t k = 1; k < bases.size(); ++k) anadidos += bases[k] == Slot(k) ? 1 : 0;
     // Today's save of it writes what was taken: reopened, nothing is taken
-    // again (what was read as it stood is named again).
+    // again (what was read as it stood is named again), and every building
+    // stands where it stood, under the same base.
     {
-      const fs::path hoy = Carpeta() / "proyectos" / (nombre + "_hoy.xml");
+      const fs::path hoy = Carpeta() / "proyectos" / (g.stem().string() + "_hoy.xml");
       host.Limpiar();
       ASSERT_TRUE(TGuardar().GuardarProyectoXML(hoy.string()));
-      for (const std::string& m : Abrir(hoy)) {
-        EXPECT_EQ(m.find("se toma"), std::string::npos) << m;
-        EXPECT_EQ(m.find("el de una instalación nueva"), std::string::npos) << m;
+      for (const std::string& l : AbrirGuardado(hoy)) {
+        EXPECT_EQ(l.find("se toma"), std::string::npos) << l;
+        EXPECT_EQ(l.find("el de una instalación nueva"), std::string::npos) << l;
+        EXPECT_EQ(l.find("se lee como"), std::string::npos) << l;
       }
+      ASSERT_NO_FATAL_FAILURE(ComprobarLugares(fichero, copias, "guardado hoy y reabierto"));
+      EXPECT_EQ(Bases(), bases);
     }
     host.Limpiar();
     Certificacion certificacion;
@@ -176,29 +327,55 @@ TEST_F(GuardadosDeLaVersionAnterior, SeAbrenYCertificanComoEntonces) {
       ADD_FAILURE() << "no se certifica: " << ::testing::PrintToString(host.Textos());
       continue;
     }
-    ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
-    const std::map<std::string, std::string> antes = LeerCifras(fs::path(g).replace_extension(".cifras"));
-    const std::map<std::string, std::string> hoy = Cifras(Calculo().Base());
+    // Each building's figures as the release rated it: the project's base
+    // and its variants as rated in the project; a building read as a base
+    // of its own, and its untouched copies, as the release rated that
+    // building alone (the release rated such a copy against the project's
+    // base, and at the project's pressure: a variant is its source's now).
     int comparadas = 0, explicadas = 0;
-    for (const auto& [cifra, valor] : antes) {
-      if (cifra == "origen") continue;
-      ASSERT_TRUE(hoy.count(cifra)) << cifra;
-      ++comparadas;
-      if (Igual(valor, hoy.at(cifra))) continue;
-      const Cambio* cambio = CambioDe(mensajes, cifra);
-      EXPECT_NE(cambio, nullptr) << cifra << ": entonces " << valor << ", hoy " << hoy.at(cifra);
-      if (cambio != nullptr) ++explicadas;
+    std::map<std::string, std::map<std::string, std::string>> deHoy;
+    for (std::size_t k = 0; k < bases.size(); ++k) {
+      const std::string s = Slot(k);
+      SCOPED_TRACE(s);
+      const std::map<std::string, std::string> hoy = Cifras(Gestor().GetEdificio(s)->GetCalculo()->Base());
+      deHoy[s] = hoy;
+      std::string prefijo = k == 0 ? "" : s + ":";
+      if (bases[k] != "Viejo") {
+        const auto c = copias.find(s);
+        if (bases[k] != s && (c == copias.end() || c->second != bases[k])) {
+          ADD_FAILURE() << "no hay cifras de la versión para " << s << ", bajo " << bases[k];
+          continue;
+        }
+        prefijo = bases[k] + ":solo:";
+      }
+      for (const auto& [cifra, valor] : hoy) {
+        const std::string clave = prefijo + cifra;
+        ASSERT_TRUE(antes.count(clave)) << clave;
+        ++comparadas;
+        if (Igual(antes.at(clave), valor)) continue;
+        const Cambio* cambio = CambioDe(lineas, bases.size() > 1 ? Mostrado(s) : "", cifra);
+        EXPECT_NE(cambio, nullptr) << clave << ": entonces " << antes.at(clave) << ", hoy " << valor;
+        if (cambio != nullptr) ++explicadas;
+      }
     }
-    EXPECT_GT(comparadas, 20);
+    EXPECT_GT(comparadas, 20 * static_cast<int>(bases.size()));
     if (explicadas > 0) RecordProperty(nombre, std::to_string(explicadas) + " cifras con su cambio explicado");
-    // The case the previous release certified at 34,47 kg CO2/m² E.
+    // An untouched copy of an added building rates as its source.
+    for (const auto& [copiaDe, fuente] : copias) {
+      EXPECT_EQ(deHoy.at(copiaDe), deHoy.at(fuente)) << copiaDe << " copia de " << fuente;
+      ++copiasComparadas;
+    }
+    // The case the earlier release certified at 34,47 kg CO2/m² E.
     if (antes.at("origen") == "app/tests/recorrido/fixtures/bloque_viviendas.xml") {
       bloque = true;
-      EXPECT_EQ(hoy.at("LetraEmisionesTotales"), "E");
-      EXPECT_NEAR(Calculo().Base().EmisionesTotales, 34.47f, 0.005f);
+      EXPECT_EQ(deHoy.at("Viejo").at("LetraEmisionesTotales"), "E");
+      EXPECT_NEAR(Gestor().GetEdificio("Viejo")->GetCalculo()->Base().EmisionesTotales, 34.47f, 0.005f);
     }
   }
   EXPECT_TRUE(bloque);
+  // Buildings read as bases of their own, and copies of them, in saves of both releases.
+  EXPECT_GE(anadidos, 4);
+  EXPECT_GE(copiasComparadas, 6);
 }
 
 }  // namespace

@@ -222,7 +222,9 @@ TEST(Version61, CertificadoDerivadoYConjuntoDeDatos) {
       {"Existente", "Cambio de uso", "CertificacionSolo", "-1992", "Existente", 1},
       {"Existente", "Ampliación", "Certificacion", "-2002", "ProyectoAmpliacion", 2},
       {"Existente", "Reforma >25% envolvente + ACS", "Certificacion", "-2022", "ProyectoReforma", 4},
-      {"Existente", "Otra obra", "Certificacion", "", "antes", 0},
+      // No kind of works the program knows: the existing building's type,
+      // whatever the building held before.
+      {"Existente", "Otra obra", "Certificacion", "", "Existente", 0},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.tipoCalculo);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "antiguos_prueba.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 
 namespace {
 
@@ -182,44 +183,62 @@ TEST(LectorXmlAntiguoGeneral, VersionSeisPuntoUnoTipoDeCertificadoVacioYPerfil) 
   EntornoAntiguo en;
   ASSERT_TRUE(en.Abrir(RutaFixture("antiguo_v61.xml")));
   const DatosGenerales d = en.Edif("Viejo").GetDatosGenerales();
-  EXPECT_EQ(d.Tipo_certificado, "");  // present with an empty value: no derivation
+  // Present with an empty value: no type of its own, the existing
+  // building's, named once.
+  EXPECT_EQ(d.Tipo_certificado, "Existente");
+  EXPECT_EQ(d.TipoCertificado, "Existente");
+  EXPECT_EQ(d.ModoTrabajo, "Existente");
+  ASSERT_FALSE(en.host.mensajes.empty());
+  EXPECT_NE(en.host.mensajes[0].texto.find("Modo_trabajo: el edificio existente no dice qué certificado es"),
+            std::string::npos)
+      << en.host.mensajes[0].texto;
   EXPECT_EQ(d.PerfilUso, 2);
   EXPECT_EQ(d.Tiposimulacion, "Certificacion");
   EXPECT_EQ(en.Edif("Viejo").GetLocalizacion().asnm, 667);
 }
 
 // Certificate type: the file's value, or derived from the work mode, the
-// simulation kind and the kind of works; an unknown mode is kept as it.
+// simulation kind and the kind of works (an existing building of none is
+// certified as existing, named); an unknown mode is kept as it. The work
+// mode the building is read with is its type's, named where the file gave
+// another: the first run and the run after a save and reopen rate alike.
 struct CasoCertificado {
   const char* tipo;  // null: no element
   const char* modo;
   const char* simulacion;
   const char* reforma;
   const char* esperado;  // null: the value of the reset building
+  const char* nombrado;  // the leaf the open names, null for none
 };
 
 TEST(LectorXmlAntiguoGeneral, TipoDeCertificadoDerivado) {
   const CasoCertificado casos[] = {
-      {"Existente", "Nuevo", "Certificacion", "", "Existente"},
-      {"", "Nuevo", "Certificacion", "", ""},
-      {nullptr, "Nuevo", "CertificacionSolo", "", "ProyectoNuevaConstruccion"},
-      {nullptr, "Existente", "CertificacionSolo", "Ampliación", "Existente"},
-      {nullptr, "Existente", "Certificacion", "Ampliación", "ProyectoAmpliacion"},
-      {nullptr, "Existente", "Certificacion", "Cambio de uso", "ProyectoAmpliacion"},
-      {nullptr, "Existente", "Certificacion", "Reforma >25% envolvente + Clima + ACS", "ProyectoReforma"},
-      {nullptr, "Existente", "Certificacion", "Reforma <25% envolvente + Clima + ACS", "ProyectoReforma"},
-      {nullptr, "Existente", "Certificacion", "Reforma >25% envolvente + Clima", "ProyectoReforma"},
-      {nullptr, "Existente", "Certificacion", "Reforma <25% envolvente + Clima", "ProyectoReforma"},
-      {nullptr, "Existente", "Certificacion", "Reforma >25% envolvente + ACS", "ProyectoReforma"},
-      {nullptr, "Existente", "Certificacion", "Reforma <25% envolvente + ACS", "ProyectoReforma"},
-      {nullptr, "Existente", "Certificacion", "Reforma >25% envolvente", "ProyectoReforma"},
-      {nullptr, "Existente", "Certificacion", "Reforma <25% envolvente", "ProyectoReforma"},
-      {nullptr, "Existente", "Certificacion", "reforma <25% envolvente", nullptr},
+      {"Existente", "Nuevo", "Certificacion", "", "Existente", "Modo_trabajo"},
+      {"ObraReforma", "Nuevo", "Certificacion", "", "ObraReforma", "Modo_trabajo"},
+      {"ProyectoNuevaConstruccion", "Existente", "Certificacion", "", "ProyectoNuevaConstruccion", "Modo_trabajo"},
+      {"ObraNuevaConstruccion", "Nuevo", "Certificacion", "", "ObraNuevaConstruccion", nullptr},
+      {"", "Nuevo", "Certificacion", "", "ProyectoNuevaConstruccion", nullptr},
+      {"", "Existente", "Certificacion", "", "Existente", "Modo_trabajo"},
+      {"Otro", "Existente", "CertificacionSolo", "", "Existente", "Tipo_certificado"},
+      {nullptr, "Nuevo", "CertificacionSolo", "", "ProyectoNuevaConstruccion", nullptr},
+      {nullptr, "Existente", "CertificacionSolo", "Ampliación", "Existente", nullptr},
+      {nullptr, "Existente", "Certificacion", "Ampliación", "ProyectoAmpliacion", nullptr},
+      {nullptr, "Existente", "Certificacion", "Cambio de uso", "ProyectoAmpliacion", nullptr},
+      {nullptr, "Existente", "Certificacion", "Reforma >25% envolvente + Clima + ACS", "ProyectoReforma", nullptr},
+      {nullptr, "Existente", "Certificacion", "Reforma <25% envolvente + Clima + ACS", "ProyectoReforma", nullptr},
+      {nullptr, "Existente", "Certificacion", "Reforma >25% envolvente + Clima", "ProyectoReforma", nullptr},
+      {nullptr, "Existente", "Certificacion", "Reforma <25% envolvente + Clima", "ProyectoReforma", nullptr},
+      {nullptr, "Existente", "Certificacion", "Reforma >25% envolvente + ACS", "ProyectoReforma", nullptr},
+      {nullptr, "Existente", "Certificacion", "Reforma <25% envolvente + ACS", "ProyectoReforma", nullptr},
+      {nullptr, "Existente", "Certificacion", "Reforma >25% envolvente", "ProyectoReforma", nullptr},
+      {nullptr, "Existente", "Certificacion", "Reforma <25% envolvente", "ProyectoReforma", nullptr},
+      {nullptr, "Existente", "Certificacion", "reforma <25% envolvente", "Existente", "Modo_trabajo"},
+      {nullptr, "Existente", "Certificacion", "", "Existente", "Modo_trabajo"},
       // A mode the program has not is kept as the type, for the checks to
       // name and refuse; none given leaves the type.
-      {nullptr, "existente", "CertificacionSolo", "Ampliación", "existente"},
-      {nullptr, "Rehabilitacion", "Certificacion", "", "Rehabilitacion"},
-      {nullptr, "", "CertificacionSolo", "", nullptr},
+      {nullptr, "existente", "CertificacionSolo", "Ampliación", "existente", nullptr},
+      {nullptr, "Rehabilitacion", "Certificacion", "", "Rehabilitacion", nullptr},
+      {nullptr, "", "CertificacionSolo", "", nullptr, nullptr},
   };
   GestorEdifActivo fresco;
   fresco.Reiniciar();
@@ -235,7 +254,20 @@ TEST(LectorXmlAntiguoGeneral, TipoDeCertificadoDerivado) {
         en, DocumentoAntiguo("VORDAPLUS v5.10", "<Datos_Generales>" + generales + "</Datos_Generales><Datos_Uso>" +
                                                     Hoja("Tipo", "Residencial") +
                                                     Hoja("Tiposimulacion", c.simulacion) + "</Datos_Uso>"));
-    EXPECT_EQ(e.GetDatosGenerales().Tipo_certificado, c.esperado ? std::string(c.esperado) : reinicio);
+    const DatosGenerales& d = e.GetDatosGenerales();
+    EXPECT_EQ(d.Tipo_certificado, c.esperado ? std::string(c.esperado) : reinicio);
+    // The main window and the writer take the known type, and the mode is
+    // the one it gives.
+    if (c.esperado && rangos::MotivoOpcion(*rangos::OpcionDeHoja("TipoCertificado"), c.esperado).empty()) {
+      EXPECT_EQ(d.TipoCertificado, c.esperado);
+      DatosGenerales derivado = d;
+      derivado.DerivarModoTrabajo();
+      EXPECT_EQ(d.ModoTrabajo, derivado.ModoTrabajo);
+    }
+    int nombrados = 0;
+    for (const std::string& t : en.host.Textos())
+      if (c.nombrado && t.find(std::string(c.nombrado) + ": ") != std::string::npos) ++nombrados;
+    EXPECT_EQ(nombrados, c.nombrado ? 1 : 0) << ::testing::PrintToString(en.host.Textos());
   }
 }
 

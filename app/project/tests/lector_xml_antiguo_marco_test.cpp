@@ -78,20 +78,27 @@ TEST(LectorXmlAntiguoMarco, CompaneroEnUnaVarianteConSuPropiaVersion) {
     EXPECT_NE(m.GetCalculo(), nullptr);
     // Each call tests its own version: 5.09 gives no recovery warning.
     EXPECT_EQ(m.GetDatosGenerales().Recuperador, "SensibleConBypass");
-    // The companion is a variant: it stands where its base stands, not at
-    // the data set of 1992, the standard pressure and the zone box of its
-    // file; one line of the open says what it took.
+    // The companion's file names no base for it, and it stands elsewhere
+    // than the base file: at the data set of 1992, the standard pressure,
+    // its zone box ticked. Reading never moves it: it is read as an added
+    // base of its own there, rated against its own reference, and one line
+    // of the open says so (after the line on the base's certificate type,
+    // which its file does not give).
     ASSERT_EQ(en.host.mensajes.size(), 1u) << ::testing::PrintToString(en.host.Textos());
     const std::string nota = en.host.mensajes[0].texto;
-    EXPECT_NE(nota.find("Edificio «" + std::string(variante) + "», CodigoPostal: no está donde su edificio base «" +
-                        (nuevo ? "Base" : "Mejora_1") + "»"),
+    EXPECT_NE(nota.find("Edificio «" + std::string(variante) + "», CodigoPostal: el fichero no dice de qué edificio es "
+                        "variante, y no está donde su edificio base «" + (nuevo ? "Base" : "Mejora_1") + "»"),
               std::string::npos)
         << nota;
-    for (const char* tomado : {"CP «28013» (tenía «-1992»)", "«Función de la altura» (95000 Pa)",
-                               "«Modificar Zona climática» sin marcar (tenía marcada)", "Zona radiación «IV»"})
-      EXPECT_NE(nota.find(tomado), std::string::npos) << tomado;
-    EXPECT_TRUE(m.MismoLugar(b));
-    EXPECT_EQ(m.GetDatosGenerales().CodigoPostal, "28013");
+    for (const char* dicho : {"CP «-1992» (su base, «28013»)", "la presión «Presión total 101325 Pa» (su base, "
+                              "«Función de la altura» (95000 Pa))", "«Modificar Zona climática» marcada (su base, "
+                              "sin marcar)", "se lee como un edificio añadido"})
+      EXPECT_NE(nota.find(dicho), std::string::npos) << dicho << "\n" << nota;
+    EXPECT_FALSE(m.MismoLugar(b));
+    EXPECT_TRUE(m.Anadido());
+    EXPECT_EQ(en.Gestor().OrigenReferencia(&m), &m);
+    EXPECT_EQ(m.GetDatosGenerales().CodigoPostal, "-1992");
+    EXPECT_TRUE(m.ZonaModificada());
     const auto clima = en.operaciones.LlamadasA("ActualizarLocalizacionClima");
     ASSERT_EQ(clima.size(), 2u);
     EXPECT_EQ(clima[0].edificio, &b);
@@ -112,17 +119,18 @@ TEST(LectorXmlAntiguoMarco, CompaneroEnUnaVarianteConSuPropiaVersion) {
     // stays.
     EXPECT_FALSE(w.Marcado("CBZonaclimatica"));
     // The buttons' handler stores its own pressure into the active building;
-    // the base keeps the pressure of its file, and its variant takes it.
+    // each building keeps the pressure of its file.
     EXPECT_EQ(b.GetLocalizacion().Pt, 95000);
-    EXPECT_EQ(m.GetLocalizacion().Pt, 95000);
+    EXPECT_EQ(m.GetLocalizacion().Pt, 101325);
     // The program's version stays: the file's is not the program's.
     EXPECT_EQ(w.Texto("EditVersion"), "VORDA 2026.09.30");
   }
 }
 
-// Pressure of the base file and of its companion ("" for none): the base
-// keeps the pressure of its file and its variant, the companion, takes it
-// (named when the companion's file gave another).
+// Pressure of the base file and of its companion ("" for none): each keeps
+// the pressure of its file; a companion at another pressure than its base
+// stands elsewhere, and is read as an added base of its own there, named
+// once.
 struct CasoPresion {
   const char* base;
   const char* companero;
@@ -148,13 +156,19 @@ TEST_P(LectorXmlAntiguoMarcoPresion, CadaEdificioConservaLaDeSuFichero) {
     ASSERT_TRUE(en.Abrir(f, modo));
     const bool nuevo = std::string(modo) == "Nuevo";
     EXPECT_EQ(en.Edif(nuevo ? "Viejo" : "Mejora_1").GetLocalizacion().Pt, c.ptBase);
-    if (c.companero) {
-      EXPECT_EQ(en.Edif(nuevo ? "Mejora_1" : "Mejora_2").GetLocalizacion().Pt, c.ptBase);
-    }
     const bool nombrada = c.companero != nullptr && c.ptCompanero != c.ptBase;
+    if (c.companero) {
+      const Edificio& m = en.Edif(nuevo ? "Mejora_1" : "Mejora_2");
+      EXPECT_EQ(m.GetLocalizacion().Pt, c.ptCompanero);
+      EXPECT_EQ(m.Anadido(), nombrada);
+      EXPECT_EQ(en.Gestor().OrigenReferencia(&m), nombrada ? &m : &en.Edif(nuevo ? "Viejo" : "Mejora_1"));
+    }
     int notas = 0;
     for (const std::string& t : en.host.Textos())
-      if (t.find(", Pt: no está donde su edificio base") != std::string::npos) ++notas;
+      if (t.find(", Pt: el fichero no dice de qué edificio es variante, y no está donde su edificio base") !=
+              std::string::npos &&
+          t.find("se lee como un edificio añadido") != std::string::npos)
+        ++notas;
     EXPECT_EQ(notas, nombrada ? 1 : 0) << ::testing::PrintToString(en.host.Textos());
     EXPECT_EQ(en.ventana.Marcado("RadioButton2"), c.normal);
     EXPECT_EQ(en.ventana.Marcado("RBPresiontotal"), !c.normal);

@@ -9,7 +9,8 @@
 // "Duplicar" is rated as its base, whether of the base or of an added
 // building, and a file's variant added to a project stays its base's. A
 // variant stands where its base stands: moved with it, and taken back to it
-// from a file that put it elsewhere.
+// from a file whose variant names its base and stands elsewhere; a building
+// whose file names no base for it is never moved by the open.
 
 #include <gtest/gtest.h>
 
@@ -512,60 +513,104 @@ TEST_F(AnadidoComoSolo, UnAnadidoMovidoDeLocalidadTomaSuZonaComoSolo) {
   }
 }
 
-// A file whose variant stands elsewhere than its base (an earlier save, a
+// The text of a file.
+std::string LeerTexto(const fs::path& f) {
+  std::ifstream i(f, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(i), std::istreambuf_iterator<char>());
+}
+
+// The k-th building (from 0) of a project file's text, and where it starts.
+std::pair<std::size_t, std::size_t> EdificioDelTexto(const std::string& texto, int k) {
+  std::size_t a = texto.find("<Vorda>");
+  for (int i = 0; i < k && a != std::string::npos; ++i) a = texto.find("<Vorda>", a + 1);
+  const std::size_t b = a == std::string::npos ? a : texto.find("</Vorda>", a);
+  return {a, b == std::string::npos ? b : b + 8};
+}
+
+// The place leaves of building `k` of the file `fichero` given the values
+// those leaves hold in the first building of `de`, as a hand-edited file.
+void PonerLugarDe(const fs::path& fichero, int k, const fs::path& de) {
+  const std::string origen = LeerTexto(de);
+  std::string texto = LeerTexto(fichero);
+  const auto [a, b] = EdificioDelTexto(texto, k);
+  ASSERT_NE(b, std::string::npos);
+  std::string edificio = texto.substr(a, b - a);
+  for (const char* hoja : {"Provincia", "Municipio", "asnm", "Pt", "ZonaClimatica", "zona_radiante", "latitud"}) {
+    const std::regex r("<" + std::string(hoja) + " name=\"[^\"]*\"/>");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(origen, m, r)) << hoja;
+    ASSERT_TRUE(std::regex_search(edificio, r)) << hoja;
+    edificio = std::regex_replace(edificio, r, m.str(0), std::regex_constants::format_first_only);
+  }
+  std::ofstream(fichero, std::ios::binary) << texto.substr(0, a) + edificio + texto.substr(b);
+}
+
+// Files whose building stands elsewhere than the building the file makes
+// its base, made by hand from the program's saves.
+class LugarDelFichero : public AnadidoComoSolo {
+ protected:
+  // The project `p` moved to Burgos, as the window puts it there, saved.
+  fs::path EnBurgos(const fs::path& p) {
+    const fs::path burgos = carpeta / "proyectos" / "lugar_tienda_burgos.xml";
+    Abrir(p);
+    MostrarPagina(form->TabSheet4);
+    EXPECT_TRUE(ElegirItem(form->CBProvinciaxml, "Burgos"));
+    host.FicheroGuardar(burgos.string());
+    EXPECT_TRUE(Pulsar(form->SBGuardar));
+    return burgos;
+  }
+
+  // The open project saved as `fichero`, its building `k` put at the place
+  // of `de`, and opened: `conBase` says whether the file names that
+  // building's base.
+  void GuardarEnOtroLugarYAbrir(const fs::path& fichero, int k, const fs::path& de, bool conBase) {
+    host.FicheroGuardar(fichero.string());
+    ASSERT_TRUE(Pulsar(form->SBGuardar));
+    ASSERT_EQ(LeerTexto(fichero).find("<EdificioBase") != std::string::npos, conBase);
+    ASSERT_NO_FATAL_FAILURE(PonerLugarDe(fichero, k, de));
+    host.Limpiar();
+    host.Responder(rtl::Respuesta::No);  // the results of the last certification are not saved
+    ASSERT_NO_FATAL_FAILURE(AbrirConBoton(fichero));
+  }
+};
+
+// A current file whose variant names its base and stands elsewhere (a
 // hand-edited file): the open names it once, and the variant takes its
 // base's place, rated as the base alone.
-TEST_F(AnadidoComoSolo, UnaVarianteEnOtroLugarDelFicheroSeNombraYSeCalificaEnElDeSuBase) {
+TEST_F(LugarDelFichero, UnaVarianteQueNombraSuBaseEnOtroLugarSeNombraYSeCalificaEnElDeSuBase) {
   const fs::path tienda = CopiarFixture("local_comercial.xml", "lugar_tienda.xml");
+  const fs::path bloque = CopiarFixture("bloque_viviendas.xml", "lugar_bloque.xml");
   ASSERT_NO_FATAL_FAILURE(Preparar(tienda));
-  const Calificado sola = Solo(tienda);
-  ASSERT_NO_FATAL_FAILURE(Abrir(tienda));
-  ASSERT_TRUE(Pulsar(form->SBDuplicar));
+  ASSERT_NO_FATAL_FAILURE(Preparar(bloque));
+  const Calificado solo = Solo(bloque);
   const Localizacion base = Activo().GetLocalizacion();
+  // Elsewhere: the shop moved to Burgos.
+  const fs::path burgos = EnBurgos(tienda);
+  // The shop with the block brought in and its copy, which the file writes
+  // as a variant of the block («EdificioBase»); the copy then put in Burgos.
+  ASSERT_NO_FATAL_FAILURE(Abrir(tienda));
+  ASSERT_NO_FATAL_FAILURE(Anadir(bloque));
+  ASSERT_NO_FATAL_FAILURE(Duplicar(1));
   const fs::path fichero = carpeta / "proyectos" / "lugar_variante_fuera.xml";
-  host.FicheroGuardar(fichero.string());
-  ASSERT_TRUE(Pulsar(form->SBGuardar));
-  // The variant, the file's second building, put in Burgos at 856 m, zone
-  // E1, at its altitude's pressure.
-  std::string texto;
-  {
-    std::ifstream f(fichero, std::ios::binary);
-    texto.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  }
-  const std::size_t segundo = texto.find("<Vorda>", texto.find("<Vorda>") + 1);
-  ASSERT_NE(segundo, std::string::npos);
-  std::string variante = texto.substr(segundo);
-  for (auto [hoja, valor] : {std::pair{"Provincia", "Burgos"}, std::pair{"Municipio", "Burgos"},
-                             std::pair{"asnm", "856"}, std::pair{"ZonaClimatica", "E1"}, std::pair{"Pt", "91558"}}) {
-    const std::regex r("<" + std::string(hoja) + " name=\"[^\"]*\"/>");
-    ASSERT_TRUE(std::regex_search(variante, r)) << hoja;
-    variante = std::regex_replace(variante, r, "<" + std::string(hoja) + " name=\"" + valor + "\"/>",
-                                  std::regex_constants::format_first_only);
-  }
-  std::ofstream(fichero, std::ios::binary) << texto.substr(0, segundo) + variante;
-
-  host.Limpiar();
-  host.Responder(rtl::Respuesta::No);  // the results of the last certification are not saved
-  ASSERT_NO_FATAL_FAILURE(AbrirConBoton(fichero));
-  ASSERT_EQ(form->Gestor->NumEdificios(), 2);
+  ASSERT_NO_FATAL_FAILURE(GuardarEnOtroLugarYAbrir(fichero, 2, burgos, true));
+  ASSERT_EQ(form->Gestor->NumEdificios(), 3);
   int notas = 0;
   for (const std::string& m : host.Textos())
-    if (m.find("Edificio «Mejora_1», Provincia: no está donde su edificio base «Base»") != std::string::npos) {
+    if (m.find("Edificio «Mejora_2», Provincia: no está donde su edificio base «Mejora_1»") != std::string::npos) {
       ++notas;
       for (const std::string& tomado : {std::string("se toma Provincia ") + creible::Entre(base.Provincia) +
                                             " (tenía «Burgos»)",
-                                        std::string("Zona climática ") + creible::Entre(base.ZonaClimatica) +
-                                            " (tenía «E1»)",
-                                        std::string("a.s.n.m. (m) ") + creible::Texto(base.asnm, 0) + " (tenía 856)"})
+                                        std::string("a.s.n.m. (m) ") + creible::Texto(base.asnm, 0)})
         EXPECT_NE(m.find(tomado), std::string::npos) << tomado << "\n" << m;
     }
   EXPECT_EQ(notas, 1) << Mensajes();
-  const Edificio& v = *form->Gestor->GetEdificio("Mejora_1");
-  EXPECT_TRUE(v.MismoLugar(*form->Gestor->GetEdificio("Viejo")));
+  const Edificio& v = *form->Gestor->GetEdificio("Mejora_2");
+  EXPECT_TRUE(v.MismoLugar(*form->Gestor->GetEdificio("Mejora_1")));
   EXPECT_EQ(v.GetLocalizacion().Provincia, base.Provincia);
   EXPECT_EQ(v.GetLocalizacion().Pt, base.Pt);
+  EXPECT_EQ(BaseDe("Mejora_2"), "Mejora_1");
   // Shown, it offers no second place.
-  ASSERT_TRUE(ElegirItem(form->RGEdificio, 1));
+  ASSERT_TRUE(ElegirItem(form->RGEdificio, 2));
   MostrarPagina(form->TabSheet4);
   EXPECT_FALSE(form->CBProvinciaxml->Enabled());
   EXPECT_EQ(form->CBProvinciaxml->Text(), base.Provincia);
@@ -575,10 +620,71 @@ TEST_F(AnadidoComoSolo, UnaVarianteEnOtroLugarDelFicheroSeNombraYSeCalificaEnElD
     ASSERT_NO_FATAL_FAILURE(CompletarCertificador());
   }
   const std::vector<Calificado> juntos = Certificar();
+  ASSERT_EQ(juntos.size(), 3u);
+  EXPECT_EQ(Diferencia(juntos[1], solo), "") << "el añadido";
+  EXPECT_EQ(Diferencia(juntos[2], solo), "") << "la variante, en el lugar de su base";
+  fs::remove(fichero);
+}
+
+// A file whose building names no base for it and stands elsewhere than the
+// file's base (an earlier release's save, a hand-edited file): reading
+// never moves it. It is read as an added base of its own where it stands,
+// named once, shown with its own place, and rated as it is alone there.
+TEST_F(LugarDelFichero, UnEdificioSinBaseEnOtroLugarDelFicheroSeLeeComoAnadidoDondeEsta) {
+  const fs::path tienda = CopiarFixture("local_comercial.xml", "lugar_tienda.xml");
+  ASSERT_NO_FATAL_FAILURE(Preparar(tienda));
+  const Calificado sola = Solo(tienda);
+  // The shop moved to Burgos: alone there.
+  const fs::path burgos = EnBurgos(tienda);
+  const Localizacion enBurgos = Activo().GetLocalizacion();
+  const Calificado solaEnBurgos = Solo(burgos);
+  // The shop and its copy, a variant of the file's base: the file names no
+  // base for it; the copy then put in Burgos.
+  ASSERT_NO_FATAL_FAILURE(Abrir(tienda));
+  ASSERT_TRUE(Pulsar(form->SBDuplicar));
+  const Localizacion base = Activo().GetLocalizacion();
+  const fs::path fichero = carpeta / "proyectos" / "lugar_variante_fuera.xml";
+  ASSERT_NO_FATAL_FAILURE(GuardarEnOtroLugarYAbrir(fichero, 1, burgos, false));
+  ASSERT_EQ(form->Gestor->NumEdificios(), 2);
+  int notas = 0;
+  for (const std::string& m : host.Textos())
+    if (m.find("Edificio «Mejora_1», Provincia: el fichero no dice de qué edificio es variante, y no está donde su "
+               "edificio base «Base» (Provincia «Burgos» (su base, " +
+               creible::Entre(base.Provincia) + ")") != std::string::npos) {
+      ++notas;
+      EXPECT_NE(m.find("se lee como un edificio añadido"), std::string::npos) << m;
+      EXPECT_EQ(m.find("se toma Provincia"), std::string::npos) << m;
+    }
+  EXPECT_EQ(notas, 1) << Mensajes();
+  const Edificio& v = *form->Gestor->GetEdificio("Mejora_1");
+  EXPECT_TRUE(v.Anadido());
+  EXPECT_EQ(BaseDe("Mejora_1"), "Mejora_1");
+  EXPECT_FALSE(v.MismoLugar(*form->Gestor->GetEdificio("Viejo")));
+  EXPECT_EQ(v.GetLocalizacion().Provincia, "Burgos");
+  EXPECT_EQ(v.GetLocalizacion().Pt, enBurgos.Pt);
+  // Shown, its own place.
+  ASSERT_TRUE(ElegirItem(form->RGEdificio, 1));
+  MostrarPagina(form->TabSheet4);
+  EXPECT_TRUE(form->CBProvinciaxml->Enabled());
+  EXPECT_EQ(form->CBProvinciaxml->Text(), "Burgos");
+  EXPECT_FALSE(form->LLugarBase->Visible());
+  ASSERT_TRUE(ElegirItem(form->RGEdificio, 0));
+  if (!form->DatosAdministrativosCompletos()) {
+    ASSERT_NO_FATAL_FAILURE(CompletarCertificador());
+  }
+  const fs::path guardado = carpeta / "proyectos" / "lugar_variante_fuera_guardado.xml";
+  const std::vector<Calificado> juntos = Certificar(guardado);
   ASSERT_EQ(juntos.size(), 2u);
   EXPECT_EQ(Diferencia(juntos[0], sola), "") << "la base";
-  EXPECT_EQ(Diferencia(juntos[1], sola), "") << "la variante, en el lugar de su base";
-  fs::remove(fichero);
+  EXPECT_EQ(Diferencia(juntos[1], solaEnBurgos), "") << "el edificio en Burgos, como solo allí";
+  // Saved, it is an added building of the file: reopened, nothing said, the
+  // same figures.
+  ASSERT_NO_FATAL_FAILURE(Abrir(guardado));
+  EXPECT_TRUE(form->Gestor->GetEdificio("Mejora_1")->Anadido());
+  const std::vector<Calificado> reabiertos = Certificar();
+  ASSERT_EQ(reabiertos.size(), 2u);
+  EXPECT_EQ(Diferencia(reabiertos[1], solaEnBurgos), "") << "reabierto";
+  for (const fs::path& f : {fichero, guardado, burgos}) fs::remove(f);
 }
 
 // The shop at Soria, above 1 000 m, at its altitude's pressure, with an

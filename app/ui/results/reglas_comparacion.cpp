@@ -122,7 +122,6 @@ VistaComparacion Comparar(const std::vector<Cifras>& edificios, int tipoResultad
     }
     return f;
   };
-  const std::array<float, kNumGraficas> deBase = figuras(base);
   const int graficas = tipoValido ? kNumGraficas : 2;
 
   const int n = static_cast<int>(std::min<std::size_t>(edificios.size(), kMaxEdificios));
@@ -141,7 +140,11 @@ VistaComparacion Comparar(const std::vector<Cifras>& edificios, int tipoResultad
     else if (tipoResultado == kPrimariaNoRenovable)
       linea.texto = p.prefijo + c.letraPrimariaNoRenovable + " " + TextoValor(c.totales[kPrimariaNoRenovable]);
 
-    if (ahorro && !base.conResultados) continue;
+    // Its own base's figures, never another's.
+    const bool conBase = c.base >= 0 && c.base < static_cast<int>(edificios.size());
+    const Cifras& suya = conBase ? edificios[static_cast<std::size_t>(c.base)] : c;
+    if (ahorro && (!conBase || !suya.conResultados)) continue;
+    const std::array<float, kNumGraficas> deBase = figuras(suya);
     const std::array<float, kNumGraficas> propias = figuras(c);
     for (int g = 0; g < graficas; ++g) {
       const float v = propias[static_cast<std::size_t>(g)];

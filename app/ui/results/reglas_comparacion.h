@@ -6,9 +6,12 @@
 //
 // Buildings go in the fixed order "Viejo", "Mejora_1" ... "Mejora_5"; the
 // building at position k (from 1) is the bar at x = k. A building whose
-// block has no results gets no bar and its rating line says so; savings are
-// computed only against a base building with results. A figure that is not
-// a finite number gives no bar.
+// block has no results gets no bar and its rating line says so. Each
+// building's saving is measured against its own base (Cifras::base): the
+// base's variants against "Viejo", the copies of an added building against
+// that building, and a base against itself; savings are computed only
+// against a base with results. A figure that is not a finite number gives
+// no bar.
 
 #include <array>
 #include <cstdint>
@@ -52,6 +55,9 @@ struct Servicios {
 // What the comparison reads of one building.
 struct Cifras {
   bool conResultados = false;
+  // The position in the list (0 for "Viejo") of the building it is rated
+  // against: its base, or itself for a base.
+  int base = 0;
   float demandaCalefaccion = 0, demandaRefrigeracion = 0;
   // By result type: final energy, total primary, non-renewable primary,
   // renewable primary, CO2 emissions.

@@ -1,6 +1,7 @@
-// The tab "Comparación": seven bar charts and a rating column that set the
-// base building ("Base") against its variants, from the results each
-// building's calculation block holds. What they show comes from
+// The tab "Comparación": seven bar charts and a rating column that set each
+// building against its base ("Base" for the project's variants, an added
+// building for its copies), from the results each building's calculation
+// block holds. What they show comes from
 // reglas_comparacion; here the controls are laid out and filled.
 
 #include "app/engine/calculo.h"
@@ -152,6 +153,10 @@ void TResultadosT::CompararVariantes() {
     }
     cifras.push_back(
         rc::CifrasDe(c->Base(), resultados::ServiciosQueCuenta(*e, c->Base())));
+    // Its savings against the building it is rated against.
+    const Edificio* base = gestor.OrigenReferencia(e);
+    for (int j = 0; j < n; ++j)
+      if (gestor.GetEdificio(rc::kPuestos[static_cast<std::size_t>(j)].nombre) == base) cifras.back().base = j;
   }
 
   const rc::VistaComparacion vista = rc::Comparar(cifras, RGTipoResul->ItemIndex(), RGTipoValor->ItemIndex());

@@ -17,6 +17,22 @@ using ui::prueba::ElegirPagina;
 
 class CapturasComparacion : public ui::prueba::PruebaCapturas {};
 
+// The main window's building list for its project, "Viejo" active, and the
+// results window shown over it.
+std::unique_ptr<TResultadosT> VentanaDelProyecto(TForm1& form) {
+  form.Gestor->ActivarEdificio("Viejo");
+  form.ActualizandoListaEdificios = "Si";
+  form.MostrarListaEdificios();
+  form.ActualizandoListaEdificios = "No";
+  form.BotonesEdificios(form.Gestor->NumEdificios());
+  RegistrarVentanaResultados();
+  auto r = std::make_unique<TResultadosT>();
+  r->SetWindowState(ui::wsNormal);
+  r->SetBounds(0, 0, 1280, 900);
+  r->Show();
+  return r;
+}
+
 TEST_F(CapturasComparacion, TresEdificios) {
   if (!HayDatosDePrograma()) GTEST_SKIP() << "Faltan las tablas de datos";
   CarpetaDeCaptura carpeta("captura_comparacion");
@@ -29,17 +45,7 @@ TEST_F(CapturasComparacion, TresEdificios) {
     g.activo->AsegurarCalculo();
     proyecto_prueba::MejorarMuros(*g.activo, 2 * i);
   }
-  g.ActivarEdificio("Viejo");
-  form->ActualizandoListaEdificios = "Si";
-  form->MostrarListaEdificios();
-  form->ActualizandoListaEdificios = "No";
-  form->BotonesEdificios(g.NumEdificios());
-  RegistrarVentanaResultados();
-
-  auto r = std::make_unique<TResultadosT>();
-  r->SetWindowState(ui::wsNormal);
-  r->SetBounds(0, 0, 1280, 900);
-  r->Show();
+  auto r = VentanaDelProyecto(*form);
   ASSERT_TRUE(ElegirPagina(r->TSComparacion));
   for (ui::TChart* c : {r->ChartDemandaCale, r->ChartEmisionesCale, r->ChartEmisionesTotales})
     ASSERT_EQ(c->Series(0)->Count(), 3) << c->Name();
@@ -64,6 +70,42 @@ TEST_F(CapturasComparacion, TresEdificios) {
   r.reset();
   form.reset();
   RegistrarPaginaResultados(PaginaResultados::AnalisisTecnico, {});
+  RegistrarMostrarComparacion(nullptr);
+}
+
+// A house, its improvement, a shop brought in with "Añadir" and the shop's
+// copy with better walls: in savings, the house's improvement against the
+// house, the shop at 0 % against itself and its copy against the shop.
+TEST_F(CapturasComparacion, ConUnAnadidoYSuCopia) {
+  if (!HayDatosDePrograma()) GTEST_SKIP() << "Faltan las tablas de datos";
+  CarpetaDeCaptura carpeta("captura_comparacion_anadido");
+  auto form = std::make_unique<TForm1>();
+  GestorEdifActivo& g = *form->Gestor;
+  proyecto_prueba::PrepararEdificio(*g.GetEdificio("Viejo"), 0);
+  ASSERT_TRUE(g.ActivarEdificio("Viejo"));
+  ASSERT_TRUE(g.DuplicarActivo());
+  g.activo->AsegurarCalculo();
+  proyecto_prueba::MejorarMuros(*g.activo, 2);
+  ASSERT_TRUE(g.CrearMejora("Mejora_2"));
+  proyecto_prueba::PrepararEdificio(*g.activo, 4);
+  g.activo->MarcarAnadido(true);
+  g.activo->AsegurarCalculo();
+  ASSERT_TRUE(g.DuplicarActivo());
+  g.activo->AsegurarCalculo();
+  proyecto_prueba::MejorarMuros(*g.activo, 4);
+  ASSERT_EQ(g.OrigenReferencia(g.GetEdificio("Mejora_3")), g.GetEdificio("Mejora_2"));
+  auto r = VentanaDelProyecto(*form);
+  ASSERT_TRUE(ElegirPagina(r->TSComparacion));
+  ASSERT_TRUE(ElegirItem(r->RGTipoValor, 1));
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  const ui::TChartSeries* s = r->ChartEmisionesTotales->Series(0);
+  ASSERT_EQ(s->Count(), 4);
+  EXPECT_EQ(s->YValue(0), 0.0);
+  EXPECT_EQ(s->YValue(2), 0.0) << "el añadido, frente a sí mismo";
+  EXPECT_GT(s->YValue(3), 0.0) << "la copia mejorada, frente al añadido";
+  ASSERT_FALSE(ui::prueba::Capturar(*r, "resultados_comparacion_anadido_ahorro").empty());
+  r.reset();
+  form.reset();
   RegistrarMostrarComparacion(nullptr);
 }
 

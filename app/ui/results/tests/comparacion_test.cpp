@@ -312,6 +312,77 @@ TEST_F(ComparacionVariantes, TerciarioCuentaIluminacionEnTotalesYAhorros) {
                   0.8f * (15 + 16 + 17 + 18 + 19));
 }
 
+// A house, its improvement, a shop brought in with "Añadir" and the shop's
+// "Duplicar" copy: each building's saving is against the building it is
+// rated against. The improvement's against the house (1 - 0,8 = 20 % on
+// every chart), the shop's against itself (0 %, no saving against the
+// house), its untouched copy's against the shop (0 %, where against the
+// house it would be 1 - 1,1 = -10 %); the copy improved to half the house's
+// figures saves 1 - 0,5 / 1,1 = 54,55 % against the shop (50 % against the
+// house). Each rating line shows its own building's letter and total.
+TEST_F(ComparacionVariantes, CadaEdificioAhorraFrenteASuBase) {
+  Proyecto(0, 1);
+  ASSERT_TRUE(Gestor().CrearMejora("Mejora_2"));
+  proyecto_prueba::PrepararEdificio(Edif("Mejora_2"), 4);
+  Edif("Mejora_2").MarcarAnadido(true);
+  Edif("Mejora_2").AsegurarCalculo();
+  ASSERT_TRUE(Gestor().ActivarEdificio("Mejora_2"));
+  ASSERT_TRUE(Gestor().DuplicarActivo());
+  Activo().AsegurarCalculo();
+  ASSERT_EQ(Gestor().OrigenReferencia(&Edif("Mejora_1")), &Edif("Viejo"));
+  ASSERT_EQ(Gestor().OrigenReferencia(&Edif("Mejora_3")), &Edif("Mejora_2"));
+  ListaPrincipal();
+  for (int i = 0; i <= 2; ++i) Poner(i);
+  Edif("Mejora_3").GetCalculo()->Base() = Edif("Mejora_2").GetCalculo()->Base();
+  TResultadosT& r = AbrirResultados();
+  ASSERT_TRUE(ElegirPagina(r.TSComparacion));
+  const bool terciario[4] = {false, false, true, true};
+  for (bool mejorada : {false, true}) {
+    // The figures building i holds: those Poner gives building de[i].
+    const int de[4] = {0, 1, 2, mejorada ? 3 : 2};
+    const auto absoluto = [&](int g, int i, int t) { return Absoluto(g, de[i], t, terciario[i]); };
+    // Saving of building i against building b on chart g, result type t.
+    const auto ahorro = [&](int g, int b, int i, int t) { return Ahorro(absoluto(g, b, t), absoluto(g, i, t)); };
+    if (mejorada) {
+      Poner(3);
+      ASSERT_TRUE(ElegirPagina(r.TSResultados));
+      ASSERT_TRUE(ElegirPagina(r.TSComparacion));
+    }
+    // Type 0 left out, as for a tertiary building above.
+    for (int t = 1; t < 5; ++t) {
+      ASSERT_TRUE(ElegirItem(r.RGTipoResul, t));
+      ASSERT_TRUE(ElegirItem(r.RGTipoValor, 1));
+      const auto graficas = Graficas(r);
+      for (int g = 0; g < 7; ++g) {
+        const std::string que = std::string(mejorada ? "copia mejorada" : "copia") + ", tipo " + std::to_string(t) +
+                                ", gráfica " + std::to_string(g);
+        const ui::TChartSeries* s = graficas[static_cast<std::size_t>(g)]->Series(0);
+        ASSERT_EQ(s->Count(), 4) << que;
+        const double margen = g == 6 ? 0.05 : 1e-3;
+        EXPECT_EQ(s->YValue(0), 0.0) << que;
+        EXPECT_NEAR(s->YValue(1), 20.0, margen) << que;
+        EXPECT_NEAR(s->YValue(1), ahorro(g, 0, 1, t), margen) << que;
+        EXPECT_EQ(s->YValue(2), 0.0) << que;
+        EXPECT_NEAR(s->YValue(3), mejorada ? 100.0 * (1.0 - 0.5 / 1.1) : 0.0, margen) << que;
+        EXPECT_NEAR(s->YValue(3), ahorro(g, 2, 3, t), margen) << que;
+      }
+      // Absolute values: each building's own.
+      ASSERT_TRUE(ElegirItem(r.RGTipoValor, 0));
+      for (int g = 0; g < 7; ++g)
+        for (int i = 0; i < 4; ++i)
+          EXPECT_NEAR(graficas[static_cast<std::size_t>(g)]->Series(0)->YValue(i), absoluto(g, i, t),
+                      g == 6 ? 0.005 : 1e-3 * std::max(1.0f, absoluto(g, i, t)))
+              << g << " " << i;
+    }
+    ASSERT_TRUE(ElegirItem(r.RGTipoResul, 4));
+    EXPECT_EQ(r.LabelLetraMejorado2->Caption(),
+              std::string("Mejora_2: ") + kLetras[2] + " " + rtl::FormatFixed(absoluto(6, 2, 4), 5, 2));
+    EXPECT_EQ(r.LabelLetraMejorado3->Caption(),
+              std::string("Mejora_3: ") + kLetras[de[3]] + " " + rtl::FormatFixed(absoluto(6, 3, 4), 5, 2));
+  }
+  EXPECT_TRUE(host.mensajes.empty()) << Textos().front();
+}
+
 TEST_F(ComparacionVariantes, VarianteSinResultadosYBaseSinResultados) {
   TResultadosT& r = Comparacion(0, 2);
   // A wall of Mejora_1 edited after the run: its results are cleared.

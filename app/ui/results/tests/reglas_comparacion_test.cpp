@@ -244,3 +244,44 @@ TEST(ReglasComparacion, CifraNoFinitaSinBarra) {
 }
 
 }  // namespace
+
+namespace {
+
+// Savings against each building's own base: an added base without results
+// leaves its copies without a saving (the project's base has results, so
+// no notice), and a base position outside the list gives none.
+TEST(ReglasComparacion, CadaAhorroFrenteASuBase) {
+  BaseCalculo borrado = Bloque(20);
+  borrado.BorrarResultados();
+  std::vector<Cifras> v = {CifrasDe(Bloque(0), kResidencial), CifrasDe(Bloque(10), kResidencial),
+                           CifrasDe(borrado, kResidencial), CifrasDe(Bloque(5), kResidencial),
+                           CifrasDe(Bloque(5), kResidencial)};
+  v[2].base = 2;
+  v[3].base = 2;
+  v[4].base = 9;
+  const VistaComparacion a = Comparar(v, 4, 1);
+  EXPECT_FALSE(a.baseSinResultados);
+  const std::vector<Barra>& cale = a.graficas[EmisionesCale].barras;
+  ASSERT_EQ(cale.size(), 2u);
+  EXPECT_EQ(cale[0].x, 1);
+  EXPECT_EQ(cale[0].valor, 0.0f);
+  // Heating emissions: the base 0 + 40 + 1 = 41, Mejora_1 10 + 41 = 51:
+  // (41 - 51) x 100 / 41.
+  EXPECT_EQ(cale[1].x, 2);
+  EXPECT_NEAR(cale[1].valor, -1000.0f / 41.0f, 1e-4f);
+  // The added base given results (20 + 41 = 61): its copy saves
+  // (61 - 46) x 100 / 61 against it, never against "Viejo".
+  v[2] = CifrasDe(Bloque(20), kResidencial);
+  v[2].base = 2;
+  const VistaComparacion b = Comparar(v, 4, 1);
+  const std::vector<Barra>& otra = b.graficas[EmisionesCale].barras;
+  ASSERT_EQ(otra.size(), 4u);
+  EXPECT_EQ(otra[2].x, 3);
+  EXPECT_EQ(otra[2].valor, 0.0f);
+  EXPECT_EQ(otra[3].x, 4);
+  EXPECT_NEAR(otra[3].valor, 1500.0f / 61.0f, 1e-4f);
+  // Absolute values: every building with results, its own figure.
+  EXPECT_EQ(Comparar(v, 4, 0).graficas[EmisionesCale].barras.size(), 5u);
+}
+
+}  // namespace
