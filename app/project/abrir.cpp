@@ -617,6 +617,12 @@ bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const st
     }
     abierto_ = true;
     anotados_ = avisos.Lineas();
+    // The figures a file held stand for a run of its buildings as the file
+    // has them: an open that named anything (a value taken otherwise, a
+    // building read under another base or at another place) keeps none.
+    if (modo != "Anadir" && !(anotados_.empty() && tiposDesconocidos_.empty() && esquemasNoProducibles_.empty()))
+      for (const char* n : GestorEdifActivo::NombresEdificios)
+        if (Edificio* e = f->Gestor->GetEdificio(n)) e->GuardarCifrasLeidas(nullptr);
     avisos.Mostrar(fichero);
     MostrarTiposDesconocidos(fichero);
     MostrarEsquemasNoProducibles(fichero);

@@ -226,4 +226,36 @@ TEST_F(GuardarConservaLasCifras, UnaEdicionDescriptivaLasConservaYUnaQueCambiaUn
   for (int k = 0; k < 3; ++k) EXPECT_EQ(suyas(ninguna, k), 0) << k;
 }
 
+// A certified save whose variant was put by hand at another altitude: the
+// open names it, reads it where it stands as a building of its own (rated
+// against its own reference, not the base's), so the file's figures are no
+// run of any building as read: none is saved again, whichever building the
+// note was about, and the converter refuses the file until it is certified.
+TEST_F(GuardarConservaLasCifras, UnaAperturaQueNombraAlgoNoConservaNinguna) {
+  ASSERT_NO_FATAL_FAILURE(TiendaCertificada());
+  const fs::path certificado = Proyecto("certificado.xml");
+  {
+    RegistroFuenteResultados ventanaDeResultados;
+    ASSERT_TRUE(TGuardar().GuardarProyectoXML(certificado.string()));
+  }
+  std::string texto = prueba::Leer(certificado);
+  const std::size_t segundo = texto.find("<Vorda", texto.find("<Vorda") + 1);
+  ASSERT_NE(segundo, std::string::npos);
+  const std::string asnm = "<asnm name=\"23\"/>";
+  const std::size_t donde = texto.find(asnm, segundo);
+  ASSERT_NE(donde, std::string::npos);
+  texto.replace(donde, asnm.size(), "<asnm name=\"40\"/>");
+  const fs::path tocado = Proyecto("a_mano.xml");
+  prueba::Escribir(tocado, texto);
+
+  const std::vector<std::string> avisos = Abrir(tocado);
+  ASSERT_FALSE(avisos.empty());
+  EXPECT_TRUE(Gestor().GetEdificio("Mejora_1")->Anadido());
+  for (const char* n : kEdificios) EXPECT_EQ(Gestor().GetEdificio(n)->GetCifrasLeidas(), nullptr) << n;
+  const fs::path guardado = Proyecto("a_mano_guardado.xml");
+  const std::string sin = GuardarComoLaVentanaPrincipal(guardado);
+  for (const char* hoja : kDelCalculo) EXPECT_EQ(sin.find(hoja), std::string::npos) << hoja;
+  EXPECT_EQ(ConvertirCertificado(guardado, Proyecto("a_mano_certi.xml")).codigo, 1);
+}
+
 }  // namespace
