@@ -7,7 +7,7 @@
 // Today each opens with no more than named values (nothing refused), every
 // building at the place its file holds and under a base that stands there,
 // certifies, and every building gives the same letters and figures within
-// 0,01 %, or the change the table below names and explains; saved today and
+// 0,01 %, or the change the tables below name and explain; saved today and
 // reopened, nothing is taken again and every building stands and rates so.
 
 #include <gtest/gtest.h>
@@ -81,6 +81,30 @@ const std::vector<Cambio> kCambios = {
       "EPriNoRTotales", "EmisionesTotales"},
      "un edificio que no está donde la base de su fichero se calcula a su propia presión"},
 };
+
+// What today's run books otherwise than the releases that wrote the saves
+// did, whatever the open says: the figures it changes, and only upwards.
+struct CambioDelCalculo {
+  std::vector<std::string> cifras;
+  const char* motivo;
+};
+const std::vector<CambioDelCalculo> kCambiosDelCalculo = {
+    // A heat pump's hour whose electricity exceeds the heat it delivers
+    // takes no ambient heat: the releases booked it below 0, so the total
+    // primary energy of the service (which counts the ambient heat) is
+    // today that much higher; its non-renewable part, its emissions and its
+    // letters stay.
+    {{"EPTotalCalefaccion", "EPTotalRefrigeracion", "EPTotalACS"},
+     "una hora en la que la bomba de calor consume más de lo que da no toma energía ambiente negativa"},
+};
+
+// Whether a figure's change from `antes` to `hoy` is one of today's run.
+bool CambioDelCalculoDe(const std::string& cifra, const std::string& antes, const std::string& hoy) {
+  for (const CambioDelCalculo& c : kCambiosDelCalculo)
+    if (std::find(c.cifras.begin(), c.cifras.end(), cifra) != c.cifras.end())
+      return std::strtod(hoy.c_str(), nullptr) > std::strtod(antes.c_str(), nullptr);
+  return false;
+}
 
 // The change named at this open of building `edificio` (as the lines name
 // it, empty in a file of one building) that explains a figure; none when no
@@ -353,6 +377,10 @@ TEST_F(GuardadosDeLaVersionAnterior, SeAbrenYCertificanComoEntonces) {
         ASSERT_TRUE(antes.count(clave)) << clave;
         ++comparadas;
         if (Igual(antes.at(clave), valor)) continue;
+        if (CambioDelCalculoDe(cifra, antes.at(clave), valor)) {
+          ++explicadas;
+          continue;
+        }
         const Cambio* cambio = CambioDe(lineas, bases.size() > 1 ? Mostrado(s) : "", cifra);
         EXPECT_NE(cambio, nullptr) << clave << ": entonces " << antes.at(clave) << ", hoy " << valor;
         if (cambio != nullptr) ++explicadas;
