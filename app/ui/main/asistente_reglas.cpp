@@ -16,6 +16,7 @@
 #include "app/project/escritor/escritor.h"
 #include "app/project/valores_defecto_u.h"
 #include "app/model/sistema_residencial.h"
+#include "app/ui/systems/equipamiento.h"
 #include "app/ui/systems/fotovoltaica.h"
 #include "app/ui/systems/propuestas.h"
 #include "common/xml/xml.h"
@@ -616,15 +617,15 @@ void DimensionarInstalacionAsistente(Instalaciones& r, const DemandaAsistente& d
   r.Perdida_m_tub_ext_int = 0.3f;
   r.EControlTe = 7.0f;
 
-  // Storage: a cylinder whose height is four times its radius.
+  // Storage.
   const double v = individual ? d / n : (u == 2 ? d * b / (2 * n) : d / (2 * n));
   r.Volumen = static_cast<float>(v);
   r.QApoyoEquipo = r.QApoyoTermo = static_cast<float>(std::min(3.0, std::trunc(v * 0.01 + 1)));
-  const double v100 = v * 0.01;
-  r.AintermbD = r.AintermbD2 = static_cast<float>(-0.0051 * v100 * v100 + 0.3569 * v100 + 0.2701);
+  // The coils and the store's losses as the systems window proposes them
+  // for that volume: a cylinder whose height is twice its diameter.
+  r.AintermbD = r.AintermbD2 = equipos::AreaIntercambiador(r.Volumen);
   r.LD_deposito = 2.0f;
-  const double radio = std::cbrt(v * 0.001 / 12.56), alto = 4 * radio;
-  r.UA_deposito = static_cast<float>((6.28 * radio * radio + 6.28 * alto * radio) * 1.01);
+  r.UA_deposito = equipos::UADeposito(r.Volumen, r.LD_deposito);
 
   // Pipes, supply and return.
   double tuberia = (!individual && u == 2) ? 3 * std::sqrt(dem.superficie * b) / n : 3 * std::sqrt(dem.superficie) / n;
@@ -674,20 +675,19 @@ void DimensionarInstalacionAsistente(Instalaciones& r, const DemandaAsistente& d
   if (k == "1 Calentador" || (p < 16 && (k == "1 Caldera" || mixta)))
     r.QcalorCaldera1 = r.QcalorCaldera2 = dem.banos <= 2 ? 10.0f : 16.0f;
 
-  auto caudal = [](double potencia, double salto) { return static_cast<float>(potencia * 3600 / (4.18 * salto)); };
+  // The flows as the systems window works them out.
   if (caldera) {
-    r.CaudalGEN1 = caudal(r.QcalorCaldera1, 20);
+    r.CaudalGEN1 = equipos::Caudal(r.QcalorCaldera1, 20);
   } else if (mixta) {
-    r.CaudalGEN1 = caudal(r.QcalorBC1, 5);
-    r.CaudalGEN2 = caudal(r.QcalorCaldera1, 20);
+    r.CaudalGEN1 = equipos::Caudal(r.QcalorBC1, 5);
+    r.CaudalGEN2 = equipos::Caudal(r.QcalorCaldera1, 20);
   } else {
     r.QcalorCaldera1 = r.QcalorCaldera2 = pf;
-    r.CaudalGEN1 = r.CaudalGEN2 = caudal(p, r.saltoGenerador);
+    r.CaudalGEN1 = r.CaudalGEN2 = equipos::Caudal(pf, r.saltoGenerador);
   }
   r.CaudalDEP = 0.5f * r.CaudalGEN1;
   r.CaudalINT = r.CaudalGEN1;
-  const float retorno = caudal(r.Long_tuberias * r.Pot_perdida_m_tub * 0.001 * (r.TimpACS - 20), 2);
-  r.CaudalRET = retorno < 250 ? 250.0f : retorno;
+  r.CaudalRET = equipos::CaudalRetorno(r);
 }
 
 void CrearInstalacionesAsistente(Edificio& e, const EntradasAsistente& in) {
