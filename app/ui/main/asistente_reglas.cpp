@@ -187,11 +187,13 @@ std::string FachadasSinSitioAsistente(const EntradasAsistente& in) {
     lista += std::string(n++ == 0 ? "" : "; ") + "al " + kNombresOrientacion[o] + ", ventanas de " +
              creible::Texto(huecos) + " m² en una fachada de " + creible::Texto(bruta) + " m²";
   }
-  const std::string tamano = TamanoDelAsistente(in).rechazo;
-  if (n == 0 && g == 0 && tamano.empty()) return {};
+  const TamanoAsistente tamano = TamanoDelAsistente(in);
+  if (n == 0 && g == 0 && tamano.rotas.empty()) return {};
   std::string texto = "No se ha construido el edificio:";
-  if (!tamano.empty()) {
-    texto += " " + tamano + ".";
+  if (!tamano.rotas.empty()) {
+    // Named by the two edits of its pair, either of which mends it.
+    const AtaduraRota& r = tamano.rotas.front();
+    texto += " " + r.motivo + "; se corrige en «" + RotuloDe(r.una) + "» o en «" + RotuloDe(r.otra) + "».";
     if (n == 0 && g == 0) return texto;
   }
   if (n > 0)
@@ -203,29 +205,114 @@ std::string FachadasSinSitioAsistente(const EntradasAsistente& in) {
   return texto;
 }
 
+const char* RotuloDe(Figura f) {
+  switch (f) {
+    case Figura::Volumen:
+      return "Volumen total (m3)";
+    case Figura::Superficie:
+      return "Suelo habitable (m2)";
+    case Figura::Suelo:
+      return "Suelo";
+    case Figura::Cubierta:
+      return "Cubierta";
+  }
+  return "";
+}
+
+namespace {
+
+// What the box's edit of each figure holds: the text, its key and the
+// decimals the building keeps it with, the leaf whose range the edit reads,
+// and whether 0 is refused.
+struct Edicion {
+  std::string EntradasAsistente::*texto;
+  const char* clave;
+  int decimales;
+  const char* hoja;
+  bool positiva;
+};
+const Edicion& EdicionDe(Figura f) {
+  static const Edicion kVolumen{&EntradasAsistente::volumen, "Volumen", kDecimalesZona, "Volumen_total_m3", true};
+  static const Edicion kSuperficie{&EntradasAsistente::superficie, "Area", kDecimalesZona, "Suelo_habitable_m2", true};
+  static const Edicion kSuelo{&EntradasAsistente::suelo, "Area", kDecimalesAreaEnvolvente, "Suelo_al_terreno_m2",
+                              false};
+  static const Edicion kCubierta{&EntradasAsistente::cubierta, "Area", kDecimalesAreaEnvolvente,
+                                 "Cubierta_horiz_sol_m2", false};
+  switch (f) {
+    case Figura::Volumen:
+      return kVolumen;
+    case Figura::Superficie:
+      return kSuperficie;
+    case Figura::Suelo:
+      return kSuelo;
+    case Figura::Cubierta:
+      break;
+  }
+  return kCubierta;
+}
+
+// A figure as the run reads it; a floor or roof of a kind the run does not
+// build is none.
+double Valor(const EntradasAsistente& in, Figura f) {
+  if (f == Figura::Suelo && in.tipoSuelo == Suelo::Ninguno) return 0.0;
+  if (f == Figura::Cubierta && in.tipoCubierta != Cubierta::Exterior) return 0.0;
+  const Edicion& ed = EdicionDe(f);
+  return Guardado(in.*ed.texto, ed.clave, ed.decimales);
+}
+
+constexpr const char* kSuelos = "los suelos";
+constexpr const char* kCubiertas = "las cubiertas horizontales";
+
+}  // namespace
+
 TamanoAsistente TamanoDelAsistente(const EntradasAsistente& in) {
   SinCajas sinCajas(rtl::host());
   const rtl::HostActual callado(sinCajas);
-  const float volumen = Guardado(in.volumen, "Volumen", kDecimalesZona);
-  const float superficie = Guardado(in.superficie, "Area", kDecimalesZona);
-  // The floor and the roof as the run builds them (none of an unbuilt kind).
-  const double suelo = in.tipoSuelo == Suelo::Ninguno ? 0.0 : Guardado(in.suelo, "Area", kDecimalesAreaEnvolvente);
-  const double cubierta =
-      in.tipoCubierta == Cubierta::Exterior ? Guardado(in.cubierta, "Area", kDecimalesAreaEnvolvente) : 0.0;
+  const float volumen = static_cast<float>(Valor(in, Figura::Volumen));
+  const float superficie = static_cast<float>(Valor(in, Figura::Superficie));
+  const double suelo = Valor(in, Figura::Suelo), cubierta = Valor(in, Figura::Cubierta);
   TamanoAsistente t;
   if (!(superficie > 0.0f) || !(volumen > 0.0f)) return t;
-  const char* kSuelos = "los suelos";
-  const char* kCubiertas = "las cubiertas horizontales";
-  for (const std::string& m : {rangos::MotivoAltura(volumen, superficie),
-                               rangos::MotivoCarasSobreSuelo(suelo, superficie, kSuelos, true),
-                               rangos::MotivoCarasSobreSuelo(cubierta, superficie, kCubiertas, false)})
-    if (t.rechazo.empty()) t.rechazo = m;
-  if (!t.rechazo.empty()) return t;
-  for (const std::string& m : {rangos::AlturaPocoHabitual(volumen, superficie),
-                               rangos::CarasPocoHabituales(suelo, superficie, kSuelos),
-                               rangos::CarasPocoHabituales(cubierta, superficie, kCubiertas)})
-    if (t.aviso.empty()) t.aviso = m;
+  const AtaduraRota ataduras[] = {
+      {rangos::MotivoAltura(volumen, superficie), Figura::Volumen, Figura::Superficie},
+      {rangos::MotivoCarasSobreSuelo(suelo, superficie, kSuelos, true), Figura::Suelo, Figura::Superficie},
+      {rangos::MotivoCarasSobreSuelo(cubierta, superficie, kCubiertas, false), Figura::Cubierta, Figura::Superficie}};
+  const AtaduraRota pocoHabituales[] = {
+      {rangos::AlturaPocoHabitual(volumen, superficie), Figura::Volumen, Figura::Superficie},
+      {rangos::CarasPocoHabituales(suelo, superficie, kSuelos), Figura::Suelo, Figura::Superficie},
+      {rangos::CarasPocoHabituales(cubierta, superficie, kCubiertas), Figura::Cubierta, Figura::Superficie}};
+  for (const AtaduraRota& a : ataduras)
+    if (!a.motivo.empty()) t.rotas.push_back(a);
+  for (const AtaduraRota& a : pocoHabituales)
+    if (!a.motivo.empty()) t.avisos.push_back(a);
+  if (!t.rotas.empty()) t.rechazo = t.rotas.front().motivo;
+  else if (!t.avisos.empty()) t.aviso = t.avisos.front().motivo;
   return t;
+}
+
+bool SeArreglaCon(const EntradasAsistente& in, const AtaduraRota& a, Figura cambiada) {
+  if (!a.Ata(cambiada)) return false;
+  SinCajas sinCajas(rtl::host());
+  const rtl::HostActual callado(sinCajas);
+  const Figura fija = a.OtraQue(cambiada);
+  const double dada = Valor(in, fija);
+  // What the other figure can be beside the one kept, by the rule book.
+  const bool suelos = fija == Figura::Suelo || cambiada == Figura::Suelo;
+  rangos::Intervalo intervalo;
+  if (cambiada == Figura::Superficie)
+    intervalo = fija == Figura::Volumen ? rangos::SuelosParaVolumen(dada) : rangos::SuelosParaCaras(dada, suelos);
+  else
+    intervalo = cambiada == Figura::Volumen ? rangos::VolumenesParaSuelo(dada) : rangos::CarasParaSuelo(dada, suelos);
+  const Edicion& ed = EdicionDe(cambiada);
+  const std::optional<double> valor =
+      rangos::ValorDelPar(ed.hoja, intervalo, Valor(in, cambiada), ed.decimales, ed.positiva);
+  if (!valor) return false;
+  // That value typed: the tie holds.
+  EntradasAsistente otra = in;
+  otra.*ed.texto = creible::Texto(*valor, ed.decimales);
+  for (const AtaduraRota& r : TamanoDelAsistente(otra).rotas)
+    if (r.Ata(fija) && r.Ata(cambiada)) return false;
+  return true;
 }
 
 std::string MotivoTamanoHueco(const std::string& que, float ancho, float alto) {

@@ -1,8 +1,10 @@
 // The rules that tie the envelope to the building's size, and the lighting
 // load to the power installed.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -353,6 +355,32 @@ std::string CarasPocoHabituales(double caras, double suelo, const std::string& c
   if (!(suelo > 0.0) || !Pasa(caras, suelo) || Pasa(caras, kVecesSuelo * suelo)) return "";
   return cuales + " suman " + M2(caras) + ", más que " + DelSuelo(suelo) +
          ", como en un edificio de una planta medido por las caras exteriores de sus muros";
+}
+
+Intervalo SuelosParaVolumen(double volumen) { return {volumen / kAlturaMaxima, volumen / kAlturaMinima}; }
+
+Intervalo VolumenesParaSuelo(double suelo) { return {suelo * kAlturaMinima, suelo * kAlturaMaxima}; }
+
+Intervalo SuelosParaCaras(double caras, bool suelos) {
+  if (!(caras > 0.0)) return {};
+  return {caras / kVecesSuelo, suelos ? caras * kPlantasSobreSuelos : std::numeric_limits<double>::infinity()};
+}
+
+Intervalo CarasParaSuelo(double suelo, bool suelos) {
+  return {suelos ? suelo / kPlantasSobreSuelos : 0.0, suelo * kVecesSuelo};
+}
+
+std::optional<double> ValorDelPar(std::string_view hoja, const Intervalo& i, double cerca, int decimales,
+                                  bool positivo) {
+  const Rango* r = RangoDeHoja(hoja);
+  if (r == nullptr) return std::nullopt;
+  const double paso = std::pow(10.0, -decimales);
+  // Inward to what the edit writes, within the leaf's range.
+  double desde = std::ceil(std::max(i.desde, static_cast<double>(r->minimo)) / paso - 1e-9) * paso;
+  const double hasta = std::floor(std::min(i.hasta, static_cast<double>(r->maximo)) / paso + 1e-9) * paso;
+  if (positivo && !(desde > 0.0)) desde = paso;
+  if (desde > hasta) return std::nullopt;
+  return std::clamp(std::round(cerca / paso) * paso, desde, hasta);
 }
 
 std::vector<FueraDeRango> SueloYVolumen(const Edificio& e) {

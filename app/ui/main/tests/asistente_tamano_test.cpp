@@ -1,0 +1,252 @@
+// The quick generator at every size its edits offer: every use it builds (a
+// house, a block, a dwelling in a block, and every tertiary activity of its
+// own list), floors from a flat's to a hospital's, mean heights of a flat,
+// an office and a hall, the floor and the volume typed in either order, and
+// every installation kind it offers in turn. Each building is made with no
+// refusal, and "Certificación" asks nothing of it; a sample that holds every
+// use, every floor and every height is certified, saved, reopened and
+// certified again with the same letters.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iostream>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/engine/calculo.h"
+#include "app/engine/motor.h"
+#include "app/engine/nucleo/nucleo_previa.h"
+#include "app/engine/resultados/resultados_certificacion.h"
+#include "app/ui/main/reglas.h"
+#include "app/ui/main/tests/asistente_prueba.h"
+#include "platform/rtl/numeros.h"
+
+namespace principal::prueba {
+namespace {
+
+using ui::prueba::ElegirItem;
+using ui::prueba::Escribir;
+using ui::prueba::Pulsar;
+using ui::prueba::Salir;
+
+// The floors (m²) and mean heights (m) of the matrix.
+constexpr double kSuelos[] = {50, 500, 1300, 2000, 5000, 20000};
+constexpr double kAlturas[] = {2.5, 3, 6};
+
+// A use of the generator: the item of the main window's list, and for a
+// tertiary building the activity of the box's own list.
+struct Uso {
+  int indice;
+  std::string criterio;  // empty for a residential use
+  std::string Nombre() const { return listas_titulo::Usos[static_cast<std::size_t>(indice)] + (criterio.empty() ? "" : ", " + criterio); }
+};
+
+// Every use the generator builds: the three residential ones of the main
+// window's list, then every activity of the box's hot-water list, each on
+// a tertiary use of the main list in turn.
+std::vector<Uso> UsosDelAsistente() {
+  std::vector<Uso> u = {{0, ""}, {1, ""}, {2, ""}};
+  const int terciarios = static_cast<int>(listas_titulo::Usos.size()) - 3;
+  for (std::size_t a = 0; a < asistente::kCriteriosACS.size(); ++a)
+    u.push_back({3 + static_cast<int>(a) % terciarios, asistente::kCriteriosACS[a]});
+  return u;
+}
+
+// The figures a certifier types for a building of `suelo` m² and `altura` m
+// of mean height: up to 1 300 m² on one storey, then storeys of 1 000 m²;
+// the slab and the roof the storey's floor, four facades of a square plan
+// each a quarter of its outline times the building's height, two windows
+// of type 1 on the south.
+struct Medidas {
+  std::string volumen, suelo, losa, fachada;
+  int viviendas = 1;
+};
+Medidas MedidasDe(double suelo, double altura) {
+  const double plantas = suelo <= 1300 ? 1 : std::round(suelo / 1000);
+  const double planta = suelo / plantas;
+  // As typed: to the tenth the edits keep, with no trailing zeros.
+  const auto texto = [](double v) { return rtl::FormatShortest(std::round(v * 10) / 10, ','); };
+  Medidas m;
+  m.suelo = texto(suelo);
+  m.volumen = texto(suelo * altura);
+  m.losa = texto(planta);
+  m.fachada = texto(std::sqrt(planta) * altura * plantas);
+  // A dwelling of the block each 100 m².
+  m.viviendas = std::max(1, static_cast<int>(suelo / 100));
+  return m;
+}
+
+class AsistenteDeCualquierTamano : public AsistenteTest {
+ protected:
+  void SetUp() override {
+    AsistenteTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_FALSE(CarpetaCompletaDelPrograma().empty()) << "Faltan las tablas en " << PV_BIN_DIR;
+    motor_.emplace();
+    Abrir(CarpetaCompletaDelPrograma());
+    host.responder = [](const rtl::RecordingHost::MensajeMostrado& m) { return rtl::PrimerBoton(m.botones); };
+  }
+  void TearDown() override {
+    AsistenteTest::TearDown();
+    motor_.reset();
+  }
+
+  // Typed and left: the boxes it gave but the word that takes an unusual
+  // height or slab ("se toma tal cual").
+  std::vector<std::string> Teclear(ui::TEdit* e, const std::string& texto) {
+    host.mensajes.clear();
+    if (!Escribir(e, texto)) return {e->Name() + ": no se teclea"};
+    Salir(e);
+    std::vector<std::string> cajas;
+    for (const auto& m : host.mensajes)
+      if (!(m.titulo == "AVISO" && m.texto.find("se toma tal cual") != std::string::npos))
+        cajas.push_back(e->Name() + ": " + m.texto);
+    if (e->Text() != texto) cajas.push_back(e->Name() + " muestra «" + e->Text() + "», no «" + texto + "»");
+    return cajas;
+  }
+
+  // The building of `uso` made through the box at `suelo` m² and `altura`
+  // m, the floor typed before the volume or after it, with the `instalacion`-th
+  // kind the box offers (in turn over the individual and collective ones):
+  // what went wrong on the way, empty when it was made with no refusal.
+  std::vector<std::string> Hacer(const Uso& uso, double suelo, double altura, bool sueloPrimero, int instalacion) {
+    std::vector<std::string> fallos;
+    const auto anadir = [&](std::vector<std::string> v) { fallos.insert(fallos.end(), v.begin(), v.end()); };
+    Ver(form->TabSheet5);
+    if (form->CBUso->ItemIndex() != uso.indice && !ElegirItem(form->CBUso, uso.indice)) return {"no se elige el uso"};
+    host.mensajes.clear();
+    if (!Pulsar(form->SpeedButton16)) return {"no se abre el asistente"};
+    const Medidas m = MedidasDe(suelo, altura);
+    if (sueloPrimero) {
+      anadir(Teclear(form->ESAcond_2, m.suelo));
+      anadir(Teclear(form->EVAcond_2, m.volumen));
+    } else {
+      anadir(Teclear(form->EVAcond_2, m.volumen));
+      anadir(Teclear(form->ESAcond_2, m.suelo));
+    }
+    anadir(Teclear(form->ASUELOTE1_2, m.losa));
+    anadir(Teclear(form->ACUBIERTAH1_2, m.losa));
+    for (int o : {0, 1, 3, 5}) anadir(Teclear(form->AMURO[o], m.fachada));
+    anadir(Teclear(form->ENHUECO[0][3], "2"));
+    // The kinds the box offers: the individual ones, then (but for a house)
+    // the collective ones.
+    const bool unifamiliar = uso.indice == 0;
+    const std::vector<std::string> individuales =
+        asistente::TiposInstalacionAsistente(listas_titulo::Usos[0], true, false).items;
+    const std::vector<std::string> colectivas =
+        asistente::TiposInstalacionAsistente(listas_titulo::Usos[1], false, true).items;
+    const int kinds = static_cast<int>(individuales.size() + (unifamiliar ? 0 : colectivas.size()));
+    const int k = instalacion % kinds;
+    const bool colectiva = k >= static_cast<int>(individuales.size());
+    if (!unifamiliar && !Pulsar(colectiva ? form->RadioButton3 : form->RadioButton1)) return {"no se elige la modalidad"};
+    const std::string tipo = colectiva ? colectivas[k - individuales.size()] : individuales[k];
+    if (!ElegirItem(form->CBInstalacion, tipo)) return {"no se elige «" + tipo + "»"};
+    if (form->ENVBloque_2->Showing()) anadir(Teclear(form->ENVBloque_2, std::to_string(m.viviendas)));
+    if (!uso.criterio.empty() && !ElegirItem(form->CBCriterioACS, uso.criterio))
+      return {"no se elige «" + uso.criterio + "»"};
+    host.mensajes.clear();
+    if (!Pulsar(form->BitBtnBaseDatos)) return {"no se pulsa «Aceptar»"};
+    for (const auto& c : host.mensajes)
+      if (c.botones != rtl::Botones::YesNo) fallos.push_back("Aceptar: " + c.texto);
+    if (form->GBMagico->Visible()) {
+      fallos.push_back("el edificio no se construye");
+      Pulsar(form->BitBtn8);
+      return fallos;
+    }
+    // The gate of "Certificación": its tab's check, then the check before the run.
+    for (const motor::Rechazo& r : RechazosCertificacion(Activo(), form->CBUso->ItemIndex()))
+      fallos.push_back("Certificación: " + r.motivo);
+    for (const motor::Rechazo& r : motor::RechazosAntesDeCalcular(Activo()))
+      fallos.push_back("antes del cálculo: " + r.sistema + " · " + r.campo + ": " + r.motivo);
+    return fallos;
+  }
+
+  // The base building certified: its letters, empty when it did not certify.
+  std::string Letras() {
+    host.Limpiar();
+    Certificacion c;
+    const Certificacion::Resultado r = c.CertificarVariantes();
+    EXPECT_EQ(r, Certificacion::Resultado::Completa) << ::testing::PrintToString(host.Textos());
+    if (r != Certificacion::Resultado::Completa) return "";
+    EXPECT_TRUE(form->Gestor->ActivarEdificio("Viejo"));
+    const BaseCalculo& b = Activo().GetCalculo()->Base();
+    return b.LetraEPriNoRTotales + b.LetraEmisionesTotales + b.LetraEPriNoRCalefaccion + b.LetraEPriNoRRefrigeracion +
+           b.LetraEPriNoRACS + b.LetraEmisionesCalefaccion + b.LetraEmisionesRefrigeracion + b.LetraEmisionesACS +
+           b.LetraDemandaCalefaccion + b.LetraDemandaRefrigeracion;
+  }
+
+  std::optional<MotorCalculoActual> motor_;
+};
+
+std::string Nombre(const Uso& u, double suelo, double altura, bool sueloPrimero) {
+  return u.Nombre() + ", " + rtl::FormatShortest(suelo, ',') + " m², " + rtl::FormatShortest(altura, ',') + " m, " +
+         (sueloPrimero ? "suelo y volumen" : "volumen y suelo");
+}
+
+// Every use × floor × height × order, made through the box: nothing refused
+// on the way, nothing asked by the gate.
+TEST_F(AsistenteDeCualquierTamano, CadaUsoSueloAlturaYOrdenSeConstruyeYPasaLaPuerta) {
+  const std::vector<Uso> usos = UsosDelAsistente();
+  ASSERT_EQ(usos.size(), 3 + asistente::kCriteriosACS.size());
+  std::vector<std::string> fallos;
+  int hechos = 0, instalacion = 0;
+  for (const Uso& u : usos)
+    for (double suelo : kSuelos)
+      for (double altura : kAlturas)
+        for (bool sueloPrimero : {true, false}) {
+          for (const std::string& f : Hacer(u, suelo, altura, sueloPrimero, instalacion++))
+            fallos.push_back(Nombre(u, suelo, altura, sueloPrimero) + ": " + f);
+          ++hechos;
+        }
+  EXPECT_EQ(hechos, static_cast<int>(usos.size() * 6 * 3 * 2));
+  std::string t;
+  for (std::size_t i = 0; i < fallos.size() && i < 6000; ++i) t += "\n  " + fallos[i];
+  EXPECT_TRUE(fallos.empty()) << fallos.size() << " fallos:" << t;
+}
+
+// A sample holding every use, every floor and every height (the i-th use
+// at the i-th floor and height, in both orders by turns), certified, saved,
+// reopened and certified again: the same letters.
+TEST_F(AsistenteDeCualquierTamano, UnaMuestraSeCertificaYReabreConLasMismasLetras) {
+  const std::vector<Uso> usos = UsosDelAsistente();
+  std::set<double> suelos, alturas;
+  for (std::size_t i = 0; i < usos.size(); ++i) {
+    const double suelo = kSuelos[i % 6], altura = kAlturas[i % 3];
+    const bool sueloPrimero = i % 2 == 0;
+    const std::string nombre = Nombre(usos[i], suelo, altura, sueloPrimero);
+    SCOPED_TRACE(nombre);
+    const std::vector<std::string> fallos = Hacer(usos[i], suelo, altura, sueloPrimero, static_cast<int>(i));
+    EXPECT_EQ(fallos, std::vector<std::string>{});
+    if (!fallos.empty()) continue;
+    const std::string letras = Letras();
+    ASSERT_FALSE(letras.empty());
+    const fs::path fichero = CarpetaCompletaDelPrograma() / "proyectos" / ("tamano_" + std::to_string(i) + ".xml");
+    host.Limpiar();
+    host.FicheroGuardar(fichero.string());
+    ASSERT_TRUE(Pulsar(form->SBGuardar));
+    ASSERT_TRUE(fs::is_regular_file(fichero)) << ::testing::PrintToString(host.Textos());
+    host.Limpiar();
+    host.FicheroAbrir(fichero.string());
+    ASSERT_TRUE(Pulsar(form->SBAbrir));
+    // A hall's height is named at the opening, and taken; nothing else is.
+    const std::vector<std::string> abrir = host.Textos();
+    if (altura > 5) {
+      ASSERT_EQ(abrir.size(), 1u) << ::testing::PrintToString(abrir);
+      EXPECT_NE(abrir.front().find("la altura libre media pasa de 5 m"), std::string::npos) << abrir.front();
+      EXPECT_NE(abrir.front().find("se ha leído tal cual"), std::string::npos) << abrir.front();
+    } else {
+      EXPECT_EQ(abrir, std::vector<std::string>{});
+    }
+    EXPECT_EQ(Letras(), letras);
+    suelos.insert(suelo);
+    alturas.insert(altura);
+  }
+  EXPECT_EQ(suelos.size(), 6u);
+  EXPECT_EQ(alturas.size(), 3u);
+}
+
+}  // namespace
+}  // namespace principal::prueba
