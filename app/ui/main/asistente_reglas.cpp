@@ -679,8 +679,20 @@ void DimensionarInstalacionAsistente(Instalaciones& r, const DemandaAsistente& d
   const double b = dem.viviendasBloque, d = dem.demandaDiaria;
   // Dwellings served by each installation; a count kept from a project may be
   // 0 or negative, and at least one dwelling is served.
-  const double n = (u == 1 && individual) ? std::max(1, dem.viviendas) : 1;
+  const double dwellings = (u == 1 && individual) ? std::max(1, dem.viviendas) : 1;
   const double m = individual ? 1.0 : b;
+  // A draw that no one store or generator the rule book takes could heat
+  // (a large hospital's) is shared by like units, each sized on its part;
+  // the run shares the draw among them. A dwelling's part of its block's
+  // central plant is not shared so.
+  double unidades = 1;
+  if (u != 2) {
+    const double volumen = individual ? d / dwellings : d / (2 * dwellings);
+    const double potencia = d * 0.5 * 4.18 * 45 / 3600 / dwellings;
+    unidades = std::max({1.0, std::ceil(volumen / rangos::CampoDe(&Instalaciones::Volumen)->rango.maximo),
+                         std::ceil(potencia / rangos::CampoDe(&Instalaciones::QcalorCaldera1)->rango.maximo)});
+  }
+  const double n = dwellings * unidades;
 
   // Pumps.
   r.PGEN1 = r.PGEN2 = r.PDEP = r.PINT = r.PRET = 2.0f;
@@ -704,8 +716,10 @@ void DimensionarInstalacionAsistente(Instalaciones& r, const DemandaAsistente& d
   r.Perdida_m_tub_ext_int = 0.3f;
   r.EControlTe = 7.0f;
 
-  // Storage.
-  const double v = individual ? d / n : (u == 2 ? d * b / (2 * n) : d / (2 * n));
+  // Storage, no smaller than the smallest store the rule book takes (a
+  // floor of a few m², or no draw at all).
+  const double v = std::max(individual ? d / n : (u == 2 ? d * b / (2 * n) : d / (2 * n)),
+                            static_cast<double>(rangos::CampoDe(&Instalaciones::Volumen)->rango.minimo));
   r.Volumen = static_cast<float>(v);
   r.QApoyoEquipo = r.QApoyoTermo = static_cast<float>(std::min(3.0, std::trunc(v * 0.01 + 1)));
   // The coils and the store's losses as the systems window proposes them
@@ -733,7 +747,7 @@ void DimensionarInstalacionAsistente(Instalaciones& r, const DemandaAsistente& d
   r.Distanciaext_int = 1.0f;
   r.saltoGenerador = 5.0f;
 
-  const int equipos = u == 1 ? static_cast<int>(n) : 1;
+  const int equipos = static_cast<int>((u == 1 ? dwellings : 1) * unidades);
   const bool caldera = k == "1 Caldera" || k == "1 Calentador";
   const bool electrica = k == "1 BC aire-agua" || k == "1 BC aire-agua dedicada" || k == "1 Termo electrico" ||
                          k == "1 Interacumulador electrico" || k == "1 BC aire-agua + 1 Caldera";
@@ -785,6 +799,13 @@ void CrearInstalacionesAsistente(Edificio& e, const EntradasAsistente& in) {
   Instalaciones r = InstalacionDefectoAsistente("ACS", tipologia);
   r.Seleccion = in.instalacion;
   r.SupInstalacion = superficie;
+  // A tertiary building's store is sized on the draw of the criterion the
+  // box gives it (CompletarDatosAsistente keeps it).
+  if (e.GetDatosGenerales().PerfilUso >= 3) {
+    DatosGenerales c = e.GetDatosGenerales();
+    c.CriterioACS = in.criterioACS;
+    e.SetDatosGenerales(c);
+  }
   const DatosGenerales d = e.GetDatosGenerales();
   const Ventilacion v = e.GetVentilacion();
   DemandaAsistente dem;

@@ -216,7 +216,8 @@ void RellenarGruposHuecos(Edificio& edificio, const EntradasAsistente& entradas,
 // of the climate zone and every system removed.
 void CubiertasYSuelosAsistente(Edificio& edificio, const EntradasAsistente& entradas, EstadoAsistente& estado);
 // Adds the one hot-water system of the run (kind, typology and floor area
-// from the box; demand, dwellings and bathrooms from the building).
+// from the box; dwellings and bathrooms from the building, and its demand
+// with the box's hot-water criterion where the use is tertiary).
 void CrearInstalacionesAsistente(Edificio& edificio, const EntradasAsistente& entradas);
 // Photovoltaic peak power, estimated thermal-bridge lengths and, for a
 // tertiary use, the design air changes and the hot-water criterion.
@@ -243,7 +244,9 @@ struct DemandaAsistente {
 };
 
 // Sizes an installation whose Seleccion (kind) and TipoInstalacionesG
-// (typology) are set: power, storage, pipes, generators and pump flows.
+// (typology) are set: power, storage, pipes, generators and pump flows,
+// each within the rule book's range (a draw too large for one store or
+// generator is shared by like units, NEquipos).
 void DimensionarInstalacionAsistente(Instalaciones& r, const DemandaAsistente& demanda);
 
 // Design air changes of a tertiary use: outdoor air by the indoor air class

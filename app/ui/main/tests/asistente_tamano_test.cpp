@@ -19,7 +19,9 @@
 #include "app/engine/calculo.h"
 #include "app/engine/motor.h"
 #include "app/engine/nucleo/nucleo_previa.h"
+#include "app/engine/resultados/demanda_acs.h"
 #include "app/engine/resultados/resultados_certificacion.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/ui/main/reglas.h"
 #include "app/ui/main/tests/asistente_prueba.h"
 #include "platform/rtl/numeros.h"
@@ -246,6 +248,74 @@ TEST_F(AsistenteDeCualquierTamano, UnaMuestraSeCertificaYReabreConLasMismasLetra
   }
   EXPECT_EQ(suelos.size(), 6u);
   EXPECT_EQ(alturas.size(), 3u);
+}
+
+// Every figure of the generated installation, for every use and every
+// kind the box offers it, from a floor of 0,1 m² to the 900 000 m² the
+// floor's edit takes at most (the block with a dwelling each 100 m²): one
+// the rule book takes. A draw past the largest store the book takes (a
+// hospital of 10 000 m² draws 1 100 000 l a day) is shared by like units,
+// the draw heated whole: units × store ≥ the draw's share.
+TEST_F(AsistenteDeCualquierTamano, CadaCifraDeLaInstalacionEstaEnElLibroATodoTamano) {
+  const double maximo = rangos::RangoDeClave("Area")->maximo;
+  const std::vector<double> suelos = {0.1, 1, 10, 100, 1000, 10000, 100000, maximo};
+  std::vector<std::string> fallos;
+  int hechos = 0, repartidos = 0;
+  for (const Uso& u : UsosDelAsistente())
+    for (bool individual : {true, false}) {
+      if (u.indice == 0 && !individual) continue;
+      for (const std::string& tipo : asistente::TiposInstalacionAsistente(listas_titulo::Usos[static_cast<std::size_t>(
+                                                                             u.indice)],
+                                                                         individual, !individual)
+                                         .items)
+        for (double suelo : suelos) {
+          Edificio& e = Activo();
+          DatosGenerales d = e.GetDatosGenerales();
+          d.PerfilUso = u.indice;
+          e.SetDatosGenerales(d);
+          asistente::EntradasAsistente in = Entradas();
+          in.usoIndice = u.indice;
+          in.usoTexto = listas_titulo::Usos[static_cast<std::size_t>(u.indice)];
+          in.individual = individual;
+          in.instalacion = tipo;
+          if (!u.criterio.empty()) in.criterioACS = u.criterio;
+          in.superficie = rtl::FormatShortest(static_cast<float>(suelo), ',');
+          in.volumen = rtl::FormatShortest(static_cast<float>(suelo * 3), ',');
+          in.suelo = in.cubierta = in.superficie;
+          in.puerta = asistente::Puerta::Ninguna;
+          in.viviendasBloque = std::to_string(std::max(1, static_cast<int>(suelo / 100)));
+          const std::string id = u.Nombre() + ", " + tipo + (individual ? " individual, " : " colectiva, ") +
+                                 in.superficie + " m²";
+          host.Limpiar();
+          if (!Construir(in)) {
+            fallos.push_back(id + ": no se construye: " + ::testing::PrintToString(host.Textos()));
+            continue;
+          }
+          ++hechos;
+          for (const rangos::FueraDeRango& f : rangos::ValoresFueraDeRango(e))
+            if (f.sistema == asistente::kSistemaAsistente) fallos.push_back(id + ": " + f.campo + ": " + f.motivo);
+          const Instalaciones& i = *e.GetSistemaResidencial(0)->GetInstalaciones(0);
+          // Units × store hold the share of the daily draw a store of the
+          // kind holds: all of it for an individual one, half for a
+          // collective one (a dwelling in a block: its block's).
+          // The smallest store the book takes is no smaller than a tiny draw's.
+          const double minimo = rangos::CampoDe(&Instalaciones::Volumen)->rango.minimo;
+          if (u.indice != 2 && i.Volumen > minimo) {
+            const double litros = resultados::LitrosACSDiaUsados(e) / (individual ? 1.0 : 2.0);
+            const double guardados = static_cast<double>(i.Volumen) * i.NEquipos;
+            if (std::abs(guardados - litros) > 0.01 * litros + 1)
+              fallos.push_back(id + ": " + rtl::FormatShortest(static_cast<float>(guardados), ',') +
+                               " l en los depósitos para " + rtl::FormatShortest(static_cast<float>(litros), ',') +
+                               " l");
+          }
+          repartidos += i.NEquipos > 1 && !(u.indice == 1 && individual);
+        }
+    }
+  EXPECT_GT(hechos, 1000);
+  EXPECT_GT(repartidos, 0);
+  std::string t;
+  for (std::size_t i = 0; i < fallos.size() && i < 60; ++i) t += "\n  " + fallos[i];
+  EXPECT_TRUE(fallos.empty()) << fallos.size() << " fallos:" << t;
 }
 
 }  // namespace
