@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <optional>
@@ -248,6 +249,58 @@ TEST_F(AsistenteDeCualquierTamano, UnaMuestraSeCertificaYReabreConLasMismasLetra
   }
   EXPECT_EQ(suelos.size(), 6u);
   EXPECT_EQ(alturas.size(), 3u);
+}
+
+// Each figure a tie binds typed first, the box just opened, at every edge
+// its edit's key takes (its lowest, 1, its highest) and at a thousand times
+// the design's: taken with no refusal, whatever the others hold, since a
+// value of its pair would make a building of it; its pair typed next at
+// 3 m of mean height (or the floor a slab or roof bounds) makes one.
+TEST_F(AsistenteDeCualquierTamano, CadaCifraAtadaTecleadaPrimeroSeToma) {
+  struct Atada {
+    ui::TEdit* edit;
+    const char* clave;
+    bool positiva;
+    double diseno;
+  };
+  const Atada atadas[] = {{form->EVAcond_2, "Volumen", true, 300},
+                          {form->ESAcond_2, "Area", true, 100},
+                          {form->ASUELOTE1_2, "Area", false, 100},
+                          {form->ACUBIERTAH1_2, "Area", false, 100}};
+  Ver(form->TabSheet5);
+  int tomados = 0;
+  for (const Atada& a : atadas) {
+    const rangos::Rango* r = rangos::RangoDeClave(a.clave);
+    ASSERT_NE(r, nullptr) << a.clave;
+    for (double valor : {a.positiva ? 0.1 : 0.0, 1.0, a.diseno * 1000, static_cast<double>(r->maximo)}) {
+      const std::string texto = rtl::FormatShortest(static_cast<float>(valor), ',');
+      SCOPED_TRACE(a.edit->Name() + " " + texto);
+      ASSERT_TRUE(Pulsar(form->SpeedButton16));
+      std::vector<std::string> cajas = Teclear(a.edit, texto);
+      EXPECT_EQ(cajas, std::vector<std::string>{});
+      // The others typed next: the floor a third of a volume (3 m high),
+      // or as large as a slab or a roof, within what its edit takes; the
+      // volume three times the floor, the slab and the roof as large as it.
+      const double area = rangos::RangoDeClave("Area")->maximo, volumen = rangos::RangoDeClave("Volumen")->maximo;
+      const double suelo = std::clamp(a.edit == form->EVAcond_2 ? std::round(valor / 3 * 10) / 10 : valor, 0.1, area);
+      std::vector<std::pair<ui::TEdit*, double>> par;
+      if (a.edit != form->ESAcond_2) par.push_back({form->ESAcond_2, suelo});
+      if (a.edit != form->EVAcond_2) par.push_back({form->EVAcond_2, std::min(suelo * 3, volumen)});
+      for (ui::TEdit* caras : {form->ASUELOTE1_2, form->ACUBIERTAH1_2})
+        if (a.edit != caras) par.push_back({caras, suelo});
+      for (const auto& [e, v] : par) {
+        const std::string t = rtl::FormatShortest(static_cast<float>(std::round(v * 10) / 10), ',');
+        for (const std::string& c : Teclear(e, t))
+          if (c.find("se toma, y el edificio no se construye") == std::string::npos) cajas.push_back(c);
+      }
+      EXPECT_EQ(cajas, std::vector<std::string>{});
+      const asistente::TamanoAsistente t = asistente::TamanoDelAsistente(form->LeerEntradasAsistente());
+      EXPECT_EQ(t.rechazo, "") << ::testing::PrintToString(form->LeerEntradasAsistente().superficie);
+      tomados += cajas.empty();
+      ASSERT_TRUE(Pulsar(form->BitBtn8));
+    }
+  }
+  EXPECT_EQ(tomados, 16);
 }
 
 // Every figure of the generated installation, for every use and every
