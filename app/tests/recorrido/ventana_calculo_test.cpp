@@ -606,7 +606,8 @@ TEST_F(LoQueLaVentanaTomaElCalculoToma, ElSueloYElVolumenSeTomanEnCualquierOrden
 // A figure of the pair kept on view waits for the other: the shop's volume
 // typed as 84 000 m³ over its 420 m² (200 m high) is kept with no box and
 // not stored; a floor of 800 m² under it (105 m) names the pair, both
-// typed, and stores nothing; 2400 m³ over the 800 m² (3 m) stores both. A
+// typed, and stores nothing; a volume of 50 m³ is refused and the floor
+// left on view is stored with the volume kept; 2400 m³ over it (3 m). A
 // volume left waiting when the page is left is refused there, in one box,
 // and the building keeps what it had; so is one no floor the building can
 // have would hold (125 m³: its 420 m² slab needs a floor of 210 m²).
@@ -625,6 +626,17 @@ TEST_F(LoQueLaVentanaTomaElCalculoToma, UnaCifraDelParEsperaALaOtra) {
               "«Suelo habitable (m2)» y «Volumen total (m3)»: el volumen (84000 m³) sobre 800 m² de superficie útil "
               "da 105 m de altura libre, más de 100 m; se toma, y no se guarda hasta que se corrija uno de los dos");
     EXPECT_EQ(Activo().GetRecinto(0)->Suelo_habitable_m2, 420.0f);
+    // 50 m³ no floor its slab allows holds (50 m² at most, under a slab
+    // of 420 m²): refused; the 800 m² on view, over the 1680 m³ kept
+    // (2,1 m), is stored.
+    cajas = Teclear(ed.EVAcond, "50");
+    ASSERT_EQ(cajas.size(), 1u) << Lista(cajas);
+    EXPECT_NE(cajas.front().find("; ninguna cifra de «Suelo habitable (m2)» lo arregla: con 50 m², "),
+              std::string::npos)
+        << cajas.front();
+    EXPECT_NE(cajas.front().find("; se toma un valor de: 1680,0 m³"), std::string::npos) << cajas.front();
+    EXPECT_EQ(Activo().GetRecinto(0)->Volumen_total_m3, 1680.0f);
+    EXPECT_EQ(Activo().GetRecinto(0)->Suelo_habitable_m2, 800.0f);
     EXPECT_EQ(Teclear(ed.EVAcond, "2400"), std::vector<std::string>{});
     EXPECT_EQ(Activo().GetRecinto(0)->Suelo_habitable_m2, 800.0f);
     EXPECT_EQ(Activo().GetRecinto(0)->Volumen_total_m3, 2400.0f);

@@ -454,7 +454,7 @@ void TDefEdificio::CBUsoChange(TObject*) {
   principal_.RecargarClima();
 }
 
-bool TDefEdificio::GuardarVolumenSuperficie(const TObject* dejado) {
+bool TDefEdificio::GuardarParVolumenSuelo(const TObject* dejado) {
   Edificio& e = *principal_.Gestor->activo;
   Recinto& zona = *e.GetRecinto(0);
   const float volumenGuardado = zona.Volumen_total_m3, sueloGuardado = zona.Suelo_habitable_m2;
@@ -563,7 +563,8 @@ bool TDefEdificio::GuardarVolumenSuperficie(const TObject* dejado) {
       (esVolumen ? volumen : suelo) = guardado;
     }
     editor::DecirNoLoToma(campos, *motivo + porQueNo, anteriores);
-    if (volumen != volumenGuardado || suelo != sueloGuardado) return false;
+    // What stays on view is stored where it now makes a building.
+    if ((volumen != volumenGuardado || suelo != sueloGuardado) && hallazgo(volumen, suelo)) return false;
   }
   // A mean height outside the usual one (a hall, an attic), or a floor
   // smaller than its slab or its flat roof, is taken, said once.
@@ -577,11 +578,17 @@ bool TDefEdificio::GuardarVolumenSuperficie(const TObject* dejado) {
     SeguirSueloHabitable(e, sueloGuardado);
     aviso.Tomado(e, rotulo(ESAcond));
   }
-  DatosGenerales dg = e.GetDatosGenerales();
-  int viviendas = static_cast<int>(dg.NVBloqueF);
+  return volumenCambiado;
+}
+
+bool TDefEdificio::GuardarVolumenSuperficie(const TObject* dejado) {
+  const bool volumenCambiado = GuardarParVolumenSuelo(dejado);
+  Edificio& e = *principal_.Gestor->activo;
+  DatosGenerales d = e.GetDatosGenerales();
+  int viviendas = static_cast<int>(d.NVBloqueF);
   if (GuardarNumero(ENVBloque, viviendas, "Entero1")) {
-    dg.NVBloqueF = static_cast<float>(viviendas);
-    e.SetDatosGenerales(dg);
+    d.NVBloqueF = static_cast<float>(viviendas);
+    e.SetDatosGenerales(d);
   }
   return volumenCambiado;
 }
