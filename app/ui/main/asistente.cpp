@@ -367,8 +367,8 @@ void TForm1::CrearAsistente() {
       tecleadasAsistente_.insert(figura);
       if (nombrada != nullptr) {
         rtl::host().Mensaje(std::string("«") + RotuloDe(figura) + "» y «" + RotuloDe(nombrada->OtraQue(figura)) +
-                                "»: " + nombrada->motivo + "; se toma, y el edificio no se construye hasta que se " +
-                                "corrija uno de los dos",
+                                "»: " + nombrada->motivo + "; se toma tal cual, pero el edificio no se construye " +
+                                "hasta que se corrija uno de los dos",
                             "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
         return nuevo;
       }

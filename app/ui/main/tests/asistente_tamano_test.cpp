@@ -291,7 +291,7 @@ TEST_F(AsistenteDeCualquierTamano, CadaCifraAtadaTecleadaPrimeroSeToma) {
       for (const auto& [e, v] : par) {
         const std::string t = rtl::FormatShortest(static_cast<float>(std::round(v * 10) / 10), ',');
         for (const std::string& c : Teclear(e, t))
-          if (c.find("se toma, y el edificio no se construye") == std::string::npos) cajas.push_back(c);
+          if (c.find("pero el edificio no se construye") == std::string::npos) cajas.push_back(c);
       }
       EXPECT_EQ(cajas, std::vector<std::string>{});
       const asistente::TamanoAsistente t = asistente::TamanoDelAsistente(form->LeerEntradasAsistente());

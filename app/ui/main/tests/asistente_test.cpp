@@ -264,7 +264,7 @@ TEST_F(AsistenteCaja, ElVolumenYLosSuelosPidenLasAtadurasDelLibro) {
                       const std::string& motivo) {
     EXPECT_EQ(m.titulo, "AVISO");
     EXPECT_EQ(m.texto.rfind(campos + ": " + motivo, 0), 0u) << m.texto;
-    EXPECT_NE(m.texto.find("; se toma, y el edificio no se construye hasta que se corrija uno de los dos"),
+    EXPECT_NE(m.texto.find("; se toma tal cual, pero el edificio no se construye hasta que se corrija uno de los dos"),
               std::string::npos)
         << m.texto;
   };
