@@ -605,7 +605,8 @@ TEST_F(LoQueLaVentanaTomaElCalculoToma, ElSueloYElVolumenSeTomanEnCualquierOrden
 
 // A figure of the pair kept on view waits for the other: the shop's volume
 // typed as 84 000 m³ over its 420 m² (200 m high) is kept with no box and
-// not stored; a floor of 800 m² under it (105 m) names the pair, both
+// not stored, also when the page is filled again; a floor of 800 m² under
+// it (105 m) names the pair, both
 // typed, and stores nothing; a volume of 50 m³ is refused and the floor
 // left on view is stored with the volume kept; 2400 m³ over it (3 m). A
 // volume left waiting when the page is left is refused there, in one box,
@@ -617,14 +618,21 @@ TEST_F(LoQueLaVentanaTomaElCalculoToma, UnaCifraDelParEsperaALaOtra) {
     EXPECT_EQ(Teclear(ed.EVAcond, "84000"), std::vector<std::string>{});
     EXPECT_EQ(ed.EVAcond->Text(), "84000,0");
     EXPECT_EQ(Activo().GetRecinto(0)->Volumen_total_m3, 1680.0f);
+    // The page filled again for the building keeps it on view.
+    ed.RefrescarPaginas();
+    EXPECT_EQ(ed.EVAcond->Text(), "84000,0");
+    EXPECT_EQ(ed.ESAcond->Text(), "420,0");
+    EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
     // Entering the floor's edit stores nothing and says nothing.
     ASSERT_TRUE(ui::prueba::Enfocar(ed.ESAcond));
     EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
     std::vector<std::string> cajas = Teclear(ed.ESAcond, "800");
-    ASSERT_EQ(cajas.size(), 1u) << Lista(cajas);
-    EXPECT_EQ(cajas.front(),
+    EXPECT_EQ(cajas, std::vector<std::string>{});
+    ASSERT_EQ(avisos.size(), 1u) << Lista(avisos);
+    EXPECT_EQ(avisos.front(),
               "«Suelo habitable (m2)» y «Volumen total (m3)»: el volumen (84000 m³) sobre 800 m² de superficie útil "
-              "da 105 m de altura libre, más de 100 m; se toma, y no se guarda hasta que se corrija uno de los dos");
+              "da 105 m de altura libre, más de 100 m; se toma tal cual, pero no se guarda hasta que se corrija uno de "
+              "los dos");
     EXPECT_EQ(Activo().GetRecinto(0)->Suelo_habitable_m2, 420.0f);
     // 50 m³ no floor its slab allows holds (50 m² at most, under a slab
     // of 420 m²): refused; the 800 m² on view, over the 1680 m³ kept

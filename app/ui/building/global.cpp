@@ -391,7 +391,17 @@ void TDefEdificio::MostrarDatosGlobales() {
   RGClaseHigro->SetItemIndex(editor::ItemDeIndice(c.Clase_de_higrometria, RGClaseHigro->Items->Count()));
   MostrarNumero(EVAcond, zona.Volumen_total_m3, 1);
   MostrarNumero(ESAcond, zona.Suelo_habitable_m2, 1);
-  parTecleado_.clear();
+  // A figure typed and waiting for its pair stays on view when the page is
+  // filled again for its building; a fill for another starts afresh.
+  if (parEnEspera_.edificio == &e) {
+    for (const auto& [edit, texto] : parEnEspera_.textos) {
+      edit->SetText(texto);
+      numerosEscritos_[edit] = texto;
+    }
+  } else {
+    parEnEspera_ = {};
+    parTecleado_.clear();
+  }
   Label179->SetCaption(editor::NotaRenovaciones(d.ModoTrabajo));
   for (TControl* x : std::initializer_list<TControl*>{Label205, ENVBloque, BitBtn48}) x->Hide();
 
@@ -540,7 +550,7 @@ bool TDefEdificio::GuardarParVolumenSuelo(const TObject* dejado) {
       if (tecleado != nullptr && seArregla(otro(tecleado))) {
         if (esteLeido && este == tecleado && parTecleado_.count(otro(tecleado)) > 0)
           rtl::host().Mensaje("«" + rotulo(tecleado) + "» y «" + rotulo(otro(tecleado)) +
-                                  "»: " + altura + "; se toma, y no se guarda hasta que se corrija uno de los dos",
+                                  "»: " + altura + "; se toma tal cual, pero no se guarda hasta que se corrija uno de los dos",
                               "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
         return false;
       }
@@ -584,6 +594,15 @@ bool TDefEdificio::GuardarParVolumenSuelo(const TObject* dejado) {
 bool TDefEdificio::GuardarVolumenSuperficie(const TObject* dejado) {
   const bool volumenCambiado = GuardarParVolumenSuelo(dejado);
   Edificio& e = *principal_.Gestor->activo;
+  // What is left on view and not stored waits for its pair.
+  parEnEspera_ = {};
+  const Recinto& zona = *e.GetRecinto(0);
+  for (TEdit* edit : {EVAcond, ESAcond})
+    if (edit->Text() !=
+        editor::TextoNumero(edit == EVAcond ? zona.Volumen_total_m3 : zona.Suelo_habitable_m2, 1)) {
+      parEnEspera_.edificio = &e;
+      parEnEspera_.textos[edit] = edit->Text();
+    }
   DatosGenerales d = e.GetDatosGenerales();
   int viviendas = static_cast<int>(d.NVBloqueF);
   if (GuardarNumero(ENVBloque, viviendas, "Entero1")) {
