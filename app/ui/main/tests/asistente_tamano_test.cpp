@@ -1,11 +1,12 @@
 // The quick generator at every size its edits offer: every use it builds (a
 // house, a block, a dwelling in a block, and every tertiary activity of its
 // own list), floors from a flat's to a hospital's, mean heights of a flat,
-// an office and a hall, the floor and the volume typed in either order, and
-// every installation kind it offers in turn. Each building is made with no
-// refusal, and "Certificación" asks nothing of it; a sample that holds every
-// use, every floor and every height is certified, saved, reopened and
-// certified again with the same letters.
+// an office and a hall, the floor and the volume typed in either order into
+// the box as it first opens, and every installation kind it offers in
+// turn. Each building is made with no refusal, and "Certificación" asks
+// nothing of it; a sample that holds every use, every floor and every
+// height is certified, saved, reopened and certified again with the same
+// letters.
 
 #include <gtest/gtest.h>
 
@@ -98,14 +99,14 @@ class AsistenteDeCualquierTamano : public AsistenteTest {
   }
 
   // Typed and left: the boxes it gave but the word that takes an unusual
-  // height or slab ("se toma tal cual").
+  // height or slab ("se toma tal cual y se calculará así").
   std::vector<std::string> Teclear(ui::TEdit* e, const std::string& texto) {
     host.mensajes.clear();
     if (!Escribir(e, texto)) return {e->Name() + ": no se teclea"};
     Salir(e);
     std::vector<std::string> cajas;
     for (const auto& m : host.mensajes)
-      if (!(m.titulo == "AVISO" && m.texto.find("se toma tal cual") != std::string::npos))
+      if (!(m.titulo == "AVISO" && m.texto.find("se toma tal cual y se calculará así") != std::string::npos))
         cajas.push_back(e->Name() + ": " + m.texto);
     if (e->Text() != texto) cajas.push_back(e->Name() + " muestra «" + e->Text() + "», no «" + texto + "»");
     return cajas;
@@ -113,13 +114,21 @@ class AsistenteDeCualquierTamano : public AsistenteTest {
 
   // The building of `uso` made through the box at `suelo` m² and `altura`
   // m, the floor typed before the volume or after it, with the `instalacion`-th
-  // kind the box offers (in turn over the individual and collective ones):
-  // what went wrong on the way, empty when it was made with no refusal.
+  // kind the box offers (in turn over the individual and collective ones),
+  // in a new project, the box as it first opens (100 m², 300 m³): what
+  // went wrong on the way, empty when it was made with no refusal.
   std::vector<std::string> Hacer(const Uso& uso, double suelo, double altura, bool sueloPrimero, int instalacion) {
+    Abrir(CarpetaCompletaDelPrograma());
     std::vector<std::string> fallos;
     const auto anadir = [&](std::vector<std::string> v) { fallos.insert(fallos.end(), v.begin(), v.end()); };
     Ver(form->TabSheet5);
     if (form->CBUso->ItemIndex() != uso.indice && !ElegirItem(form->CBUso, uso.indice)) return {"no se elige el uso"};
+    // A tertiary project that already draws its activity's hot water.
+    if (!uso.criterio.empty()) {
+      DatosGenerales d = Activo().GetDatosGenerales();
+      d.CriterioACS = uso.criterio;
+      Activo().SetDatosGenerales(d);
+    }
     host.mensajes.clear();
     if (!Pulsar(form->SpeedButton16)) return {"no se abre el asistente"};
     const Medidas m = MedidasDe(suelo, altura);
@@ -301,6 +310,34 @@ TEST_F(AsistenteDeCualquierTamano, CadaCifraAtadaTecleadaPrimeroSeToma) {
     }
   }
   EXPECT_EQ(tomados, 16);
+}
+
+// The store is sized on the criterion the box gives: a project of offices
+// made anew by the box as a hospital of 1000 m² gets the hospital's draw
+// in its stores (units × store = the daily draw of an individual store),
+// not the offices'.
+TEST_F(AsistenteDeCualquierTamano, ElDepositoSigueAlCriterioDeLaCaja) {
+  Edificio& e = Activo();
+  DatosGenerales d = e.GetDatosGenerales();
+  d.PerfilUso = 4;
+  d.CriterioACS = "Oficinas";
+  e.SetDatosGenerales(d);
+  asistente::EntradasAsistente in = Entradas();
+  in.usoIndice = 4;
+  in.usoTexto = listas_titulo::Usos[4];
+  in.superficie = in.suelo = in.cubierta = "1000";
+  in.volumen = "3000";
+  in.instalacion = "1 Termo electrico";
+  in.criterioACS = "Oficinas";
+  ASSERT_TRUE(Construir(in));
+  const float oficinas = resultados::LitrosACSDiaUsados(e);
+  in.criterioACS = "Hospitales y clínicas";
+  ASSERT_TRUE(Construir(in));
+  ASSERT_EQ(e.GetDatosGenerales().CriterioACS, "Hospitales y clínicas");
+  const float hospital = resultados::LitrosACSDiaUsados(e);
+  ASSERT_GT(hospital, 2 * oficinas);
+  const Instalaciones& i = *e.GetSistemaResidencial(0)->GetInstalaciones(0);
+  EXPECT_NEAR(static_cast<double>(i.Volumen) * i.NEquipos, hospital, 0.01 * hospital);
 }
 
 // Every figure of the generated installation, for every use and every
