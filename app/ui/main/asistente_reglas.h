@@ -150,7 +150,8 @@ std::string MotivoTamanoHueco(const std::string& que, float ancho, float alto);
 // The box that stops a run whose windows of an orientation pass that
 // facade's area, or whose facade the volume cannot hold, naming each such
 // orientation, or whose floor, volume, floor or roof no building has
-// (TamanoDelAsistente); empty when all fit.
+// (TamanoDelAsistente), naming the two edits either of which mends it;
+// empty when all fit.
 std::string FachadasSinSitioAsistente(const EntradasAsistente& entradas);
 
 // The figures of the box the rule book's ties bind to its habitable floor:
