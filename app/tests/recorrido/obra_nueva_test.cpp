@@ -322,25 +322,22 @@ TEST_F(RecorridoObraNueva, CancelarLaPreguntaDeAbrirDejaLaVentana) {
   EXPECT_EQ(modal.Mostrados(), (std::vector<std::string>{"ResultadosT", "HE1", "DefEdificio", "TEquipos"}));
 }
 
-// No bedrooms: the house has no hot-water demand, the generator's tank holds
-// 0 litres, and "Certificación" refuses in one box that says where to type
-// the volume; nothing is calculated.
-TEST_F(RecorridoObraNueva, SinDemandaUnaCajaDiceDondeSeCorrige) {
+// No bedrooms: the house has no hot-water demand. The generator's tank is
+// the smallest store the rule book takes, 1 litre (a tank of 0 litres no
+// check takes), and "Certificación" certifies the house with its heating
+// boiler, naming nothing before the run.
+TEST_F(RecorridoObraNueva, SinDemandaElDepositoMasPequenoSeCertifica) {
   ASSERT_NO_FATAL_FAILURE(EscribirDatosGenerales());
   ASSERT_NO_FATAL_FAILURE(Generar("0"));
   ASSERT_EQ(Activo().GetCalculo()->DemandaACSDiaria(), 0.0f);
-  ASSERT_EQ(Activo().GetSistemaResidencial(0)->GetInstalaciones(0)->Volumen, 0.0f);
-  ASSERT_NO_FATAL_FAILURE(AnadirCalefaccionYCertificar(nullptr));
-  ASSERT_EQ(host.mensajes.size(), 1u) << Mensajes();
-  const std::string& t = host.mensajes[0].texto;
-  EXPECT_EQ(host.mensajes[0].titulo, "AVISO");
-  for (const std::string& parte :
-       {std::string("Edificio \"Base\""), "sistema \"" + std::string(asistente::kSistemaAsistente) + "\"",
-        std::string("instalación 1"), std::string("0 litros"), std::string("ventana \"Instalaciones\""),
-        std::string("pestaña \"Instalaciones\""), std::string("campo \"Volumen (litros)\"")})
-    EXPECT_NE(t.find(parte), std::string::npos) << parte << "\n" << t;
-  EXPECT_FALSE(Activo().TieneResultados());
-  EXPECT_EQ(form->PageControl1->ActivePage(), form->TSTituloAutor);
+  ASSERT_EQ(Activo().GetSistemaResidencial(0)->GetInstalaciones(0)->Volumen, 1.0f);
+  bool completa = false;
+  ASSERT_NO_FATAL_FAILURE(AnadirCalefaccionYCertificar([&](TResultadosT& r) {
+    completa = r.ResultadoCertificacion == Certificacion::Resultado::Completa;
+    ASSERT_TRUE(ElegirPagina(r.TSTituloAutor));
+  }));
+  EXPECT_TRUE(completa) << Mensajes();
+  EXPECT_TRUE(Activo().TieneResultados());
 }
 
 // The same new house from "Nuevo", as a new user who trusts the defaults:

@@ -523,6 +523,238 @@ TEST_F(LoQueLaVentanaTomaElCalculoToma, UnaNaveYUnaLosaDeUnaPlantaPasanPorCertif
   EXPECT_TRUE(completa) << Lista(cajas);
 }
 
+// The road's shop (420 m² of floor, 1680 m³; a slab and a flat roof of
+// 420 m²) resized on "Global" to each floor of the quick generator's
+// sizes at a mean height of 2,5, 3 and 6 m, the floor typed first or the
+// volume first, the editor closed after each pair. From 500 m² up every
+// pair is stored in either order, with no box but the word of a hall's
+// height, and "Certificación" names nothing it did not. Its 420 m² slab
+// and roof cannot lie under 50 m² (more than twice the floor): refused in
+// both orders, each edit with one box, and the building keeps its pair.
+// Then the shop 50 times over, 21 000 m² (its slab the fiftieth of it) and
+// 84 000 m³, typed volume first and floor first: both certify.
+TEST_F(LoQueLaVentanaTomaElCalculoToma, ElSueloYElVolumenSeTomanEnCualquierOrden) {
+  ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture("local_comercial.xml", "pares_global.xml")));
+  if (!form->DatosAdministrativosCompletos()) {
+    ASSERT_NO_FATAL_FAILURE(CompletarCertificador());
+  }
+  const Hallazgos antes = Puerta();
+  const auto texto = [](double v) { return rtl::FormatShortest(static_cast<float>(std::round(v * 10) / 10), ','); };
+  std::vector<std::string> malas;
+  int tomados = 0, refusados = 0;
+  const auto par = [&](const std::string& suelo, const std::string& volumen, bool sueloPrimero) {
+    std::vector<std::string> cajas;
+    EnGlobal([&](TDefEdificio& ed) {
+      for (int i = 0; i < 2; ++i) {
+        const bool elSuelo = (i == 0) == sueloPrimero;
+        for (const std::string& c : Teclear(elSuelo ? ed.ESAcond : ed.EVAcond, elSuelo ? suelo : volumen))
+          cajas.push_back(c);
+      }
+    });
+    // And what closing the editor said.
+    for (const auto& m : host.mensajes)
+      if (m.texto.find("se toma tal cual") == std::string::npos) cajas.push_back(m.texto);
+    host.mensajes.clear();
+    return cajas;
+  };
+  for (double suelo : {50.0, 500.0, 1300.0, 2000.0, 5000.0, 20000.0})
+    for (double altura : {2.5, 3.0, 6.0})
+      for (bool sueloPrimero : {true, false}) {
+        const std::string id = texto(suelo) + " m², " + texto(altura) + " m, " +
+                               (sueloPrimero ? "suelo y volumen" : "volumen y suelo");
+        const float volumen0 = Activo().GetRecinto(0)->Volumen_total_m3;
+        const float suelo0 = Activo().GetRecinto(0)->Suelo_habitable_m2;
+        const std::vector<std::string> cajas = par(texto(suelo), texto(suelo * altura), sueloPrimero);
+        const Recinto& z = *Activo().GetRecinto(0);
+        if (suelo < 420.0 / rangos::kVecesSuelo) {
+          ++refusados;
+          // The floor refused for its slab; the volume, where the floor it
+          // had cannot hold it, when it is typed or when the editor closes.
+          if (cajas.empty() || cajas.size() > 2)
+            malas.push_back(id + ": " + std::to_string(cajas.size()) + " cajas" + Lista(cajas));
+          for (const std::string& c : cajas)
+            if (c.find("se toma un valor de") == std::string::npos) malas.push_back(id + ": " + c);
+          if (std::none_of(cajas.begin(), cajas.end(),
+                           [](const std::string& c) { return c.find("más del doble (100 m²)") != std::string::npos; }))
+            malas.push_back(id + ": el suelo no se rechaza por la losa" + Lista(cajas));
+          if (z.Volumen_total_m3 != volumen0 || z.Suelo_habitable_m2 != suelo0) malas.push_back(id + ": se guarda");
+          continue;
+        }
+        ++tomados;
+        for (const std::string& c : cajas) malas.push_back(id + ": " + c);
+        if (z.Suelo_habitable_m2 != static_cast<float>(suelo) ||
+            z.Volumen_total_m3 != static_cast<float>(std::round(suelo * altura * 10) / 10))
+          malas.push_back(id + ": guarda " + texto(z.Suelo_habitable_m2) + " m² y " + texto(z.Volumen_total_m3) +
+                          " m³");
+        for (const std::string& n : Nuevos(antes, Puerta())) malas.push_back(id + ": " + n);
+      }
+  EXPECT_EQ(malas, std::vector<std::string>{}) << Lista(malas);
+  EXPECT_EQ(tomados, 30);
+  EXPECT_EQ(refusados, 6);
+  for (bool sueloPrimero : {false, true}) {
+    SCOPED_TRACE(sueloPrimero ? "suelo y volumen" : "volumen y suelo");
+    EXPECT_EQ(par("420", "1680", true), std::vector<std::string>{});
+    EXPECT_EQ(par("21000", "84000", sueloPrimero), std::vector<std::string>{});
+    EXPECT_EQ(Activo().GetRecinto(0)->Suelo_habitable_m2, 21000.0f);
+    EXPECT_EQ(Activo().GetRecinto(0)->Volumen_total_m3, 84000.0f);
+    bool completa = false;
+    const std::vector<std::string> cajas = CertificarPorLaPestana(completa);
+    EXPECT_TRUE(completa) << Lista(cajas);
+  }
+}
+
+// A figure of the pair kept on view waits for the other: the shop's volume
+// typed as 84 000 m³ over its 420 m² (200 m high) is kept with no box and
+// not stored, also when the page is filled again; a floor of 800 m² under
+// it (105 m) names the pair, both
+// typed, and stores nothing; a volume of 50 m³ is refused and the floor
+// left on view is stored with the volume kept; 2400 m³ over it (3 m). A
+// volume left waiting when the page is left is refused there, in one box,
+// and the building keeps what it had; so is one no floor the building can
+// have would hold (125 m³: its 420 m² slab needs a floor of 210 m²).
+TEST_F(LoQueLaVentanaTomaElCalculoToma, UnaCifraDelParEsperaALaOtra) {
+  ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture("local_comercial.xml", "par_espera.xml")));
+  EnGlobal([&](TDefEdificio& ed) {
+    EXPECT_EQ(Teclear(ed.EVAcond, "84000"), std::vector<std::string>{});
+    EXPECT_EQ(ed.EVAcond->Text(), "84000,0");
+    EXPECT_EQ(Activo().GetRecinto(0)->Volumen_total_m3, 1680.0f);
+    // The page filled again for the building keeps it on view.
+    ed.RefrescarPaginas();
+    EXPECT_EQ(ed.EVAcond->Text(), "84000,0");
+    EXPECT_EQ(ed.ESAcond->Text(), "420,0");
+    EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+    // Entering the floor's edit stores nothing and says nothing.
+    ASSERT_TRUE(ui::prueba::Enfocar(ed.ESAcond));
+    EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+    std::vector<std::string> cajas = Teclear(ed.ESAcond, "800");
+    EXPECT_EQ(cajas, std::vector<std::string>{});
+    ASSERT_EQ(avisos.size(), 1u) << Lista(avisos);
+    EXPECT_EQ(avisos.front(),
+              "«Suelo habitable (m2)» y «Volumen total (m3)»: el volumen (84000 m³) sobre 800 m² de superficie útil "
+              "da 105 m de altura libre, más de 100 m; se toma tal cual, pero no se guarda hasta que se corrija uno de "
+              "los dos");
+    EXPECT_EQ(Activo().GetRecinto(0)->Suelo_habitable_m2, 420.0f);
+    // 50 m³ no floor its slab allows holds (50 m² at most, under a slab
+    // of 420 m²): refused; the 800 m² on view, over the 1680 m³ kept
+    // (2,1 m), is stored.
+    cajas = Teclear(ed.EVAcond, "50");
+    ASSERT_EQ(cajas.size(), 1u) << Lista(cajas);
+    EXPECT_NE(cajas.front().find("; ninguna cifra de «Suelo habitable (m2)» lo arregla: con 50 m², "),
+              std::string::npos)
+        << cajas.front();
+    EXPECT_NE(cajas.front().find("; se toma un valor de: 1680,0 m³"), std::string::npos) << cajas.front();
+    EXPECT_EQ(Activo().GetRecinto(0)->Volumen_total_m3, 1680.0f);
+    EXPECT_EQ(Activo().GetRecinto(0)->Suelo_habitable_m2, 800.0f);
+    EXPECT_EQ(Teclear(ed.EVAcond, "2400"), std::vector<std::string>{});
+    EXPECT_EQ(Activo().GetRecinto(0)->Suelo_habitable_m2, 800.0f);
+    EXPECT_EQ(Activo().GetRecinto(0)->Volumen_total_m3, 2400.0f);
+  });
+  EXPECT_TRUE(host.mensajes.empty()) << Mensajes();
+  // Filled again, nothing is typed: the volume waits, and the editor closed
+  // refuses it.
+  EnGlobal([&](TDefEdificio& ed) { EXPECT_EQ(Teclear(ed.EVAcond, "84000"), std::vector<std::string>{}); });
+  ASSERT_EQ(host.mensajes.size(), 1u) << Mensajes();
+  EXPECT_EQ(host.mensajes.front().texto,
+            "«Volumen total (m3)»: el volumen (84000 m³) sobre 800 m² de superficie útil da 105 m de altura libre, "
+            "más de 100 m; se toma un valor de: 2400,0 m³");
+  EXPECT_EQ(Activo().GetRecinto(0)->Volumen_total_m3, 2400.0f);
+  EnGlobal([&](TDefEdificio& ed) {
+    EXPECT_EQ(ed.EVAcond->Text(), "2400,0");
+    EXPECT_EQ(Teclear(ed.ESAcond, "420"), std::vector<std::string>{});
+    const std::vector<std::string> cajas = Teclear(ed.EVAcond, "125");
+    ASSERT_EQ(cajas.size(), 1u) << Lista(cajas);
+    EXPECT_EQ(cajas.front().rfind("«Volumen total (m3)»: el volumen (125 m³) no puede contener la superficie útil "
+                                  "habitable (420 m²)",
+                                  0),
+              0u)
+        << cajas.front();
+    EXPECT_NE(cajas.front().find("; ninguna cifra de «Suelo habitable (m2)» lo arregla: con 125 m², los suelos en "
+                                 "contacto con el terreno suman 420 m², más del doble (250 m²)"),
+              std::string::npos)
+        << cajas.front();
+    EXPECT_EQ(ed.EVAcond->Text(), "2400,0");
+  });
+  EXPECT_EQ(Activo().GetRecinto(0)->Volumen_total_m3, 2400.0f);
+}
+
+// The quick generator's buildings as the window takes them: the shop with
+// systems made anew by the generator on 2000 m² and 6000 m³ (the box's own
+// design figures else), its hot water on an electric heater, and a block of
+// 20 000 m² and 60 000 m³ with its floors and roofs, on a collective heat
+// pump whose store has its coils: "Certificación" certifies each, and every
+// edit of every window at the edges its box states, walked on the saved
+// project, leaves the check naming nothing new.
+TEST_F(LoQueLaVentanaTomaElCalculoToma, LosEdificiosDelAsistenteTambien) {
+  struct Caso {
+    const char* fixture;
+    const char* nombre;
+    std::vector<std::pair<const char*, const char*>> cifras;  // edit of the box, text
+    bool colectiva;
+    const char* instalacion;
+  };
+  const Caso casos[] = {
+      {"local_instalaciones.xml", "asistente_local", {{"EVAcond_2", "6000"}, {"ESAcond_2", "2000"}}, false,
+       "1 Termo electrico"},
+      {"bloque_viviendas.xml",
+       "asistente_bloque",
+       {{"ESAcond_2", "20000"},
+        {"EVAcond_2", "60000"},
+        {"ASUELOTE1_2", "2000"},
+        {"ACUBIERTAH1_2", "2000"},
+        {"AMURON1_2", "1341,6"},
+        {"AMUROO1_2", "1341,6"},
+        {"AMUROS1_2", "1341,6"},
+        {"AMUROE1_2", "1341,6"},
+        {"ENVBloque_2", "200"}},
+       true,
+       "1 BC aire-agua"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture(c.fixture, std::string(c.nombre) + ".xml")));
+    if (!form->DatosAdministrativosCompletos()) {
+      ASSERT_NO_FATAL_FAILURE(CompletarCertificador());
+    }
+    form->PageControl1->SetActivePage(form->TSTituloAutor);
+    ASSERT_TRUE(ElegirPagina(form->TabSheet5));
+    // The generator makes the hot water only: the default equipment heats and cools.
+    if (!form->CBModoCalculoInstDefecto->Checked()) {
+      ASSERT_TRUE(ui::prueba::Pulsar(form->CBModoCalculoInstDefecto));
+    }
+    ASSERT_TRUE(ui::prueba::Pulsar(form->SpeedButton16));
+    ASSERT_TRUE(form->GBMagico->Visible());
+    if (c.colectiva) {
+      ASSERT_TRUE(ui::prueba::Pulsar(form->RadioButton3));
+    }
+    for (const auto& [edit, t] : c.cifras) {
+      ui::TEdit* e = form->Buscar<ui::TEdit>(edit);
+      ASSERT_NE(e, nullptr) << edit;
+      EXPECT_EQ(Teclear(e, t), std::vector<std::string>{}) << edit;
+    }
+    ASSERT_TRUE(ui::prueba::ElegirItem(form->CBInstalacion, c.instalacion));
+    // "Aceptar" asks before it replaces the project's systems: "Sí".
+    host.mensajes.clear();
+    host.responder = nullptr;
+    ASSERT_TRUE(ui::prueba::Pulsar(form->BitBtnBaseDatos));
+    ventanas::ResponderNo(host);
+    ASSERT_FALSE(form->GBMagico->Visible()) << Mensajes();
+    ASSERT_EQ(host.mensajes.size(), 1u) << Mensajes();
+    EXPECT_EQ(host.mensajes.front().botones, rtl::Botones::YesNo);
+    EXPECT_EQ(Puerta(), Hallazgos{});
+    bool completa = false;
+    const std::vector<std::string> cajas = CertificarPorLaPestana(completa);
+    EXPECT_TRUE(completa) << Lista(cajas);
+    const fs::path fichero = carpeta / "proyectos" / (std::string(c.nombre) + "_hecho.xml");
+    host.mensajes.clear();
+    host.FicheroGuardar(fichero.string());
+    ASSERT_TRUE(ui::prueba::Pulsar(form->SBGuardar));
+    ASSERT_TRUE(fs::exists(fichero)) << Mensajes();
+    ASSERT_NO_FATAL_FAILURE(RecorrerProyecto(fichero));
+  }
+  EXPECT_TRUE(fallos.empty()) << fallos.size() << " valores que la ventana toma y «Certificación» no:" << Lista(fallos);
+  EXPECT_GT(tomados, 100);
+}
+
 // Every activity of the list, and the heat typed with "Otro", at the
 // densities buildings have, from a crowd standing close (0,5 m2/persona) to
 // an office (20 m2/persona): the window takes each without a box, the loads

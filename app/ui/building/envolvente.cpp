@@ -277,27 +277,38 @@ void AvisoPocoHabitual::Tomado(const Edificio& e, const std::string& campo) {
 
 namespace {
 
+// The first thing `revisar` finds against a value that it did not find
+// without it; a finding on a leaf of `aparte` is none of its.
+std::optional<rangos::FueraDeRango> LoNuevo(Edificio& e, std::vector<rangos::FueraDeRango> (*revisar)(const Edificio&),
+                                            const std::function<void()>& poner, const std::function<void()>& quitar,
+                                            std::initializer_list<std::string_view> aparte) {
+  const std::vector<rangos::FueraDeRango> antes = revisar(e);
+  poner();
+  const std::vector<rangos::FueraDeRango> despues = revisar(e);
+  quitar();
+  for (const rangos::FueraDeRango& f : despues)
+    if (!Estaba(antes, f) && std::find(aparte.begin(), aparte.end(), f.hoja) == aparte.end()) return f;
+  return std::nullopt;
+}
+
 // A value `revisar` finds something new against, where it did not: one box
 // with the first finding. A finding on a leaf of `aparte` is none of its.
 bool NoLoToma(Edificio& e, std::vector<rangos::FueraDeRango> (*revisar)(const Edificio&),
               const std::function<void()>& poner, const std::function<void()>& quitar, const std::string& campo,
               const std::string& anterior, std::initializer_list<std::string_view> aparte = {}) {
-  const std::vector<rangos::FueraDeRango> antes = revisar(e);
-  poner();
-  const std::vector<rangos::FueraDeRango> despues = revisar(e);
-  quitar();
-  for (const rangos::FueraDeRango& f : despues) {
-    if (Estaba(antes, f) || std::find(aparte.begin(), aparte.end(), f.hoja) != aparte.end()) continue;
-    // A number out of its range is told with the field it belongs to.
-    const bool cifra = !f.motivo.empty() && (std::isdigit(static_cast<unsigned char>(f.motivo[0])) || f.motivo[0] == '-');
-    const std::string motivo = cifra && f.campo != campo ? "«" + f.campo + "» sería " + f.motivo : f.motivo;
-    DecirNoLoToma(campo, motivo, anterior);
-    return true;
-  }
-  return false;
+  const std::optional<rangos::FueraDeRango> f = LoNuevo(e, revisar, poner, quitar, aparte);
+  if (!f) return false;
+  DecirNoLoToma(campo, MotivoDelCampo(*f, campo), anterior);
+  return true;
 }
 
 }  // namespace
+
+std::string MotivoDelCampo(const rangos::FueraDeRango& f, const std::string& campo) {
+  // A number out of its range is told with the field it belongs to.
+  const bool cifra = !f.motivo.empty() && (std::isdigit(static_cast<unsigned char>(f.motivo[0])) || f.motivo[0] == '-');
+  return cifra && f.campo != campo ? "«" + f.campo + "» sería " + f.motivo : f.motivo;
+}
 
 void DecirNoLoToma(const std::string& campo, const std::string& motivo, const std::string& anterior) {
   rtl::host().Mensaje(TrasElCampo(motivo, campo) + "; se toma un valor de: " + anterior,
@@ -326,6 +337,11 @@ bool NoLoTomaElCalculo(Edificio& e, const std::function<void()>& poner, const st
                        const std::string& campo, const std::string& anterior) {
   // The lighting load follows the floor by a rule of its own (SeguirSueloHabitable).
   return NoLoToma(e, &rangos::ValoresFueraDeRango, poner, quitar, campo, anterior, {"Iluminacion"});
+}
+
+std::optional<rangos::FueraDeRango> LoQueNoTomaElCalculo(Edificio& e, const std::function<void()>& poner,
+                                                         const std::function<void()>& quitar) {
+  return LoNuevo(e, &rangos::ValoresFueraDeRango, poner, quitar, {"Iluminacion"});
 }
 
 void GuardarMarca(Formulario& f, Edificio& e, const std::string& casilla, int Recinto::*marca) {

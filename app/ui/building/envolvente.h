@@ -277,6 +277,12 @@ bool NoCabeEnElSuelo(Edificio& e, const std::function<void()>& poner, const std:
 // run would refuse, where it refused nothing of the kind, is refused here.
 bool NoLoTomaElCalculo(Edificio& e, const std::function<void()>& poner, const std::function<void()>& quitar,
                        const std::string& campo, const std::string& anterior);
+// What that check would find first, without a box; none when it takes it.
+std::optional<rangos::FueraDeRango> LoQueNoTomaElCalculo(Edificio& e, const std::function<void()>& poner,
+                                                         const std::function<void()>& quitar);
+// A finding as the box of the field `campo` says it: a number out of its
+// range with the field it belongs to, where that is another.
+std::string MotivoDelCampo(const rangos::FueraDeRango& f, const std::string& campo);
 // The box of such a refusal: the caption of the field typed, why, the value kept.
 void DecirNoLoToma(const std::string& campo, const std::string& motivo, const std::string& anterior);
 

@@ -391,6 +391,17 @@ void TDefEdificio::MostrarDatosGlobales() {
   RGClaseHigro->SetItemIndex(editor::ItemDeIndice(c.Clase_de_higrometria, RGClaseHigro->Items->Count()));
   MostrarNumero(EVAcond, zona.Volumen_total_m3, 1);
   MostrarNumero(ESAcond, zona.Suelo_habitable_m2, 1);
+  // A figure typed and waiting for its pair stays on view when the page is
+  // filled again for its building; a fill for another starts afresh.
+  if (parEnEspera_.edificio == &e) {
+    for (const auto& [edit, texto] : parEnEspera_.textos) {
+      edit->SetText(texto);
+      numerosEscritos_[edit] = texto;
+    }
+  } else {
+    parEnEspera_ = {};
+    parTecleado_.clear();
+  }
   Label179->SetCaption(editor::NotaRenovaciones(d.ModoTrabajo));
   for (TControl* x : std::initializer_list<TControl*>{Label205, ENVBloque, BitBtn48}) x->Hide();
 
@@ -453,48 +464,145 @@ void TDefEdificio::CBUsoChange(TObject*) {
   principal_.RecargarClima();
 }
 
-bool TDefEdificio::GuardarVolumenSuperficie() {
+bool TDefEdificio::GuardarParVolumenSuelo(const TObject* dejado) {
   Edificio& e = *principal_.Gestor->activo;
   Recinto& zona = *e.GetRecinto(0);
-  float volumen = zona.Volumen_total_m3;
-  float suelo = zona.Suelo_habitable_m2;
-  // A figure the run would refuse with the rest of the building (a volume
-  // its floor cannot have, a floor its roofs pass, a shop window's lighting
-  // no floor that small has) keeps the old one, said in one box.
-  const auto loToma = [&](TEdit* edit, float Recinto::*campo, float valor, const char* unidad) {
-    const float antes = zona.*campo;
-    const bool no = editor::NoLoTomaElCalculo(
-        e, [&] { zona.*campo = valor; }, [&] { zona.*campo = antes; }, rotulos::RotuloDe(edit),
-        editor::TextoNumero(antes, 1) + unidad);
-    // The lighting load of a certified tertiary building follows its floor.
-    const DatosGenerales d = e.GetDatosGenerales();
-    const std::string luz = campo == &Recinto::Suelo_habitable_m2 && rangos::CargaSigueALaInstalada(d)
-                                ? editor::MotivoIluminacionMaxima(d.EPotIluMax, d.Qescaparates, valor)
-                                : std::string();
-    if (!no && !luz.empty())
-      editor::DecirNoLoToma(rotulos::RotuloDe(edit), luz, editor::TextoNumero(antes, 1) + unidad);
-    if (no || !luz.empty()) MostrarNumero(edit, antes, 1);
-    return !no && luz.empty();
-  };
+  const float volumenGuardado = zona.Volumen_total_m3, sueloGuardado = zona.Suelo_habitable_m2;
   // The stored figures are the shown ones (one decimal, five digits).
   // A zone without volume or floor is not a building: 0 is refused.
+  float volumen = volumenGuardado, suelo = sueloGuardado;
+  // Which of them took a new text now (an edit entered reads none).
+  const bool volumenLeido =
+      GuardarNumero(EVAcond, volumen, "Volumen", 1, editor::GuardaNumero::Mostrado, entrada::Magnitud::Positiva);
+  const bool sueloLeido =
+      GuardarNumero(ESAcond, suelo, "Area", 1, editor::GuardaNumero::Mostrado, entrada::Magnitud::Positiva);
+  // What each edit shows: a figure read there (now, or kept on view beside
+  // its pair), or the stored one, finer than its text.
+  const auto mostrado = [](const TEdit* edit, float guardado) {
+    if (edit->Text() == editor::TextoNumero(guardado, 1)) return guardado;
+    return static_cast<float>(rtl::ParseNumber(edit->Text()).value_or(guardado));
+  };
+  volumen = mostrado(EVAcond, volumenGuardado);
+  suelo = mostrado(ESAcond, sueloGuardado);
+  const bool volumenNuevo = volumen != volumenGuardado, sueloNuevo = suelo != sueloGuardado;
+  // Named by the caption beside each edit, also when "Global" has just been left.
+  const auto rotulo = [this](const TEdit* edit) { return (edit == EVAcond ? Label41 : Label19)->Caption(); };
+  const auto* este = dynamic_cast<const TEdit*>(dejado);
+  if (este != EVAcond && este != ESAcond) este = nullptr;
+  const bool esteLeido = este != nullptr && (este == EVAcond ? volumenLeido : sueloLeido);
+  if (esteLeido) parTecleado_.insert(este);
+
+  // A pair the run would refuse with the rest of the building (a volume its
+  // floor cannot have, a floor its roofs pass, a shop window's lighting no
+  // floor that small has) is not stored. The lighting load of a certified
+  // tertiary building follows its floor.
+  const DatosGenerales d = e.GetDatosGenerales();
+  const auto luz = [&](float s) {
+    return rangos::CargaSigueALaInstalada(d) && s != sueloGuardado
+               ? editor::MotivoIluminacionMaxima(d.EPotIluMax, d.Qescaparates, s)
+               : std::string();
+  };
+  const auto hallazgo = [&](float v, float s) -> std::optional<std::string> {
+    const auto f = editor::LoQueNoTomaElCalculo(
+        e,
+        [&] {
+          zona.Volumen_total_m3 = v;
+          zona.Suelo_habitable_m2 = s;
+        },
+        [&] {
+          zona.Volumen_total_m3 = volumenGuardado;
+          zona.Suelo_habitable_m2 = sueloGuardado;
+        });
+    if (f) return f->motivo;
+    if (const std::string l = luz(s); !l.empty()) return l;
+    return std::nullopt;
+  };
+  const auto nuevo = [&](const TEdit* x) { return x == EVAcond ? volumenNuevo : sueloNuevo; };
+  const auto otro = [&](const TEdit* x) -> const TEdit* { return x == EVAcond ? ESAcond : EVAcond; };
+  if (const std::optional<std::string> motivo = (volumenNuevo || sueloNuevo) ? hallazgo(volumen, suelo) : std::nullopt) {
+    // The figure just typed, or the one on view that is not stored.
+    const TEdit* tecleado = este != nullptr && nuevo(este)    ? este
+                            : volumenNuevo != sueloNuevo ? (volumenNuevo ? EVAcond : ESAcond)
+                                                         : nullptr;
+    // Where the pair's own tie (the mean height) stands in the way: the
+    // value of `cambiado` nearest the one on view that its edit takes and
+    // the tie passes, with the other figure on view. Whether it makes a
+    // building with the rest of it; if not, why.
+    const std::string altura = rangos::MotivoAltura(volumen, suelo);
+    std::string porQueNo;
+    const auto seArregla = [&](const TEdit* cambiado) {
+      const bool esVolumen = cambiado == EVAcond;
+      const std::optional<double> par =
+          esVolumen ? rangos::ValorDelPar("Volumen_total_m3", rangos::VolumenesParaSuelo(suelo), volumen, 1, true)
+                    : rangos::ValorDelPar("Suelo_habitable_m2", rangos::SuelosParaVolumen(volumen), suelo, 1, true);
+      if (!par) return false;
+      const float valor = static_cast<float>(*par);
+      const std::optional<std::string> con = esVolumen ? hallazgo(valor, suelo) : hallazgo(volumen, valor);
+      if (!con) return true;
+      porQueNo = "; ninguna cifra de «" + rotulo(cambiado) + "» lo arregla: con " +
+                 creible::Texto(valor, 1) + (esVolumen ? " m³, " : " m², ") + *con;
+      return false;
+    };
+    // Before the page's own store the figure typed waits for the other
+    // (named where both were typed); nothing typed, the pair on view waits
+    // while either figure would mend it.
+    if (!altura.empty() && dejado != nullptr) {
+      if (tecleado != nullptr && seArregla(otro(tecleado))) {
+        if (esteLeido && este == tecleado && parTecleado_.count(otro(tecleado)) > 0)
+          rtl::host().Mensaje("«" + rotulo(tecleado) + "» y «" + rotulo(otro(tecleado)) +
+                                  "»: " + altura + "; se toma tal cual, pero no se guarda hasta que se corrija uno de los dos",
+                              "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
+        return false;
+      }
+      if (tecleado == nullptr && (seArregla(EVAcond) || seArregla(ESAcond))) return false;
+    }
+    // Refused: the figure typed (with none, every one not stored) shows the
+    // stored one again, said in one box; the other, kept on view, waits as
+    // before.
+    std::vector<TEdit*> vuelven;
+    for (TEdit* edit : {EVAcond, ESAcond})
+      if (tecleado == edit || (tecleado == nullptr && nuevo(edit))) vuelven.push_back(edit);
+    std::string campos, anteriores;
+    for (TEdit* edit : vuelven) {
+      const bool esVolumen = edit == EVAcond;
+      const float guardado = esVolumen ? volumenGuardado : sueloGuardado;
+      campos += (campos.empty() ? "" : "» y «") + rotulo(edit);
+      anteriores += (anteriores.empty() ? "" : " y ") + editor::TextoNumero(guardado, 1) + (esVolumen ? " m³" : " m²");
+      MostrarNumero(edit, guardado, 1);
+      parTecleado_.erase(edit);
+      (esVolumen ? volumen : suelo) = guardado;
+    }
+    editor::DecirNoLoToma(campos, *motivo + porQueNo, anteriores);
+    // What stays on view is stored where it now makes a building.
+    if ((volumen != volumenGuardado || suelo != sueloGuardado) && hallazgo(volumen, suelo)) return false;
+  }
   // A mean height outside the usual one (a hall, an attic), or a floor
   // smaller than its slab or its flat roof, is taken, said once.
   editor::AvisoPocoHabitual aviso(e);
-  const bool volumenCambiado =
-      GuardarNumero(EVAcond, volumen, "Volumen", 1, editor::GuardaNumero::Mostrado, entrada::Magnitud::Positiva) &&
-      loToma(EVAcond, &Recinto::Volumen_total_m3, volumen, " m³");
+  const bool volumenCambiado = volumen != volumenGuardado;
   if (volumenCambiado) {
     editor::CambiarEnSitio(e, zona, &Recinto::Volumen_total_m3, volumen);
-    aviso.Tomado(e, rotulos::RotuloDe(EVAcond));
+    aviso.Tomado(e, rotulo(EVAcond));
   }
-  const float sueloAnterior = zona.Suelo_habitable_m2;
-  if (GuardarNumero(ESAcond, suelo, "Area", 1, editor::GuardaNumero::Mostrado, entrada::Magnitud::Positiva) &&
-      loToma(ESAcond, &Recinto::Suelo_habitable_m2, suelo, " m²") &&
-      editor::CambiarEnSitio(e, zona, &Recinto::Suelo_habitable_m2, suelo)) {
-    SeguirSueloHabitable(e, sueloAnterior);
-    aviso.Tomado(e, rotulos::RotuloDe(ESAcond));
+  if (suelo != sueloGuardado && editor::CambiarEnSitio(e, zona, &Recinto::Suelo_habitable_m2, suelo)) {
+    SeguirSueloHabitable(e, sueloGuardado);
+    aviso.Tomado(e, rotulo(ESAcond));
   }
+  return volumenCambiado;
+}
+
+bool TDefEdificio::GuardarVolumenSuperficie(const TObject* dejado) {
+  const bool volumenCambiado = GuardarParVolumenSuelo(dejado);
+  Edificio& e = *principal_.Gestor->activo;
+  // What is left on view and not stored waits for its pair.
+  parEnEspera_ = {};
+  const Recinto& zona = *e.GetRecinto(0);
+  for (TEdit* edit : {EVAcond, ESAcond})
+    if (edit->Text() !=
+        editor::TextoNumero(edit == EVAcond ? zona.Volumen_total_m3 : zona.Suelo_habitable_m2, 1)) {
+      parEnEspera_.edificio = &e;
+      parEnEspera_.textos[edit] = edit->Text();
+    }
   DatosGenerales d = e.GetDatosGenerales();
   int viviendas = static_cast<int>(d.NVBloqueF);
   if (GuardarNumero(ENVBloque, viviendas, "Entero1")) {
@@ -504,9 +612,13 @@ bool TDefEdificio::GuardarVolumenSuperficie() {
   return volumenCambiado;
 }
 
-void TDefEdificio::ESAcondExit(TObject*) {
+void TDefEdificio::ResolverParGlobal() {
+  if (PuedeGuardar(TabSheet1)) GuardarVolumenSuperficie();
+}
+
+void TDefEdificio::ESAcondExit(TObject* Sender) {
   if (!PuedeGuardar(TabSheet1)) return;
-  GuardarVolumenSuperficie();
+  GuardarVolumenSuperficie(Sender);
   Edificio& e = *principal_.Gestor->activo;
   const float suelo = e.GetRecinto(0)->Suelo_habitable_m2;
   for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
@@ -520,9 +632,9 @@ void TDefEdificio::ESAcondExit(TObject*) {
   }
 }
 
-void TDefEdificio::EVAcondExit(TObject*) {
+void TDefEdificio::EVAcondExit(TObject* Sender) {
   if (!PuedeGuardar(TabSheet1)) return;
-  const bool volumenCambiado = GuardarVolumenSuperficie();
+  const bool volumenCambiado = GuardarVolumenSuperficie(Sender);
   LabelRenov->SetCaption(Fijo(CalcularRenovacionesHS3(), 2));
   MostrarCaudalesIDA();
   // The design flow follows a new volume; a refused or unchanged one leaves it alone.

@@ -346,6 +346,10 @@ editor::Pestana TDefEdificio::PestanaDe(const TTabSheet* hoja) const {
 void TDefEdificio::PageControl1Change(TObject*) {
   using editor::Pestana;
   TTabSheet* hoja = PageControl1->ActivePage();
+  // "Global" left: a figure of the volume and floor pair kept on view
+  // there is stored with its pair, or refused, before any other page reads
+  // the building.
+  if (pestanaEnVista_ == TSGlobales && hoja != TSGlobales) ResolverParGlobal();
   Edificio& e = *principal_.Gestor->activo;
   const bool acs = editor::TieneAcs(e);
   const int uso = e.GetDatosGenerales().PerfilUso;
@@ -481,6 +485,7 @@ void TDefEdificio::FormClose(TObject*, TCloseAction& Action) {
       rehusado = true;
     }
   if (!rehusado) {
+    if (PageControl1->ActivePage() == TSGlobales) ResolverParGlobal();
     ConfirmarUsoSinAceptar();
     return;
   }

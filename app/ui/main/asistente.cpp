@@ -2,6 +2,7 @@
 // its controls, opening and closing, and the handlers that read the box and
 // call the generator's rules (asistente_reglas.h).
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -129,9 +130,9 @@ void TForm1::CrearAsistente() {
   // installation and door.
   BDGeneralesVA = Colocar<TGroupBox>(b, "BDGeneralesVA", 8, 88, 300, 112);
   BDGeneralesVA->SetCaption("Generales");
-  Rotulo(BDGeneralesVA, "LabelVAcond", "Volumen total (m3)", 10, 24);
+  Rotulo(BDGeneralesVA, "LabelVAcond", RotuloDe(Figura::Volumen), 10, 24);
   EVAcond_2 = Campo(BDGeneralesVA, "EVAcond_2", diseno.volumen, 150, 20, 70, {});
-  Rotulo(BDGeneralesVA, "LabelSAcond", "Suelo habitable (m2)", 10, 52);
+  Rotulo(BDGeneralesVA, "LabelSAcond", RotuloDe(Figura::Superficie), 10, 52);
   ESAcond_2 = Campo(BDGeneralesVA, "ESAcond_2", diseno.superficie, 150, 48, 70,
                     "Recinto interior destinado al uso de personas cuya densidad de ocupación y tiempo de estancia "
                     "exigen unas condiciones acústicas, térmicas y de salubridad adecuadas. En general: viviendas y "
@@ -229,7 +230,7 @@ void TForm1::CrearAsistente() {
 
   GroupBox6 = Colocar<TGroupBox>(b, "GroupBox6", 314, 354, 276, 232);
   GroupBox6->SetCaption("Opacos horizontales (m2)");
-  Rotulo(GroupBox6, "LabelCubierta", "Cubierta", 10, 24);
+  Rotulo(GroupBox6, "LabelCubierta", RotuloDe(Figura::Cubierta), 10, 24);
   ACUBIERTAH1_2 = Campo(GroupBox6, "ACUBIERTAH1_2", diseno.cubierta, 90, 20, 80, kPistaSuperficie);
   {
     TPanel* p = Marco(GroupBox6, "PanelCubierta", 20, 46, 250, 64);
@@ -238,7 +239,7 @@ void TForm1::CrearAsistente() {
     RBTaLA =
         Opcion(p, "RBTaLA", "A local acondicionado", 0, 42, 200, diseno.tipoCubierta == Cubierta::LocalAcondicionado);
   }
-  Rotulo(GroupBox6, "LabelSuelo", "Suelo", 10, 122);
+  Rotulo(GroupBox6, "LabelSuelo", RotuloDe(Figura::Suelo), 10, 122);
   ASUELOTE1_2 = Campo(GroupBox6, "ASUELOTE1_2", diseno.suelo, 90, 118, 80, kPistaSuperficie);
   {
     TPanel* p = Marco(GroupBox6, "PanelSuelo", 20, 144, 250, 86);
@@ -330,12 +331,16 @@ void TForm1::CrearAsistente() {
   // they are stored.
   constexpr std::optional<int> kEntero = 0, kLibre = std::nullopt;
   // The volume, the floor, and the floor's and the roof's areas, by the
-  // rule book's ties between them (TamanoDelAsistente): a value no building
-  // has, where none was, keeps the one taken (one box); an unusual one (a
-  // hall's height, an attic's, a one-storey building's slab) is taken, said.
-  const auto atado = [this, &alSalir](TEdit* e, const char* clave, Magnitud magnitud, int decimales,
+  // rule book's ties between them (TamanoDelAsistente), which bind pairs: a
+  // certifier types one figure of a pair, then the other, in either order.
+  // A value is refused (one box, the one taken kept) only where no value of
+  // the other figure of its tie would make a building of it; one that needs
+  // the other changed is taken, and named once the other was typed too
+  // (Aceptar builds nothing until the pair makes a building). An unusual one
+  // (a hall's height, an attic's, a one-storey building's slab) is taken, said.
+  const auto atado = [this, &alSalir](TEdit* e, Figura figura, const char* clave, Magnitud magnitud, int decimales,
                                       const char* unidad) {
-    alSalir(e, false, [this, e, clave, magnitud, decimales, unidad](const std::string& aceptado) {
+    alSalir(e, false, [this, e, figura, clave, magnitud, decimales, unidad](const std::string& aceptado) {
       const std::string nuevo = NumeroAsistente(e, clave, magnitud, aceptado, decimales);
       if (nuevo == aceptado) return aceptado;
       const auto con = [this, e](const std::string& texto) {
@@ -344,26 +349,48 @@ void TForm1::CrearAsistente() {
         if (e == ESAcond_2) in.superficie = texto;
         if (e == ASUELOTE1_2) in.suelo = texto;
         if (e == ACUBIERTAH1_2) in.cubierta = texto;
-        return TamanoDelAsistente(in);
+        return in;
       };
-      const TamanoAsistente antes = con(aceptado), despues = con(nuevo);
+      const EntradasAsistente in = con(nuevo);
+      const TamanoAsistente antes = TamanoDelAsistente(con(aceptado)), despues = TamanoDelAsistente(in);
       const entrada::CampoEnCurso campo = rotulos::CampoDe(e);
-      if (!despues.rechazo.empty() && antes.rechazo.empty()) {
-        rtl::host().Mensaje(entrada::ConCampo(despues.rechazo + ", se toma un valor de: " + aceptado + unidad),
-                            "Se espera un menor o igual al máximo", rtl::Botones::Ok);
-        return aceptado;
+      const AtaduraRota* nombrada = nullptr;
+      for (const AtaduraRota& r : despues.rotas) {
+        if (!r.Ata(figura)) continue;
+        if (!SeArreglaCon(in, r, r.OtraQue(figura))) {
+          rtl::host().Mensaje(entrada::ConCampo(r.motivo + ", se toma un valor de: " + aceptado + unidad),
+                              "Se espera un menor o igual al máximo", rtl::Botones::Ok);
+          return aceptado;
+        }
+        if (nombrada == nullptr && tecleadasAsistente_.count(r.OtraQue(figura)) > 0) nombrada = &r;
       }
-      // Said once for each finding: the same one (its words before the
-      // figures) already there is not said again.
-      const auto clave = [](const std::string& t) { return t.substr(0, std::min(t.find(" ("), t.find(" suman "))); };
-      if (!despues.aviso.empty() && clave(despues.aviso) != clave(antes.aviso))
-        rtl::host().Mensaje(entrada::ConCampo(despues.aviso + "; se toma tal cual y se calculará así: compruébelo"),
+      tecleadasAsistente_.insert(figura);
+      if (nombrada != nullptr) {
+        rtl::host().Mensaje(std::string("«") + RotuloDe(figura) + "» y «" + RotuloDe(nombrada->OtraQue(figura)) +
+                                "»: " + nombrada->motivo + "; se toma tal cual, pero el edificio no se construye " +
+                                "hasta que se corrija uno de los dos",
                             "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
+        return nuevo;
+      }
+      // The word of a tie of this figure, said once for each finding: the
+      // same one (its words before the figures) already there is not said
+      // again.
+      const auto clave = [](const std::string& t) { return t.substr(0, std::min(t.find(" ("), t.find(" suman "))); };
+      for (const AtaduraRota& a : despues.avisos) {
+        if (!a.Ata(figura)) continue;
+        const bool estaba = std::any_of(antes.avisos.begin(), antes.avisos.end(), [&](const AtaduraRota& b) {
+          return b.una == a.una && clave(b.motivo) == clave(a.motivo);
+        });
+        if (estaba) continue;
+        rtl::host().Mensaje(entrada::ConCampo(a.motivo + "; se toma tal cual y se calculará así: compruébelo"),
+                            "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
+        break;
+      }
       return nuevo;
     });
   };
-  atado(EVAcond_2, "Volumen", Magnitud::Positiva, kDecimalesZona, " m³");
-  atado(ESAcond_2, "Area", Magnitud::Positiva, kDecimalesZona, " m²");
+  atado(EVAcond_2, Figura::Volumen, "Volumen", Magnitud::Positiva, kDecimalesZona, " m³");
+  atado(ESAcond_2, Figura::Superficie, "Area", Magnitud::Positiva, kDecimalesZona, " m²");
   numero(ENVBloque_2, "Entero1", Magnitud::NoNegativa, false, kEntero);
   numero(EditDD_2, "DormitoriosDobles", Magnitud::NoNegativa, false, kEntero);
   numero(EditCB_2, "CuartoBano", Magnitud::NoNegativa, false, kEntero);
@@ -392,8 +419,8 @@ void TForm1::CrearAsistente() {
   for (TEdit* e : AMURO) numero(e, "Area", Magnitud::NoNegativa, true, kLibre);
   for (TEdit* e : {AMUROADI_2, AMUROOL1_2})
     numero(e, "Area", Magnitud::NoNegativa, false, kDecimalesAreaEnvolvente);
-  atado(ACUBIERTAH1_2, "Area", Magnitud::NoNegativa, kDecimalesAreaEnvolvente, " m²");
-  atado(ASUELOTE1_2, "Area", Magnitud::NoNegativa, kDecimalesAreaEnvolvente, " m²");
+  atado(ACUBIERTAH1_2, Figura::Cubierta, "Area", Magnitud::NoNegativa, kDecimalesAreaEnvolvente, " m²");
+  atado(ASUELOTE1_2, Figura::Suelo, "Area", Magnitud::NoNegativa, kDecimalesAreaEnvolvente, " m²");
   for (int t = 0; t < kTiposHueco; ++t) {
     for (TEdit* e : ENHUECO[t]) numero(e, "NVentanas", Magnitud::NoNegativa, true, kEntero);
     const std::string ventana = "cada ventana del tipo " + std::to_string(t + 1);
@@ -408,6 +435,7 @@ void TForm1::CrearAsistente() {
 // ---------------------------------------------------------------------------
 
 void TForm1::SpeedButton16Click(TObject*) {
+  tecleadasAsistente_.clear();
   const AperturaAsistente a = AbrirAsistente(CBTipo_certificado->ItemIndex(), CBUso->Text());
   CBAnoConst->SetItemIndex(a.periodo);
   GroupBox17->SetVisible(a.terciario);

@@ -16,6 +16,7 @@
 #include "app/project/escritor/escritor.h"
 #include "app/project/valores_defecto_u.h"
 #include "app/model/sistema_residencial.h"
+#include "app/ui/systems/equipamiento.h"
 #include "app/ui/systems/fotovoltaica.h"
 #include "app/ui/systems/propuestas.h"
 #include "common/xml/xml.h"
@@ -186,11 +187,13 @@ std::string FachadasSinSitioAsistente(const EntradasAsistente& in) {
     lista += std::string(n++ == 0 ? "" : "; ") + "al " + kNombresOrientacion[o] + ", ventanas de " +
              creible::Texto(huecos) + " m² en una fachada de " + creible::Texto(bruta) + " m²";
   }
-  const std::string tamano = TamanoDelAsistente(in).rechazo;
-  if (n == 0 && g == 0 && tamano.empty()) return {};
+  const TamanoAsistente tamano = TamanoDelAsistente(in);
+  if (n == 0 && g == 0 && tamano.rotas.empty()) return {};
   std::string texto = "No se ha construido el edificio:";
-  if (!tamano.empty()) {
-    texto += " " + tamano + ".";
+  if (!tamano.rotas.empty()) {
+    // Named by the two edits of its pair, either of which mends it.
+    const AtaduraRota& r = tamano.rotas.front();
+    texto += " " + r.motivo + "; se corrige en «" + RotuloDe(r.una) + "» o en «" + RotuloDe(r.otra) + "».";
     if (n == 0 && g == 0) return texto;
   }
   if (n > 0)
@@ -202,29 +205,114 @@ std::string FachadasSinSitioAsistente(const EntradasAsistente& in) {
   return texto;
 }
 
+const char* RotuloDe(Figura f) {
+  switch (f) {
+    case Figura::Volumen:
+      return "Volumen total (m3)";
+    case Figura::Superficie:
+      return "Suelo habitable (m2)";
+    case Figura::Suelo:
+      return "Suelo";
+    case Figura::Cubierta:
+      return "Cubierta";
+  }
+  return "";
+}
+
+namespace {
+
+// What the box's edit of each figure holds: the text, its key and the
+// decimals the building keeps it with, the leaf whose range the edit reads,
+// and whether 0 is refused.
+struct Edicion {
+  std::string EntradasAsistente::*texto;
+  const char* clave;
+  int decimales;
+  const char* hoja;
+  bool positiva;
+};
+const Edicion& EdicionDe(Figura f) {
+  static const Edicion kVolumen{&EntradasAsistente::volumen, "Volumen", kDecimalesZona, "Volumen_total_m3", true};
+  static const Edicion kSuperficie{&EntradasAsistente::superficie, "Area", kDecimalesZona, "Suelo_habitable_m2", true};
+  static const Edicion kSuelo{&EntradasAsistente::suelo, "Area", kDecimalesAreaEnvolvente, "Suelo_al_terreno_m2",
+                              false};
+  static const Edicion kCubierta{&EntradasAsistente::cubierta, "Area", kDecimalesAreaEnvolvente,
+                                 "Cubierta_horiz_sol_m2", false};
+  switch (f) {
+    case Figura::Volumen:
+      return kVolumen;
+    case Figura::Superficie:
+      return kSuperficie;
+    case Figura::Suelo:
+      return kSuelo;
+    case Figura::Cubierta:
+      break;
+  }
+  return kCubierta;
+}
+
+// A figure as the run reads it; a floor or roof of a kind the run does not
+// build is none.
+double Valor(const EntradasAsistente& in, Figura f) {
+  if (f == Figura::Suelo && in.tipoSuelo == Suelo::Ninguno) return 0.0;
+  if (f == Figura::Cubierta && in.tipoCubierta != Cubierta::Exterior) return 0.0;
+  const Edicion& ed = EdicionDe(f);
+  return Guardado(in.*ed.texto, ed.clave, ed.decimales);
+}
+
+constexpr const char* kSuelos = "los suelos";
+constexpr const char* kCubiertas = "las cubiertas horizontales";
+
+}  // namespace
+
 TamanoAsistente TamanoDelAsistente(const EntradasAsistente& in) {
   SinCajas sinCajas(rtl::host());
   const rtl::HostActual callado(sinCajas);
-  const float volumen = Guardado(in.volumen, "Volumen", kDecimalesZona);
-  const float superficie = Guardado(in.superficie, "Area", kDecimalesZona);
-  // The floor and the roof as the run builds them (none of an unbuilt kind).
-  const double suelo = in.tipoSuelo == Suelo::Ninguno ? 0.0 : Guardado(in.suelo, "Area", kDecimalesAreaEnvolvente);
-  const double cubierta =
-      in.tipoCubierta == Cubierta::Exterior ? Guardado(in.cubierta, "Area", kDecimalesAreaEnvolvente) : 0.0;
+  const float volumen = static_cast<float>(Valor(in, Figura::Volumen));
+  const float superficie = static_cast<float>(Valor(in, Figura::Superficie));
+  const double suelo = Valor(in, Figura::Suelo), cubierta = Valor(in, Figura::Cubierta);
   TamanoAsistente t;
   if (!(superficie > 0.0f) || !(volumen > 0.0f)) return t;
-  const char* kSuelos = "los suelos";
-  const char* kCubiertas = "las cubiertas horizontales";
-  for (const std::string& m : {rangos::MotivoAltura(volumen, superficie),
-                               rangos::MotivoCarasSobreSuelo(suelo, superficie, kSuelos, true),
-                               rangos::MotivoCarasSobreSuelo(cubierta, superficie, kCubiertas, false)})
-    if (t.rechazo.empty()) t.rechazo = m;
-  if (!t.rechazo.empty()) return t;
-  for (const std::string& m : {rangos::AlturaPocoHabitual(volumen, superficie),
-                               rangos::CarasPocoHabituales(suelo, superficie, kSuelos),
-                               rangos::CarasPocoHabituales(cubierta, superficie, kCubiertas)})
-    if (t.aviso.empty()) t.aviso = m;
+  const AtaduraRota ataduras[] = {
+      {rangos::MotivoAltura(volumen, superficie), Figura::Volumen, Figura::Superficie},
+      {rangos::MotivoCarasSobreSuelo(suelo, superficie, kSuelos, true), Figura::Suelo, Figura::Superficie},
+      {rangos::MotivoCarasSobreSuelo(cubierta, superficie, kCubiertas, false), Figura::Cubierta, Figura::Superficie}};
+  const AtaduraRota pocoHabituales[] = {
+      {rangos::AlturaPocoHabitual(volumen, superficie), Figura::Volumen, Figura::Superficie},
+      {rangos::CarasPocoHabituales(suelo, superficie, kSuelos), Figura::Suelo, Figura::Superficie},
+      {rangos::CarasPocoHabituales(cubierta, superficie, kCubiertas), Figura::Cubierta, Figura::Superficie}};
+  for (const AtaduraRota& a : ataduras)
+    if (!a.motivo.empty()) t.rotas.push_back(a);
+  for (const AtaduraRota& a : pocoHabituales)
+    if (!a.motivo.empty()) t.avisos.push_back(a);
+  if (!t.rotas.empty()) t.rechazo = t.rotas.front().motivo;
+  else if (!t.avisos.empty()) t.aviso = t.avisos.front().motivo;
   return t;
+}
+
+bool SeArreglaCon(const EntradasAsistente& in, const AtaduraRota& a, Figura cambiada) {
+  if (!a.Ata(cambiada)) return false;
+  SinCajas sinCajas(rtl::host());
+  const rtl::HostActual callado(sinCajas);
+  const Figura fija = a.OtraQue(cambiada);
+  const double dada = Valor(in, fija);
+  // What the other figure can be beside the one kept, by the rule book.
+  const bool suelos = fija == Figura::Suelo || cambiada == Figura::Suelo;
+  rangos::Intervalo intervalo;
+  if (cambiada == Figura::Superficie)
+    intervalo = fija == Figura::Volumen ? rangos::SuelosParaVolumen(dada) : rangos::SuelosParaCaras(dada, suelos);
+  else
+    intervalo = cambiada == Figura::Volumen ? rangos::VolumenesParaSuelo(dada) : rangos::CarasParaSuelo(dada, suelos);
+  const Edicion& ed = EdicionDe(cambiada);
+  const std::optional<double> valor =
+      rangos::ValorDelPar(ed.hoja, intervalo, Valor(in, cambiada), ed.decimales, ed.positiva);
+  if (!valor) return false;
+  // That value typed: the tie holds.
+  EntradasAsistente otra = in;
+  otra.*ed.texto = creible::Texto(*valor, ed.decimales);
+  for (const AtaduraRota& r : TamanoDelAsistente(otra).rotas)
+    if (r.Ata(fija) && r.Ata(cambiada)) return false;
+  return true;
 }
 
 std::string MotivoTamanoHueco(const std::string& que, float ancho, float alto) {
@@ -591,8 +679,20 @@ void DimensionarInstalacionAsistente(Instalaciones& r, const DemandaAsistente& d
   const double b = dem.viviendasBloque, d = dem.demandaDiaria;
   // Dwellings served by each installation; a count kept from a project may be
   // 0 or negative, and at least one dwelling is served.
-  const double n = (u == 1 && individual) ? std::max(1, dem.viviendas) : 1;
+  const double dwellings = (u == 1 && individual) ? std::max(1, dem.viviendas) : 1;
   const double m = individual ? 1.0 : b;
+  // A draw that no one store or generator the rule book takes could heat
+  // (a large hospital's) is shared by like units, each sized on its part;
+  // the run shares the draw among them. A dwelling's part of its block's
+  // central plant is not shared so.
+  double unidades = 1;
+  if (u != 2) {
+    const double volumen = individual ? d / dwellings : d / (2 * dwellings);
+    const double potencia = d * 0.5 * 4.18 * 45 / 3600 / dwellings;
+    unidades = std::max({1.0, std::ceil(volumen / rangos::CampoDe(&Instalaciones::Volumen)->rango.maximo),
+                         std::ceil(potencia / rangos::CampoDe(&Instalaciones::QcalorCaldera1)->rango.maximo)});
+  }
+  const double n = dwellings * unidades;
 
   // Pumps.
   r.PGEN1 = r.PGEN2 = r.PDEP = r.PINT = r.PRET = 2.0f;
@@ -616,15 +716,17 @@ void DimensionarInstalacionAsistente(Instalaciones& r, const DemandaAsistente& d
   r.Perdida_m_tub_ext_int = 0.3f;
   r.EControlTe = 7.0f;
 
-  // Storage: a cylinder whose height is four times its radius.
-  const double v = individual ? d / n : (u == 2 ? d * b / (2 * n) : d / (2 * n));
+  // Storage, no smaller than the smallest store the rule book takes (a
+  // floor of a few m², or no draw at all).
+  const double v = std::max(individual ? d / n : (u == 2 ? d * b / (2 * n) : d / (2 * n)),
+                            static_cast<double>(rangos::CampoDe(&Instalaciones::Volumen)->rango.minimo));
   r.Volumen = static_cast<float>(v);
   r.QApoyoEquipo = r.QApoyoTermo = static_cast<float>(std::min(3.0, std::trunc(v * 0.01 + 1)));
-  const double v100 = v * 0.01;
-  r.AintermbD = r.AintermbD2 = static_cast<float>(-0.0051 * v100 * v100 + 0.3569 * v100 + 0.2701);
+  // The coils and the store's losses as the systems window proposes them
+  // for that volume: a cylinder whose height is twice its diameter.
+  r.AintermbD = r.AintermbD2 = equipos::AreaIntercambiador(r.Volumen);
   r.LD_deposito = 2.0f;
-  const double radio = std::cbrt(v * 0.001 / 12.56), alto = 4 * radio;
-  r.UA_deposito = static_cast<float>((6.28 * radio * radio + 6.28 * alto * radio) * 1.01);
+  r.UA_deposito = equipos::UADeposito(r.Volumen, r.LD_deposito);
 
   // Pipes, supply and return.
   double tuberia = (!individual && u == 2) ? 3 * std::sqrt(dem.superficie * b) / n : 3 * std::sqrt(dem.superficie) / n;
@@ -645,7 +747,7 @@ void DimensionarInstalacionAsistente(Instalaciones& r, const DemandaAsistente& d
   r.Distanciaext_int = 1.0f;
   r.saltoGenerador = 5.0f;
 
-  const int equipos = u == 1 ? static_cast<int>(n) : 1;
+  const int equipos = static_cast<int>((u == 1 ? dwellings : 1) * unidades);
   const bool caldera = k == "1 Caldera" || k == "1 Calentador";
   const bool electrica = k == "1 BC aire-agua" || k == "1 BC aire-agua dedicada" || k == "1 Termo electrico" ||
                          k == "1 Interacumulador electrico" || k == "1 BC aire-agua + 1 Caldera";
@@ -674,20 +776,19 @@ void DimensionarInstalacionAsistente(Instalaciones& r, const DemandaAsistente& d
   if (k == "1 Calentador" || (p < 16 && (k == "1 Caldera" || mixta)))
     r.QcalorCaldera1 = r.QcalorCaldera2 = dem.banos <= 2 ? 10.0f : 16.0f;
 
-  auto caudal = [](double potencia, double salto) { return static_cast<float>(potencia * 3600 / (4.18 * salto)); };
+  // The flows as the systems window works them out.
   if (caldera) {
-    r.CaudalGEN1 = caudal(r.QcalorCaldera1, 20);
+    r.CaudalGEN1 = equipos::Caudal(r.QcalorCaldera1, 20);
   } else if (mixta) {
-    r.CaudalGEN1 = caudal(r.QcalorBC1, 5);
-    r.CaudalGEN2 = caudal(r.QcalorCaldera1, 20);
+    r.CaudalGEN1 = equipos::Caudal(r.QcalorBC1, 5);
+    r.CaudalGEN2 = equipos::Caudal(r.QcalorCaldera1, 20);
   } else {
     r.QcalorCaldera1 = r.QcalorCaldera2 = pf;
-    r.CaudalGEN1 = r.CaudalGEN2 = caudal(p, r.saltoGenerador);
+    r.CaudalGEN1 = r.CaudalGEN2 = equipos::Caudal(pf, r.saltoGenerador);
   }
   r.CaudalDEP = 0.5f * r.CaudalGEN1;
   r.CaudalINT = r.CaudalGEN1;
-  const float retorno = caudal(r.Long_tuberias * r.Pot_perdida_m_tub * 0.001 * (r.TimpACS - 20), 2);
-  r.CaudalRET = retorno < 250 ? 250.0f : retorno;
+  r.CaudalRET = equipos::CaudalRetorno(r);
 }
 
 void CrearInstalacionesAsistente(Edificio& e, const EntradasAsistente& in) {
@@ -698,6 +799,13 @@ void CrearInstalacionesAsistente(Edificio& e, const EntradasAsistente& in) {
   Instalaciones r = InstalacionDefectoAsistente("ACS", tipologia);
   r.Seleccion = in.instalacion;
   r.SupInstalacion = superficie;
+  // A tertiary building's store is sized on the draw of the criterion the
+  // box gives it (CompletarDatosAsistente keeps it).
+  if (e.GetDatosGenerales().PerfilUso >= 3) {
+    DatosGenerales c = e.GetDatosGenerales();
+    c.CriterioACS = in.criterioACS;
+    e.SetDatosGenerales(c);
+  }
   const DatosGenerales d = e.GetDatosGenerales();
   const Ventilacion v = e.GetVentilacion();
   DemandaAsistente dem;

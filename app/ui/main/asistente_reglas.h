@@ -150,19 +150,37 @@ std::string MotivoTamanoHueco(const std::string& que, float ancho, float alto);
 // The box that stops a run whose windows of an orientation pass that
 // facade's area, or whose facade the volume cannot hold, naming each such
 // orientation, or whose floor, volume, floor or roof no building has
-// (TamanoDelAsistente); empty when all fit.
+// (TamanoDelAsistente), naming the two edits either of which mends it;
+// empty when all fit.
 std::string FachadasSinSitioAsistente(const EntradasAsistente& entradas);
 
-// The box's volume against its habitable floor, and its floor and flat roof
-// (where they are built: a floor of any kind, an exterior roof) against it,
-// by the rule book's ties, as the entries are read: why no building has
-// them (`rechazo`, the first such tie), and the word that takes an unusual
-// one (`aviso`, a hall's height, an attic's, a one-storey building's slab);
-// each empty for none.
+// The figures of the box the rule book's ties bind to its habitable floor:
+// the volume, and the floor and flat roof where they are built (a floor of
+// any kind, an exterior roof).
+enum class Figura { Volumen, Superficie, Suelo, Cubierta };
+// The caption of each one's edit.
+const char* RotuloDe(Figura f);
+// A tie no building passes: why (the rule book's words), and its two figures.
+struct AtaduraRota {
+  std::string motivo;
+  Figura una, otra;
+  bool Ata(Figura f) const { return f == una || f == otra; }
+  Figura OtraQue(Figura f) const { return f == una ? otra : una; }
+};
+// Those figures against the floor, as the entries are read: each tie no
+// building passes (`rotas`, in the rule book's order; `rechazo` the first's
+// words), and each one an unusual building passes, with the word that takes
+// it (`avisos`: a hall's height, an attic's, a one-storey building's slab;
+// `aviso` the first's where no tie is broken); empty for none.
 struct TamanoAsistente {
   std::string rechazo, aviso;
+  std::vector<AtaduraRota> rotas, avisos;
 };
 TamanoAsistente TamanoDelAsistente(const EntradasAsistente& entradas);
+// Whether a value of `cambiada`, one of the tie's figures, that its edit
+// takes would pass the tie, the other figure as the entries hold it: a
+// certifier who typed one figure of a pair first types the other next.
+bool SeArreglaCon(const EntradasAsistente& entradas, const AtaduraRota& atadura, Figura cambiada);
 
 // The winter class of a climate zone: "alfa", "A" .. "E", or empty.
 std::string ClaseZonaClimatica(std::string_view zona);
@@ -199,7 +217,8 @@ void RellenarGruposHuecos(Edificio& edificio, const EntradasAsistente& entradas,
 // of the climate zone and every system removed.
 void CubiertasYSuelosAsistente(Edificio& edificio, const EntradasAsistente& entradas, EstadoAsistente& estado);
 // Adds the one hot-water system of the run (kind, typology and floor area
-// from the box; demand, dwellings and bathrooms from the building).
+// from the box; dwellings and bathrooms from the building, and its demand
+// with the box's hot-water criterion where the use is tertiary).
 void CrearInstalacionesAsistente(Edificio& edificio, const EntradasAsistente& entradas);
 // Photovoltaic peak power, estimated thermal-bridge lengths and, for a
 // tertiary use, the design air changes and the hot-water criterion.
@@ -226,7 +245,9 @@ struct DemandaAsistente {
 };
 
 // Sizes an installation whose Seleccion (kind) and TipoInstalacionesG
-// (typology) are set: power, storage, pipes, generators and pump flows.
+// (typology) are set: power, storage, pipes, generators and pump flows,
+// each within the rule book's range (a draw too large for one store or
+// generator is shared by like units, NEquipos).
 void DimensionarInstalacionAsistente(Instalaciones& r, const DemandaAsistente& demanda);
 
 // Design air changes of a tertiary use: outdoor air by the indoor air class

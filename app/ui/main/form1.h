@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -661,6 +662,9 @@ class TForm1 : public ui::TForm, public VentanaPrincipal, public OperacionesVent
   // cell's text again (a fill changed the grid under them).
   void ReflejarEditoresCelda();
   bool creado_ = false;
+  // The figures of the quick generator's box typed since it was opened: a
+  // pair its ties bind is named once both are.
+  std::set<asistente::Figura> tecleadasAsistente_;
 };
 
 // Values of the Titulo tab's lists, in item order.

@@ -5,6 +5,7 @@
 // what is typed against it, the project readers name a value of a file
 // outside it when the file opens, and the check before a run refuses it.
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -281,6 +282,32 @@ std::string MotivoCarasSobreSuelo(double caras, double suelo, const std::string&
 // Why they are not usual (more than the floor, within twice it): the word
 // that takes them; empty when they are not more.
 std::string CarasPocoHabituales(double caras, double suelo, const std::string& cuales);
+
+// --- The other figure of a tie --------------------------------------------------
+// A certifier types the two figures of a tie one after the other, in either
+// order: what the second may be beside the first, from `desde` to `hasta`
+// (both taken).
+struct Intervalo {
+  double desde = 0.0;
+  double hasta = std::numeric_limits<double>::infinity();
+};
+// The useful floors a zone of `volumen` m³ holds, and the volumes that hold
+// `suelo` m² of it (MotivoAltura: kAlturaMinima to kAlturaMaxima of mean
+// height).
+Intervalo SuelosParaVolumen(double volumen);
+Intervalo VolumenesParaSuelo(double suelo);
+// The useful floors that `caras` m² of floors of the envelope (`suelos`) or
+// of flat roofs bound, and the floors or roofs `suelo` m² of useful floor
+// stands on or under (MotivoCarasSobreSuelo: to kVecesSuelo times the
+// floor, floors from its kPlantasSobreSuelos-th part; none at all passes
+// too).
+Intervalo SuelosParaCaras(double caras, bool suelos);
+Intervalo CarasParaSuelo(double suelo, bool suelos);
+// The value nearest `cerca` that lies in `intervalo` and in the range of the
+// leaf `hoja` and that an edit keeping `decimales` decimals writes (above 0
+// where `positivo`: a floor or a volume); none where there is none.
+std::optional<double> ValorDelPar(std::string_view hoja, const Intervalo& intervalo, double cerca, int decimales,
+                                  bool positivo);
 
 // --- What the building's size holds --------------------------------------------
 // The useful floor of all its zones; none where a zone's floor is out of its

@@ -1,8 +1,11 @@
 // The rules that tie the envelope to the building's size, and the lighting
 // load to the power installed.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -308,12 +311,27 @@ const std::vector<std::string>& HojasDeSuelos() {
   return h;
 }
 
+namespace {
+
+// The two sides of the mean-height tie, in the single precision the zone
+// keeps its figures in.
+bool DemasiadoBaja(float volumen, float suelo) { return volumen < suelo * static_cast<float>(kAlturaMinima); }
+bool DemasiadoAlta(float volumen, float suelo) { return suelo > 0.0f && volumen > suelo * kAlturaMaxima; }
+
+// An end of an interval moved, float by float, until the tie passes there.
+float Hasta(float desde, float hacia, const std::function<bool(float)>& pasa) {
+  while (!pasa(desde) && desde != hacia) desde = std::nextafter(desde, hacia);
+  return desde;
+}
+
+}  // namespace
+
 std::string MotivoAltura(float volumen, float suelo) {
-  if (volumen < suelo * static_cast<float>(kAlturaMinima))
+  if (DemasiadoBaja(volumen, suelo))
     return "el volumen (" + Numero(volumen) + " m³) no puede contener la superficie útil habitable (" + Numero(suelo) +
            " m²): con " + Numero(static_cast<float>(kAlturaMinima)) + " m de altura libre necesita al menos " +
            Numero(suelo * static_cast<float>(kAlturaMinima)) + " m³";
-  if (suelo > 0.0f && volumen > suelo * kAlturaMaxima)
+  if (DemasiadoAlta(volumen, suelo))
     return "el volumen (" + ConUnidad(Numero(volumen), "m³") + ") sobre " + ConUnidad(Numero(suelo), "m²") +
            " de superficie útil da " +
            ConUnidad(FueraDe(static_cast<double>(volumen) / suelo, 0.0, kAlturaMaxima), "m") +
@@ -353,6 +371,44 @@ std::string CarasPocoHabituales(double caras, double suelo, const std::string& c
   if (!(suelo > 0.0) || !Pasa(caras, suelo) || Pasa(caras, kVecesSuelo * suelo)) return "";
   return cuales + " suman " + M2(caras) + ", más que " + DelSuelo(suelo) +
          ", como en un edificio de una planta medido por las caras exteriores de sus muros";
+}
+
+Intervalo SuelosParaVolumen(double volumen) {
+  const float v = static_cast<float>(volumen);
+  const auto pasa = [v](float s) { return !DemasiadoBaja(v, s) && !DemasiadoAlta(v, s); };
+  const float inf = std::numeric_limits<float>::infinity();
+  return {Hasta(static_cast<float>(volumen / kAlturaMaxima), inf, pasa),
+          Hasta(static_cast<float>(volumen / kAlturaMinima), 0.0f, pasa)};
+}
+
+Intervalo VolumenesParaSuelo(double suelo) {
+  const float s = static_cast<float>(suelo);
+  const auto pasa = [s](float v) { return !DemasiadoBaja(v, s) && !DemasiadoAlta(v, s); };
+  const float inf = std::numeric_limits<float>::infinity();
+  return {Hasta(static_cast<float>(suelo * kAlturaMinima), inf, pasa),
+          Hasta(static_cast<float>(suelo * kAlturaMaxima), 0.0f, pasa)};
+}
+
+Intervalo SuelosParaCaras(double caras, bool suelos) {
+  if (!(caras > 0.0)) return {};
+  return {caras / kVecesSuelo, suelos ? caras * kPlantasSobreSuelos : std::numeric_limits<double>::infinity()};
+}
+
+Intervalo CarasParaSuelo(double suelo, bool suelos) {
+  return {suelos ? suelo / kPlantasSobreSuelos : 0.0, suelo * kVecesSuelo};
+}
+
+std::optional<double> ValorDelPar(std::string_view hoja, const Intervalo& i, double cerca, int decimales,
+                                  bool positivo) {
+  const Rango* r = RangoDeHoja(hoja);
+  if (r == nullptr) return std::nullopt;
+  const double paso = std::pow(10.0, -decimales);
+  // Inward to what the edit writes, within the leaf's range.
+  double desde = std::ceil(std::max(i.desde, static_cast<double>(r->minimo)) / paso - 1e-9) * paso;
+  const double hasta = std::floor(std::min(i.hasta, static_cast<double>(r->maximo)) / paso + 1e-9) * paso;
+  if (positivo && !(desde > 0.0)) desde = paso;
+  if (desde > hasta) return std::nullopt;
+  return std::clamp(std::round(cerca / paso) * paso, desde, hasta);
 }
 
 std::vector<FueraDeRango> SueloYVolumen(const Edificio& e) {

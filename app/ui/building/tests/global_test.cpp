@@ -620,8 +620,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoNumero{"EVAcond", "abc", "3721,5", 3721.5f, {"Se espera un nº real y no una letra"}},
                       CasoNumero{"EVAcond", "-5", "3721,5", 3721.5f, {"Se espera un mayor o igual al mínimo"}},
                       CasoNumero{"EVAcond", "2.234,5", "2234,5", 2234.5f, {"AVISO"}},
-                      // Less than its floor (1240,5 m2) holds: the volume it had stays.
-                      CasoNumero{"EVAcond", "1234,5", "3721,5", 3721.5f, {"Se espera un menor o igual al máximo"}},
+                      // Less than its floor (1240,5 m2) holds, as a volume typed
+                      // before its floor: kept on view with no box and not stored
+                      // (a floor from 12,4 to 1234,5 m2 makes a building of it).
+                      CasoNumero{"EVAcond", "1234,5", "1234,5", 3721.5f, {}},
                       // Past the area key's maximum (900000 m2): its substitute, 0,
                       // is no floor area; the area it had stays.
                       CasoNumero{"ESAcond", "950000", "1240,5", 1240.5f, {"Se espera un menor o igual al máximo"}},

@@ -540,12 +540,15 @@ TEST_F(AsistenteInstalacion, ApoyosTuberiasYDemandaNula) {
   for (const auto& [v, apoyo] : std::vector<std::pair<float, float>>{{199, 2}, {250, 3}, {400, 3}, {0, 1}})
     EXPECT_FLOAT_EQ(Dimensionar("1 Termo electrico", Unifamiliar(v)).QApoyoTermo, apoyo) << v;
   EXPECT_FLOAT_EQ(Dimensionar("1 Termo electrico", Unifamiliar(112, 2, 16)).Long_tuberias, 15);
-  // No demand.
+  // No demand: the smallest store the rule book takes, 1 litre. Its coil
+  // -0,0051 × 0,01² + 0,3569 × 0,01 + 0,2701 = 0,27367 m²; a cylinder of
+  // 0,001 m³ twice as long as wide, r = (0,001 / 12,56)^(1/3) = 0,04302 m,
+  // h = 4 r, UA = (6,28 r² + 6,28 h r) × 1,01 = 0,0587 W/ºC.
   Instalaciones r = Dimensionar("1 Termo electrico", Unifamiliar(0));
   EXPECT_EQ(r.QcalorCaldera1, 0);
-  EXPECT_EQ(r.Volumen, 0);
-  EXPECT_FLOAT_EQ(r.AintermbD, 0.2701f);
-  EXPECT_EQ(r.UA_deposito, 0);
+  EXPECT_EQ(r.Volumen, 1);
+  EXPECT_NEAR(r.AintermbD, 0.27367f, 1e-5);
+  EXPECT_NEAR(r.UA_deposito, 0.0587f, 1e-4);
   for (float q : {r.CaudalGEN1, r.CaudalGEN2, r.CaudalDEP, r.CaudalINT}) EXPECT_EQ(q, 0);
   EXPECT_FLOAT_EQ(r.CaudalRET, 250);
   r = Dimensionar("1 Caldera", Unifamiliar(0));

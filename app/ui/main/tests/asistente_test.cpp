@@ -240,20 +240,33 @@ TEST_F(AsistenteCaja, SinNadaQueSustituirNoPreguntaYConstruye) {
 }
 
 // The box's volume, floor, slab and roof ask the rule book's ties where
-// they are typed. Over the design's 100 m² of floor: 3000 m³ is a hall 30 m
-// high, taken with one word; 10 001 m³ (100,01 m) no building is, refused
-// with one box and the 3000 kept; a floor of 60 m² under the same volume
-// (50 m) is the same finding, not said again. A slab of 150 m² over the
-// 100 m² floor is a one-storey building's, said; 200,1 m² (past twice it)
-// and a roof of 250 m² are refused. The run refuses what the entries give
-// together when no edit was left with it: nothing is built.
+// they are typed, as pairs: one figure typed, the certifier types its pair
+// next. Over the design's 100 m² of floor: 3000 m³ is a hall 30 m high,
+// taken with one word; 10 001 m³ (100,01 m) is taken with no box, the
+// floor not typed yet; 101 m² under it (99,02 m) is a hall again, said;
+// 60 m² under it (166,68 m) no building is: both typed, one box names the
+// pair and the 60 is taken, and "Aceptar" builds nothing, naming both
+// edits. 300 m³ over the 60 m² (5 m) mends it; 3000,1 m² under the 300 m³
+// (less than 1 m) is named alike. A slab of 150 m² over 100 m² of floor is
+// a one-storey building's, said; 200,1 m² (past twice it) and a roof of
+// 250 m² are named with the floor, and taken. Opened again, nothing is
+// typed yet: 3000,1 m² under the 300 m³ is taken with no box.
 TEST_F(AsistenteCaja, ElVolumenYLosSuelosPidenLasAtadurasDelLibro) {
   AbrirCaja();
   const auto teclear = [&](ui::TEdit* e, const std::string& t) {
     host.Limpiar();
     EXPECT_TRUE(Escribir(e, t));
     ui::prueba::Salir(e);
+    EXPECT_EQ(e->Text(), t);
     return host.mensajes;
+  };
+  const auto par = [](const rtl::RecordingHost::MensajeMostrado& m, const std::string& campos,
+                      const std::string& motivo) {
+    EXPECT_EQ(m.titulo, "AVISO");
+    EXPECT_EQ(m.texto.rfind(campos + ": " + motivo, 0), 0u) << m.texto;
+    EXPECT_NE(m.texto.find("; se toma tal cual, pero el edificio no se construye hasta que se corrija uno de los dos"),
+              std::string::npos)
+        << m.texto;
   };
   auto cajas = teclear(form->EVAcond_2, "3000");
   ASSERT_EQ(cajas.size(), 1u) << ::testing::PrintToString(host.Textos());
@@ -264,24 +277,33 @@ TEST_F(AsistenteCaja, ElVolumenYLosSuelosPidenLasAtadurasDelLibro) {
             0u)
       << cajas[0].texto;
   EXPECT_NE(cajas[0].texto.find("se toma tal cual"), std::string::npos) << cajas[0].texto;
-  EXPECT_EQ(form->EVAcond_2->Text(), "3000");
-  cajas = teclear(form->EVAcond_2, "10001");
+  EXPECT_TRUE(teclear(form->EVAcond_2, "10001").empty()) << ::testing::PrintToString(host.Textos());
+  cajas = teclear(form->ESAcond_2, "101");
   ASSERT_EQ(cajas.size(), 1u) << ::testing::PrintToString(host.Textos());
-  EXPECT_EQ(cajas[0].titulo, "Se espera un menor o igual al máximo");
-  EXPECT_NE(cajas[0].texto.find("da 100,01 m de altura libre, más de 100 m, se toma un valor de: 3000 m³"),
+  EXPECT_NE(cajas[0].texto.find("la altura libre media pasa de 5 m (10001 m³ sobre 101 m² de superficie útil dan "
+                                "99,02 m)"),
             std::string::npos)
       << cajas[0].texto;
-  EXPECT_EQ(form->EVAcond_2->Text(), "3000");
-  EXPECT_TRUE(teclear(form->ESAcond_2, "60").empty()) << ::testing::PrintToString(host.Textos());
-  EXPECT_EQ(form->ESAcond_2->Text(), "60");
-  EXPECT_TRUE(teclear(form->ESAcond_2, "100").empty()) << ::testing::PrintToString(host.Textos());
-  // Below 1 m over the floor: refused from the floor's side too.
+  cajas = teclear(form->ESAcond_2, "60");
+  ASSERT_EQ(cajas.size(), 1u) << ::testing::PrintToString(host.Textos());
+  par(cajas[0], "«Suelo habitable (m2)» y «Volumen total (m3)»",
+      "el volumen (10001 m³) sobre 60 m² de superficie útil da 166,68 m de altura libre, más de 100 m");
+  // "Aceptar": nothing built, both edits named.
+  const float volumen = Activo().GetRecinto(0)->Volumen_total_m3;
+  host.Limpiar();
+  ASSERT_TRUE(Pulsar(form->BitBtnBaseDatos));
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(host.mensajes[0].texto,
+            "No se ha construido el edificio: el volumen (10001 m³) sobre 60 m² de superficie útil da 166,68 m de "
+            "altura libre, más de 100 m; se corrige en «Volumen total (m3)» o en «Suelo habitable (m2)».");
+  EXPECT_TRUE(form->GBMagico->Visible());
+  EXPECT_EQ(Activo().GetRecinto(0)->Volumen_total_m3, volumen);
+  EXPECT_TRUE(teclear(form->EVAcond_2, "300").empty()) << ::testing::PrintToString(host.Textos());
   cajas = teclear(form->ESAcond_2, "3000,1");
   ASSERT_EQ(cajas.size(), 1u) << ::testing::PrintToString(host.Textos());
-  EXPECT_NE(cajas[0].texto.find("«Suelo habitable (m2)»: el volumen (3000 m³) no puede contener"), std::string::npos)
-      << cajas[0].texto;
-  EXPECT_EQ(form->ESAcond_2->Text(), "100");
-  EXPECT_TRUE(teclear(form->EVAcond_2, "300").empty()) << ::testing::PrintToString(host.Textos());
+  par(cajas[0], "«Suelo habitable (m2)» y «Volumen total (m3)»",
+      "el volumen (300 m³) no puede contener la superficie útil habitable (3000,1 m²)");
+  EXPECT_TRUE(teclear(form->ESAcond_2, "100").empty()) << ::testing::PrintToString(host.Textos());
 
   cajas = teclear(form->ASUELOTE1_2, "150");
   ASSERT_EQ(cajas.size(), 1u) << ::testing::PrintToString(host.Textos());
@@ -291,20 +313,23 @@ TEST_F(AsistenteCaja, ElVolumenYLosSuelosPidenLasAtadurasDelLibro) {
       << cajas[0].texto;
   cajas = teclear(form->ASUELOTE1_2, "200,1");
   ASSERT_EQ(cajas.size(), 1u) << ::testing::PrintToString(host.Textos());
-  EXPECT_NE(cajas[0].texto.find("más del doble (200 m²)"), std::string::npos) << cajas[0].texto;
-  EXPECT_EQ(form->ASUELOTE1_2->Text(), "150");
+  par(cajas[0], "«Suelo» y «Suelo habitable (m2)»", "los suelos suman 200,1 m², más del doble (200 m²)");
   cajas = teclear(form->ACUBIERTAH1_2, "250");
   ASSERT_EQ(cajas.size(), 1u) << ::testing::PrintToString(host.Textos());
-  EXPECT_NE(cajas[0].texto.find("las cubiertas horizontales suman 250 m², más del doble"), std::string::npos)
-      << cajas[0].texto;
-  EXPECT_EQ(form->ACUBIERTAH1_2->Text(), "100");
+  par(cajas[0], "«Cubierta» y «Suelo habitable (m2)»", "las cubiertas horizontales suman 250 m², más del doble");
+  ASSERT_TRUE(Pulsar(form->BitBtn8));
+  AbrirCaja();
+  for (auto [e, t] : {std::pair{form->ASUELOTE1_2, "100"}, std::pair{form->ACUBIERTAH1_2, "100"}})
+    EXPECT_TRUE(teclear(e, t).empty()) << ::testing::PrintToString(host.Textos());
+  ASSERT_TRUE(Pulsar(form->BitBtn8));
+  AbrirCaja();
+  EXPECT_TRUE(teclear(form->ESAcond_2, "3000,1").empty()) << ::testing::PrintToString(host.Textos());
   ASSERT_TRUE(Pulsar(form->BitBtn8));
 
   // The run with what no edit took: one box, nothing built.
   asistente::EntradasAsistente in = Entradas();
   in.volumen = "50";
   host.Limpiar();
-  const float volumen = Activo().GetRecinto(0)->Volumen_total_m3;
   EXPECT_FALSE(Construir(in));
   ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
   EXPECT_EQ(host.mensajes[0].texto.rfind("No se ha construido el edificio: el volumen (50 m³) no puede contener la "
