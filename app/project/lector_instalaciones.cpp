@@ -230,6 +230,42 @@ float SuperficieServida(Lectura& l, XMLNode s, const char* hoja, const char* ser
   return area;
 }
 
+// A heat pump read without its heat power or its electric input gets what a
+// new one of its kind gets in the window: a power, and the input of its
+// power at the kind's ratio; a 0 written is said, as for the fields of the
+// rule book. A heat pump or a cold unit of a maker whose capacity curves are
+// given as none gets its kind's, said once.
+void DarLoDeUnaNueva(XMLNode s, const std::string& tipoSistema, const std::string& nombre, bool deFabricante,
+                     Instalaciones& r) {
+  const std::string sistema = "sistema " + creible::Entre(nombre) + ", ";
+  const GeneradoresConCurvas con = ConCurvasDeCapacidad(tipoSistema, r);
+  const auto tomar = [&](const char* hoja, float Instalaciones::*campo) {
+    if (r.*campo != 0.0f) return;
+    const std::optional<rangos::ValorNuevo> v = rangos::ValorNuevoEnInstalacion(tipoSistema, r, hoja);
+    if (!v) return;
+    if (TieneValor(s, hoja)) {
+      const rangos::Campo<Instalaciones>* c = rangos::CampoDe(campo);
+      rangos::Rango sinNinguno = c->rango;
+      sinNinguno.ceroEsNada = false;
+      Anotar(hoja, sistema + c->rotulo + ": " + rangos::Motivo(sinNinguno, 0.0) + ", se toma un valor de: " +
+                       creible::Texto(v->valor) + " " + c->rango.unidad + ", el de una instalación nueva");
+    }
+    r.*campo = v->valor;
+  };
+  if (con.calor) {
+    tomar("QcalorBC1", &Instalaciones::QcalorBC1);
+    tomar("WeCalor1", &Instalaciones::WeCalor1);
+  }
+  if (!deFabricante) return;
+  const GeneradoresConCurvas dadas = DarCurvasDeSuClase(r, con);
+  if (dadas.calor)
+    Anotar("aaQ0", sistema + "curvas de capacidad de calor: las curvas de la bomba de calor dan 0, se toman las de "
+                              "una instalación nueva de su tipo");
+  if (dadas.frio)
+    Anotar("aR0", sistema + "curva de capacidad de frío: la curva del equipo da 0, se toma la de una instalación "
+                             "nueva de su tipo");
+}
+
 // A boiler's fuel; earlier versions wrote natural gas as the fuel box's
 // caption spells it.
 std::string CombustibleCaldera(std::string texto) { return texto == "Gas Natural" ? "GasNatural" : texto; }
@@ -387,7 +423,8 @@ void LeerSistema(Lectura& l, XMLNode s) {
     r.*c.real = v->valor;
   }
 
-  if (!Form1 || Form1->EquiposDeCatalogo) {
+  const bool deCatalogo = !Form1 || Form1->EquiposDeCatalogo;
+  if (deCatalogo) {
     r.Fabricante = Texto(s, "Fabricante");
     r.Modelo = Texto(s, "Modelo");
     if (!TieneValor(s, "Fabricante")) {
@@ -398,6 +435,7 @@ void LeerSistema(Lectura& l, XMLNode s) {
       LeerCurvas(s, r);
     }
   }
+  DarLoDeUnaNueva(s, tipoSistema, nombre, deCatalogo && TieneValor(s, "Fabricante"), r);
 
   if (!EsquemaNombrado(tipoSistema, r))
     for (const std::string& falta : instal::EsquemaNoProducible(tipoSistema, r))

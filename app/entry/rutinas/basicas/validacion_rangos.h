@@ -358,6 +358,13 @@ struct ValorNuevo {
 };
 std::optional<ValorNuevo> ValorNuevoEnInstalacion(std::string_view servicio, const Instalaciones& i,
                                                   std::string_view hoja);
+// The electric input (kW) the systems window gives a heat pump or a cold
+// unit of kind `tipo` for `potencia` kW of heat (QcalorBC1, its WeCalor1) or
+// of total cold (`frio`: QFrioTot1, its WeFrio1), at the kind's proposal
+// ratio: a COP of 3, and 0,4 kW a kW of cold; a reversible unit's heat at
+// 0,4 kW a kW; a window or split unit's 2 kW of heat at 1 kW and of cold at
+// 0,9 kW.
+float ConsumoPropuesto(std::string_view servicio, std::string_view tipo, float potencia, bool frio);
 
 // Two fields of an installation against the rule that ties them: the
 // sensible cooling power above the total, a store's lower set-point above

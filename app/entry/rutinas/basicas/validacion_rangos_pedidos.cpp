@@ -9,6 +9,8 @@
 // pump table and the supply temperatures are details; the user can always
 // show them); it may show one the calculation does not read.
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -227,11 +229,27 @@ std::optional<ValorNuevo> ValorNuevoEnInstalacion(std::string_view servicio, con
   if (hoja == "RendFrioEst") return fijo(servicio == "Refrigeracion" ? 3.0f : 3.6f);
   if (hoja == "RendACSEst") return fijo(todo ? 0.95f : 0.9f);
   // Sized from the building: the edits' first texts.
+  constexpr float kPotenciaNueva = 10;  // kW of heat or of total cold
   if (hoja == "Volumen") return ValorNuevo{200.0f, true};
   if (hoja == "QFrioSen1" || hoja == "QFrioSen2") return ValorNuevo{7.5f, true};
-  if (hoja == "QFrioTot1" || hoja == "QFrioTot2") return ValorNuevo{10.0f, true};
-  if (hoja == "WeFrio1" || hoja == "WeFrio2") return ValorNuevo{3.0f, true};
+  if (hoja == "QFrioTot1" || hoja == "QFrioTot2" || hoja == "QcalorBC1") return ValorNuevo{kPotenciaNueva, true};
+  // An input is its power's at the kind's ratio, as its edit of two decimals
+  // writes it.
+  const auto consumo = [&](float potencia, bool frio) {
+    const float c = ConsumoPropuesto(servicio, k, potencia > 0 ? potencia : kPotenciaNueva, frio);
+    return ValorNuevo{std::max(0.01f, std::round(c * 100) / 100), true};
+  };
+  if (hoja == "WeCalor1") return consumo(i.QcalorBC1, false);
+  if (hoja == "WeFrio1") return consumo(i.QFrioTot1, true);
+  if (hoja == "WeFrio2") return consumo(i.QFrioTot2, true);
   return std::nullopt;
+}
+
+float ConsumoPropuesto(std::string_view servicio, std::string_view tipo, float potencia, bool frio) {
+  const bool pequena = tipo == "Equipo de Ventana" || tipo == "Equipo Split";
+  if (frio) return (pequena ? 0.45f : 0.4f) * potencia;
+  if (servicio == "Calefaccion+Refrigeracion") return (pequena ? 0.5f : 0.4f) * potencia;
+  return potencia / 3;
 }
 
 }  // namespace rangos

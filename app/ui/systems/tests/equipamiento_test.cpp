@@ -337,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(i.saltoZona, 20);
                       EXPECT_EQ(i.CombCalor1, "GasNatural");
                     }},
-        CasoEquipos{"RellenarConductosPresion250", "Calefaccion+Refrigeracion", "Equipo Conductos", "Rellenar", 0, 0,
+        CasoEquipos{"RellenarConductosPresion250", "Calefaccion+Refrigeracion", "Equipo Conductos", "Rellenar", 5, 7,
                     [](EntradasEquipos&, Instalaciones& i) {
                       i.Emisor = "Conductos";
                       i.QcalorBC1 = 8;
@@ -346,7 +346,10 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const Instalaciones& i) {
                       EXPECT_EQ(i.SaltoPVent, 250);
                       EXPECT_EQ(i.Distanciaext_int, 10);
-                      EXPECT_NEAR(i.CaudalVent, 2000, 1e-2) << "the larger of the two";
+                      // On the load the emitters carry, the larger of 5 kW of
+                      // heat and 7 / 0,7 = 10 kW of cold: 10 × 250 m3/h, not
+                      // the stored 8 kW.
+                      EXPECT_NEAR(i.CaudalVent, 2500, 1e-2) << "the larger of the two loads";
                     }},
         CasoEquipos{"RellenarMixtoSueloRadiante", "ACS+Calefaccion", "1 Caldera", "Rellenar", 0, 0,
                     [](EntradasEquipos&, Instalaciones& i) {
@@ -363,14 +366,15 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(i.CaudalDEP, i.CaudalINT);
                     }},
         // Mended cases of a refill.
-        CasoEquipos{"RellenarSaltoCeroCaudalCero", "Calefaccion", "Rooftop", "Rellenar", 0, 0,
+        CasoEquipos{"RellenarSaltoCeroCaudalCero", "Calefaccion", "Rooftop", "Rellenar", 6, 0,
                     [](EntradasEquipos&, Instalaciones& i) {
                       i.saltoGenerador = 0;
                       i.QcalorBC1 = 8;
                     },
                     [](const Instalaciones& i) {
                       EXPECT_EQ(i.CaudalGEN1, 0);
-                      EXPECT_NEAR(i.CaudalVent, 2000, 1e-2) << "a rooftop sizes from its stored heat output";
+                      // 6 kW × 250 m3/h, whatever its stored 8 kW.
+                      EXPECT_NEAR(i.CaudalVent, 1500, 1e-2) << "a rooftop's fans on the building's load";
                     }},
         CasoEquipos{"RellenarEsbeltezCeroUAIntacto", "ACS", "1 Caldera", "Rellenar", 0, 0,
                     [](EntradasEquipos&, Instalaciones& i) {
@@ -383,16 +387,20 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_NEAR(i.AintermbD, 6.514f, 1e-3);
                     }}));
 
-TEST(CrearEquiposSistemaRefresco, ConductosYRellenarDanSieteDecimos) {
+TEST(CrearEquiposSistemaRefresco, ConductosYRellenarDanElCaudalDeLaCarga) {
   const EntradasEquipos e = Vivienda();
   Instalaciones ins;
   ins.ServicioInstalacion = "Refrigeracion";
   ins.TipoInstalacionesG = "Individual/Vivienda";
   CrearEquipos(ins, "Crear", e, 0, 7, "Equipo Conductos");
   const Instalaciones creada = ins;
+  // 7 / 0,7 = 10 kW of total cold at 250 m3/h a kW, never its 7 kW sensible part.
+  EXPECT_NEAR(creada.CaudalVent, 2500, 0.01f);
+  CrearEquipos(ins, "Rellenar", e, 0, 7, "", &creada);
+  EXPECT_EQ(ins.CaudalVent, creada.CaudalVent);
   CrearEquipos(ins, "Rellenar", e, 0, 7, "");
-  EXPECT_NEAR(ins.CaudalVent, 0.7f * creada.CaudalVent, 0.01f);
-  // The pumps are proposed on the load whatever the road: as created.
+  EXPECT_EQ(ins.CaudalVent, creada.CaudalVent);
+  // The pumps and the fans are proposed on the load whatever the road: as created.
   for (auto campo : {&Instalaciones::CaudalSBZ, &Instalaciones::CaudalGEN1}) EXPECT_EQ(ins.*campo, creada.*campo);
   EXPECT_EQ(ins.QFrioSen1, creada.QFrioSen1) << "a refill keeps the powers";
   EXPECT_EQ(ins.NEquipos, creada.NEquipos);
