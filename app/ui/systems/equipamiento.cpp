@@ -35,9 +35,9 @@ struct Trabajo {
 // Fan air flow for a power: 250 m3/h per kW.
 float Aire(float p) { return p * 3600.0f / 14.4f; }
 
-// A heat pump's or a cold unit's electric input for its heat or total cold.
-float Consumo(const Instalaciones& i, float potencia, bool frio) {
-  return rangos::ConsumoPropuesto(i.ServicioInstalacion, i.Seleccion, potencia, frio);
+// A figure derived from a generator's power (an input, the sensible cold).
+float Derivado(const Instalaciones& i, float Instalaciones::*campo, float potencia) {
+  return rangos::ValorDerivado(i.ServicioInstalacion, i.Seleccion, campo, potencia);
 }
 
 // Head of the zone pump from the habitable area.
@@ -176,11 +176,11 @@ void UnidadesPequenas(Instalaciones& i, float p, float distancia, bool calor) {
   i.NEquipos = Unidades(p * 0.5f + 1);
   if (calor) {
     i.QcalorBC1 = 2;
-    i.WeCalor1 = Consumo(i, i.QcalorBC1, false);
+    i.WeCalor1 = Derivado(i, &Instalaciones::WeCalor1, i.QcalorBC1);
   }
-  i.QFrioSen1 = 1.5f;
   i.QFrioTot1 = 2;
-  i.WeFrio1 = Consumo(i, i.QFrioTot1, true);
+  i.QFrioSen1 = Derivado(i, &Instalaciones::QFrioSen1, i.QFrioTot1);
+  i.WeFrio1 = Derivado(i, &Instalaciones::WeFrio1, i.QFrioTot1);
   i.Distanciaext_int = distancia;
 }
 
@@ -193,9 +193,9 @@ void CrearCaleRefri(Instalaciones& i, const Trabajo& t, const std::string& tipo)
   i.TimpCalor = 50;
   i.TimpFrio = 7;
   i.QcalorBC1 = i.QFrioTot1 = p;
-  i.WeCalor1 = Consumo(i, i.QcalorBC1, false);
-  i.WeFrio1 = Consumo(i, i.QFrioTot1, true);
-  i.QFrioSen1 = 0.7f * p;
+  i.WeCalor1 = Derivado(i, &Instalaciones::WeCalor1, i.QcalorBC1);
+  i.WeFrio1 = Derivado(i, &Instalaciones::WeFrio1, i.QFrioTot1);
+  i.QFrioSen1 = Derivado(i, &Instalaciones::QFrioSen1, p);
 
   const std::string& s = i.Seleccion;
   if (s == "Equipo de Ventana") {
@@ -208,10 +208,10 @@ void CrearCaleRefri(Instalaciones& i, const Trabajo& t, const std::string& tipo)
   } else if (s == "Rooftop") {
     i.NEquipos = Unidades(t.nviv);
     i.QcalorBC1 = 0.3f * p;
-    i.WeCalor1 = Consumo(i, i.QcalorBC1, false);
-    i.QFrioSen1 = 0.7f * p * 0.3f;
+    i.WeCalor1 = Derivado(i, &Instalaciones::WeCalor1, i.QcalorBC1);
     i.QFrioTot1 = 0.3f * p;
-    i.WeFrio1 = Consumo(i, i.QFrioTot1, true);
+    i.QFrioSen1 = Derivado(i, &Instalaciones::QFrioSen1, i.QFrioTot1);
+    i.WeFrio1 = Derivado(i, &Instalaciones::WeFrio1, i.QFrioTot1);
     i.Distanciaext_int = 0;
     i.Emisor = "Sist.Vent.";
   } else if (s == "Rend. estacional (agua)") {
@@ -226,9 +226,9 @@ void CrearRefri(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
   i.CombEst = i.CombCalor1 = "Electricidad";
   i.RendFrioEst = 3.0f;
   i.TimpFrio = 7;
-  i.QFrioSen1 = 0.7f * p;
+  i.QFrioSen1 = Derivado(i, &Instalaciones::QFrioSen1, p);
   i.QFrioTot1 = p;
-  i.WeFrio1 = Consumo(i, i.QFrioTot1, true);
+  i.WeFrio1 = Derivado(i, &Instalaciones::WeFrio1, i.QFrioTot1);
 
   const std::string& s = i.Seleccion;
   if (s == "Equipo de Ventana") {
@@ -263,7 +263,7 @@ void CrearCale(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
   i.CombCalor1 = i.CombCalor2 = "GasNatural";
   i.RendCalor1 = 0.95f;
   i.QcalorBC1 = p;
-  i.WeCalor1 = Consumo(i, i.QcalorBC1, false);
+  i.WeCalor1 = Derivado(i, &Instalaciones::WeCalor1, i.QcalorBC1);
   i.RadiadorElectrico = 2;
   i.TimpCalor = 60;
 
@@ -278,7 +278,7 @@ void CrearCale(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
   } else if (s == "1 BC aire-agua") {
     i.NEquipos = Unidades(t.nviv);
     i.QcalorBC1 = p;
-    i.WeCalor1 = Consumo(i, i.QcalorBC1, false);
+    i.WeCalor1 = Derivado(i, &Instalaciones::WeCalor1, i.QcalorBC1);
     i.CombCalor1 = "Electricidad";
     i.saltoGenerador = 5;
     i.TimpCalor = 50;
@@ -287,7 +287,7 @@ void CrearCale(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
   } else if (s == "1 BC aire-agua + 1 Caldera") {
     i.NEquipos = Unidades(t.nviv);
     i.QcalorBC1 = BombaCalorDelHibrido(p);
-    i.WeCalor1 = Consumo(i, i.QcalorBC1, false);
+    i.WeCalor1 = Derivado(i, &Instalaciones::WeCalor1, i.QcalorBC1);
     i.CombCalor1 = "Electricidad";
     i.saltoGenerador = SaltoCaldera(t);
     i.TimpCalor = 50;
@@ -307,6 +307,8 @@ void CrearCale(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
     i.CombCalor1 = "Electricidad";
   }
   i.PSBZ = AlturaBombaZona(t.e.area);
+  // The panel stores the second heat pump's power from the second boiler's edit.
+  i.QcalorBC2 = i.QcalorCaldera2;
 }
 
 // The parts of the two hot-water base tables that come first.
@@ -344,7 +346,7 @@ void CrearMixto(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
   i.CombCalor1 = i.CombCalor2 = "GasNatural";
   i.RendCalor1 = i.RendCalor2 = 0.95f;
   i.QcalorBC1 = p;
-  i.WeCalor1 = Consumo(i, i.QcalorBC1, false);
+  i.WeCalor1 = Derivado(i, &Instalaciones::WeCalor1, i.QcalorBC1);
   i.QcalorCaldera1 = i.QcalorCaldera2 = CalderaPropuesta(p);
   i.NEquipos = 1;
   i.SaltoPVent = 125;
@@ -372,7 +374,7 @@ void CrearMixto(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
     i.NEquipos = Unidades(t.nviv);
     i.Distanciaext_int = 1;
     i.QcalorBC1 = BombaCalorDelHibrido(p);
-    i.WeCalor1 = Consumo(i, i.QcalorBC1, false);
+    i.WeCalor1 = Derivado(i, &Instalaciones::WeCalor1, i.QcalorBC1);
     i.CombCalor1 = "Electricidad";
     i.TipoGenerador2 = "Condensacion";
     i.CombCalor2 = "GasNatural";
@@ -413,7 +415,7 @@ void CrearAcs(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
   i.RendCalor1 = i.RendCalor2 = 0.95f;
   i.TimpCalor = ImpulsionAcs(i.Seleccion);
   i.QcalorBC1 = p;
-  i.WeCalor1 = Consumo(i, i.QcalorBC1, false);
+  i.WeCalor1 = Derivado(i, &Instalaciones::WeCalor1, i.QcalorBC1);
   i.SCOP = 2.65f;
   i.Distanciaext_int = 1;
   i.saltoGenerador = 5;
@@ -433,7 +435,7 @@ void CrearAcs(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
     bombaCalor();
     i.Distanciaext_int = 1;
     i.QcalorBC1 = p;
-    i.WeCalor1 = Consumo(i, i.QcalorBC1, false);
+    i.WeCalor1 = Derivado(i, &Instalaciones::WeCalor1, i.QcalorBC1);
     i.CombCalor1 = "Electricidad";
     i.saltoGenerador = 5;
   } else if (s == "1 BC aire-agua dedicada") {
@@ -449,7 +451,7 @@ void CrearAcs(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
     bombaCalor();
     i.Distanciaext_int = 1;
     i.QcalorBC1 = BombaCalorDelHibrido(p);
-    i.WeCalor1 = Consumo(i, i.QcalorBC1, false);
+    i.WeCalor1 = Derivado(i, &Instalaciones::WeCalor1, i.QcalorBC1);
     i.CombCalor1 = "Electricidad";
     i.QcalorCaldera2 = p;
     i.TipoGenerador2 = "Condensacion";
@@ -714,34 +716,31 @@ float Centesimas(float v) { return std::max(0.01f, std::round(v * 100.0f) / 100.
 
 }  // namespace
 
-bool SeguirConsumos(Instalaciones& i, const Instalaciones& antes, std::string_view servicio,
-                    const Instalaciones* propuesta) {
-  const GeneradoresConCurvas con = ConCurvasDeCapacidad(servicio, i);
+bool SeguirDerivadas(Instalaciones& i, const Instalaciones& antes, std::string_view servicio,
+                     const Instalaciones* propuesta) {
   const bool otraClase = i.Seleccion != antes.Seleccion;
-  bool cambia = false;
-  // An input holds the proposal for its power as their edits of two
+  // A figure holds the proposal for its power as their edits of two
   // decimals write them.
-  const auto sostiene = [&](const Instalaciones& x, float Instalaciones::*potencia, float Instalaciones::*consumo,
-                            bool frio) {
-    const float propio = rangos::ConsumoPropuesto(servicio, x.Seleccion, x.*potencia, frio);
+  const auto sostiene = [&](const Instalaciones& x, const rangos::FiguraDerivada& d) {
+    const float propio = rangos::ValorDerivado(servicio, x.Seleccion, d.campo, x.*d.potencia);
     const float holgura = 0.0076f + 4 * std::numeric_limits<float>::epsilon() * std::fabs(propio);
-    return std::fabs(x.*consumo - propio) <= holgura;
+    return std::fabs(x.*d.campo - propio) <= holgura;
   };
-  const auto seguir = [&](bool tiene, float Instalaciones::*potencia, float Instalaciones::*consumo, bool frio) {
-    // Its power unchanged, or the input typed now: nothing to follow; typed
-    // before, it no longer holds the proposal for the power it had.
-    if (!tiene || !(i.*potencia > 0) || (i.*potencia == antes.*potencia && !otraClase) ||
-        i.*consumo != antes.*consumo || !sostiene(antes, potencia, consumo, frio))
-      return;
+  bool cambia = false;
+  for (const rangos::FiguraDerivada& d : rangos::FigurasDerivadas()) {
+    // Its power unchanged, or the figure typed now: nothing to follow;
+    // typed before, it no longer holds the proposal for the power it had.
+    if (!(i.*d.potencia > 0) || (i.*d.potencia == antes.*d.potencia && !otraClase) ||
+        i.*d.campo != antes.*d.campo || !sostiene(antes, d))
+      continue;
     const bool laPropuesta = propuesta != nullptr && propuesta->Seleccion == i.Seleccion &&
-                             i.*potencia == propuesta->*potencia && sostiene(*propuesta, potencia, consumo, frio);
-    const float nuevo = laPropuesta ? propuesta->*consumo
-                                    : Centesimas(rangos::ConsumoPropuesto(servicio, i.Seleccion, i.*potencia, frio));
-    cambia = cambia || nuevo != i.*consumo;
-    i.*consumo = nuevo;
-  };
-  seguir(con.calor, &Instalaciones::QcalorBC1, &Instalaciones::WeCalor1, false);
-  seguir(con.frio, &Instalaciones::QFrioTot1, &Instalaciones::WeFrio1, true);
+                             i.*d.potencia == propuesta->*d.potencia && sostiene(*propuesta, d);
+    const float nuevo =
+        laPropuesta ? propuesta->*d.campo
+                    : Centesimas(rangos::ValorDerivado(servicio, i.Seleccion, d.campo, i.*d.potencia));
+    cambia = cambia || nuevo != i.*d.campo;
+    i.*d.campo = nuevo;
+  }
   return cambia;
 }
 
@@ -759,8 +758,8 @@ void CompletarLoQueElCalculoPide(Instalaciones& i, const Instalaciones& antes, s
   pedidas.calor = pedidas.calor && i.QcalorBC1 > 0 && (!(antes.QcalorBC1 > 0) || otraClase);
   pedidas.frio = pedidas.frio && i.QFrioTot1 > 0 && (!(antes.QFrioTot1 > 0) || otraClase);
   DarCurvasDeSuClase(i, pedidas);
-  // The electric input with its power.
-  SeguirConsumos(i, antes, servicio, propuesta);
+  // The inputs and the sensible cold with their powers.
+  SeguirDerivadas(i, antes, servicio, propuesta);
 
   // A store's exchanger, once what asks for it changed.
   const bool otroEsquema = otraClase || i.Distribucion != antes.Distribucion ||

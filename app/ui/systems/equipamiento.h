@@ -70,20 +70,22 @@ std::vector<std::string> CrearEquipos(Instalaciones& instalacion, std::string_vi
                                       float potenciaRefrigeracion, const std::string& tipoPanel,
                                       const Instalaciones* antes = nullptr);
 
-// A heat pump's or a cold unit's electric input after its power changed from
-// `antes`: an input that held its proposal for the power it had (the kind's
-// ratio, rangos::ConsumoPropuesto) follows to the proposal for the power it
-// has, as its edit writes it; `propuesta`, the installation the window
-// proposes (PropuestaDe), gives back its very input where the power is its
-// own again. An input typed, now or before, is kept. True when one changed.
-bool SeguirConsumos(Instalaciones& instalacion, const Instalaciones& antes, std::string_view servicio,
-                    const Instalaciones* propuesta = nullptr);
+// The figures derived from a generator's power (rangos::FigurasDerivadas:
+// a heat pump's or a cold unit's electric input, the sensible cold) after
+// the power changed from `antes`: each that held its proposal for the power
+// it had (the kind's ratio, rangos::ValorDerivado) follows to the proposal
+// for the power it has, as its edit writes it; `propuesta`, the installation
+// the window proposes (PropuestaDe), gives back its very figure where the
+// power is its own again. A figure typed, now or before, is kept. True when
+// one changed.
+bool SeguirDerivadas(Instalaciones& instalacion, const Instalaciones& antes, std::string_view servicio,
+                     const Instalaciones* propuesta = nullptr);
 
 // What the run needs of an installation that a figure just typed or a
 // choice just made asks for (`antes` is the installation before the
 // change): a heat pump's or a cold unit's capacity curves of its kind where
 // it has none, once it is given its first power; its electric input with its
-// power (SeguirConsumos); a store's coil area or exchanger efficiency once a
+// power, and the sensible cold with the total (SeguirDerivadas); a store's coil area or exchanger efficiency once a
 // distribution, a feed or a kind asks for them. What the certifier typed is
 // kept.
 void CompletarLoQueElCalculoPide(Instalaciones& instalacion, const Instalaciones& antes, std::string_view servicio,

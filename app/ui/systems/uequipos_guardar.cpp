@@ -122,14 +122,14 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
       ins->*f.entero = static_cast<int>(mostrado);
   }
   // The rules that tie two fields (the range table's): a store that breaks
-  // one keeps the field to mend as it was, with one box. An input that
+  // one keeps the field to mend as it was, with one box. A figure that
   // follows its typed power is judged as it will follow.
   const std::string servicio = SistemaNumero(Destino().sistema)->GetTipoSistema();
   const Instalaciones propuesta = equipos::PropuestaDe(Activo(), servicio, *ins);
-  Instalaciones conConsumos = *ins;
-  equipos::SeguirConsumos(conConsumos, antes, servicio, &propuesta);
+  Instalaciones conDerivadas = *ins;
+  equipos::SeguirDerivadas(conDerivadas, antes, servicio, &propuesta);
   const std::vector<rangos::Atadura> antesRotas = rangos::ReglasQueAtan(antes);
-  for (const rangos::Atadura& a : rangos::ReglasQueAtan(conConsumos)) {
+  for (const rangos::Atadura& a : rangos::ReglasQueAtan(conDerivadas)) {
     if (a.campo == nullptr || a.campo->real == nullptr) continue;
     bool yaRota = false;
     for (const rangos::Atadura& b : antesRotas) yaRota = yaRota || b.campo == a.campo;
