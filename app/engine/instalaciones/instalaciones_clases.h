@@ -83,39 +83,21 @@ constexpr bool ConRefrigeracion(Servicio s) {
          s == Servicio::ACSCalefaccionRefrigeracion;
 }
 
+// The air-to-air units.
+constexpr bool EsAireAire(Equipo e) {
+  return e == Equipo::EquipoVentana || e == Equipo::EquipoSplit || e == Equipo::EquipoConductos ||
+         e == Equipo::EquipoMultiSplit || e == Equipo::CaudalRefrigeranteVariable || e == Equipo::Rooftop;
+}
+
 // The generator kinds that are heat pumps heating with the capacity curves
 // of the installation (generator 1).
 constexpr bool BombaDeCalor(Equipo e) {
-  switch (e) {
-    case Equipo::BCAireAgua:
-    case Equipo::BCAireAguaCaldera:
-    case Equipo::EquipoVentana:
-    case Equipo::EquipoSplit:
-    case Equipo::EquipoConductos:
-    case Equipo::EquipoMultiSplit:
-    case Equipo::CaudalRefrigeranteVariable:
-    case Equipo::Rooftop:
-      return true;
-    default:
-      return false;
-  }
+  return EsAireAire(e) || e == Equipo::BCAireAgua || e == Equipo::BCAireAguaCaldera;
 }
 
 // The generator kinds that cool with the cooling capacity curve.
 constexpr bool EquipoDeFrio(Equipo e) {
-  switch (e) {
-    case Equipo::BCAireAgua:
-    case Equipo::EquipoVentana:
-    case Equipo::EquipoSplit:
-    case Equipo::EquipoConductos:
-    case Equipo::EquipoMultiSplit:
-    case Equipo::CaudalRefrigeranteVariable:
-    case Equipo::Rooftop:
-    case Equipo::EnfriadoraAguaAire:
-      return true;
-    default:
-      return false;
-  }
+  return EsAireAire(e) || e == Equipo::BCAireAgua || e == Equipo::EnfriadoraAguaAire;
 }
 
 // The kinds of one installation of a system.

@@ -178,13 +178,26 @@ bool EnLaMuestra(const std::vector<Generador>& generadores, const Generador& g) 
                               g.tipo == "1 BC aire-agua + 1 Caldera" || g.tipo == "Enfriadora agua cond.aire");
 }
 
-// The generator of the road block's window of that panel, typology and kind.
-const Generador* Buscar(const std::vector<Generador>& generadores, const char* servicio, int tipologia,
-                        const char* tipo) {
-  for (const Generador& g : generadores)
-    if (g.servicio->texto == std::string(servicio) && g.tipologia == tipologia && g.tipo == tipo) return &g;
-  return nullptr;
-}
+
+// The generator kinds the window offers in the road block without systems,
+// for each panel and typology.
+class CadaCifraPropuestaSeaCualSeaElCamino : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HayDatos()) GTEST_SKIP() << "Faltan las tablas y los proyectos de prueba";
+    ASSERT_NO_FATAL_FAILURE(GeneradoresDelBloque(generadores));
+  }
+  // The plant of that panel, typology and kind made in the road block.
+  void HacerEnElBloque(Obra& o, const char* servicio, int tipologia, const char* tipo, const std::vector<int>& usos = {}) {
+    const Generador* g = nullptr;
+    for (const Generador& x : generadores)
+      if (x.servicio->texto == std::string(servicio) && x.tipologia == tipologia && x.tipo == tipo) g = &x;
+    ASSERT_NE(g, nullptr) << servicio << " " << tipo;
+    ASSERT_NO_FATAL_FAILURE(BloqueConUsos(o, usos));
+    ASSERT_NO_FATAL_FAILURE(Hacer(o, *g));
+  }
+  std::vector<Generador> generadores;
+};
 
 // Every panel and generator kind the window makes in the road block, each
 // generator power proposed, typed at twice and four times the proposal, and
@@ -194,10 +207,7 @@ const Generador* Buscar(const std::vector<Generador>& generadores, const char* s
 // «Vivienda dentro de un Bloque» chosen and «Edificios en Bloque» given back
 // (which leaves the building one dwelling) store what the plant made after
 // both uses stores with the same powers.
-TEST(CadaCifraPropuestaSeaCualSeaElCamino, CadaListaProbadaYDevueltaDejaCadaCampo) {
-  if (!HayDatos()) GTEST_SKIP() << "Faltan las tablas y los proyectos de prueba";
-  std::vector<Generador> generadores;
-  ASSERT_NO_FATAL_FAILURE(GeneradoresDelBloque(generadores));
+TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, CadaListaProbadaYDevueltaDejaCadaCampo) {
   int idas = 0, usos = 0, devueltas = 0, conPotencia = 0, certificados = 0;
   std::vector<std::string> listas;
   Obra o;
@@ -224,24 +234,17 @@ TEST(CadaCifraPropuestaSeaCualSeaElCamino, CadaListaProbadaYDevueltaDejaCadaCamp
         ASSERT_NO_FATAL_FAILURE(o.Mostrar(1));
       }
       const Instalaciones base = ComoEnFichero(o.Instalacion(1));
-      for (const std::string& lista : ListasQueRellenan(o, servicio)) {
+      ASSERT_NO_FATAL_FAILURE(ProbarCadaItemQueRellena(o, servicio, [&](const std::string& lista, const std::string&) {
         if (std::find(listas.begin(), listas.end(), lista) == listas.end()) listas.push_back(lista);
-        const std::string original = o.ventana->Buscar<ui::TComboBox>(lista)->Text();
-        for (const std::string& item : o.Items(lista)) {
-          if (item == original) continue;
-          SCOPED_TRACE(lista + " " + item);
-          ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, item));
-          ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, original));
-          const std::string d = Distintos(base, o.Instalacion(1));
-          EXPECT_EQ(d, "") << "tried and set back";
-          // Each item from the same installation.
-          if (!d.empty()) {
-            o.Instalacion(1) = base;
-            o.Mostrar(1);
-          }
-          ++idas;
+        const std::string d = Distintos(base, o.Instalacion(1));
+        EXPECT_EQ(d, "") << "tried and set back";
+        // Each item from the same installation.
+        if (!d.empty()) {
+          o.Instalacion(1) = base;
+          o.Mostrar(1);
         }
-      }
+        ++idas;
+      }));
       if (conLetras) {
         const Certificado despues = Certificar(o);
         EXPECT_EQ(despues.letras, antes.letras) << "the letters after every list tried and set back";
@@ -279,10 +282,7 @@ TEST(CadaCifraPropuestaSeaCualSeaElCamino, CadaListaProbadaYDevueltaDejaCadaCamp
 // that refills tried (its first other item) and set back, then typed at
 // twice and at four times; made, deleted and made again, then typed. The
 // three store the same fields.
-TEST(CadaCifraPropuestaSeaCualSeaElCamino, ElMismoEquipoPorTresCaminosGuardaLoMismo) {
-  if (!HayDatos()) GTEST_SKIP() << "Faltan las tablas y los proyectos de prueba";
-  std::vector<Generador> generadores;
-  ASSERT_NO_FATAL_FAILURE(GeneradoresDelBloque(generadores));
+TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, ElMismoEquipoPorTresCaminosGuardaLoMismo) {
   const EstadoPotencia doble = kEstados[1], cuadruple = kEstados[2];
   ASSERT_EQ(cuadruple.veces, std::vector<float>{4});
   int caminos = 0;
@@ -298,15 +298,7 @@ TEST(CadaCifraPropuestaSeaCualSeaElCamino, ElMismoEquipoPorTresCaminosGuardaLoMi
 
     ASSERT_NO_FATAL_FAILURE(BloqueConUsos(o, {}));
     ASSERT_NO_FATAL_FAILURE(Hacer(o, g));
-    for (const std::string& lista : ListasQueRellenan(o, servicio)) {
-      const std::string original = o.ventana->Buscar<ui::TComboBox>(lista)->Text();
-      for (const std::string& item : o.Items(lista))
-        if (item != original) {
-          ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, item));
-          ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, original));
-          break;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(ProbarCadaListaQueRellena(o, servicio));
     ASSERT_TRUE(Teclear(o, servicio, doble));
     ASSERT_TRUE(Teclear(o, servicio, cuadruple, nullptr, &tecleadas));
     EXPECT_EQ(Distintos(directa, o.Instalacion(1)), "") << "every list tried first, then twice and four times";
@@ -341,10 +333,7 @@ TEST(CadaCifraPropuestaSeaCualSeaElCamino, ElMismoEquipoPorTresCaminosGuardaLoMi
 // is still that; the plant typed at twice and tried over every list
 // certifies with the letters and the fans' electricity of the same plant
 // typed and left alone.
-TEST(CadaCifraPropuestaSeaCualSeaElCamino, ElCaudalDeLosFancoilsEsElDeLaCargaPorCadaCamino) {
-  if (!HayDatos()) GTEST_SKIP() << "Faltan las tablas y los proyectos de prueba";
-  std::vector<Generador> generadores;
-  ASSERT_NO_FATAL_FAILURE(GeneradoresDelBloque(generadores));
+TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, ElCaudalDeLosFancoilsEsElDeLaCargaPorCadaCamino) {
   struct Caso {
     const char* servicio;
     const char* tipo;
@@ -360,11 +349,8 @@ TEST(CadaCifraPropuestaSeaCualSeaElCamino, ElCaudalDeLosFancoilsEsElDeLaCargaPor
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.servicio) + " " + c.tipo);
-    const Generador* g = Buscar(generadores, c.servicio, 0, c.tipo);
-    ASSERT_NE(g, nullptr);
     Obra o;
-    ASSERT_NO_FATAL_FAILURE(BloqueConUsos(o, {}));
-    ASSERT_NO_FATAL_FAILURE(Hacer(o, *g));
+    ASSERT_NO_FATAL_FAILURE(HacerEnElBloque(o, c.servicio, 0, c.tipo));
     ASSERT_EQ(o.Instalacion(1).Emisor, "Fancoil");
     auto* potencia = o.ventana->Buscar<ui::TEdit>(c.potencia);
     ASSERT_NE(potencia, nullptr);
@@ -385,16 +371,10 @@ TEST(CadaCifraPropuestaSeaCualSeaElCamino, ElCaudalDeLosFancoilsEsElDeLaCargaPor
     const Instalaciones tecleada = ComoEnFichero(o.Instalacion(1));
     // Every road.
     int idas = 0;
-    for (const std::string& lista : ListasQueRellenan(o, c.servicio)) {
-      const std::string original = o.ventana->Buscar<ui::TComboBox>(lista)->Text();
-      for (const std::string& item : o.Items(lista)) {
-        if (item == original) continue;
-        ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, item));
-        ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, original));
-        EXPECT_EQ(o.Instalacion(1).CaudalVent, creado) << lista << " " << item << " tried and set back";
-        ++idas;
-      }
-    }
+    ASSERT_NO_FATAL_FAILURE(ProbarCadaItemQueRellena(o, c.servicio, [&](const std::string&, const std::string&) {
+      EXPECT_EQ(o.Instalacion(1).CaudalVent, creado) << "tried and set back";
+      ++idas;
+    }));
     EXPECT_GE(idas, 3) << "its feeds, layouts and emitters";
     EXPECT_EQ(Distintos(tecleada, o.Instalacion(1)), "");
     if (c.certificar) {
@@ -411,8 +391,7 @@ TEST(CadaCifraPropuestaSeaCualSeaElCamino, ElCaudalDeLosFancoilsEsElDeLaCargaPor
     // draw of one: the flow "Crear" gives the plant made after both uses.
     ASSERT_NO_FATAL_FAILURE(UsoYVuelta(o, kPiso, kBloque));
     const float seguido = o.Instalacion(1).CaudalVent;
-    ASSERT_NO_FATAL_FAILURE(BloqueConUsos(o, {kPiso, kBloque}));
-    ASSERT_NO_FATAL_FAILURE(Hacer(o, *g));
+    ASSERT_NO_FATAL_FAILURE(HacerEnElBloque(o, c.servicio, 0, c.tipo, {kPiso, kBloque}));
     EXPECT_EQ(seguido, o.Instalacion(1).CaudalVent) << "the use chosen and given back";
   }
 }
@@ -432,10 +411,7 @@ std::string TeclearYLeer(Obra& o, const char* edit, const std::string& texto, co
 // The road block's heat pumps and cold units, made by the window, their
 // power typed: each follows at its kind's ratio, worked by hand as the edits
 // of two decimals show them; an input typed stays through later powers.
-TEST(CadaCifraPropuestaSeaCualSeaElCamino, ElConsumoSigueALaPotenciaTecleadaHastaQueSeTeclea) {
-  if (!HayDatos()) GTEST_SKIP() << "Faltan las tablas y los proyectos de prueba";
-  std::vector<Generador> generadores;
-  ASSERT_NO_FATAL_FAILURE(GeneradoresDelBloque(generadores));
+TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, ElConsumoSigueALaPotenciaTecleadaHastaQueSeTeclea) {
   struct Paso {
     const char* potencia;  // typed
     const char* derivado;  // shown after
@@ -476,11 +452,8 @@ TEST(CadaCifraPropuestaSeaCualSeaElCamino, ElConsumoSigueALaPotenciaTecleadaHast
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.servicio) + " " + c.tipo + " " + c.editDerivado);
-    const Generador* g = Buscar(generadores, c.servicio, c.tipologia, c.tipo);
-    ASSERT_NE(g, nullptr);
     Obra o;
-    ASSERT_NO_FATAL_FAILURE(BloqueConUsos(o, {}));
-    ASSERT_NO_FATAL_FAILURE(Hacer(o, *g));
+    ASSERT_NO_FATAL_FAILURE(HacerEnElBloque(o, c.servicio, c.tipologia, c.tipo));
     EXPECT_EQ(o.ventana->Buscar<ui::TEdit>(c.editPotencia)->Text(), c.propuesta);
     EXPECT_EQ(o.ventana->Buscar<ui::TEdit>(c.editDerivado)->Text(), c.propuestoDerivado);
     const Instalaciones creada = ComoEnFichero(o.Instalacion(1));
@@ -542,10 +515,7 @@ std::string Quitar(const std::string& texto, const std::string& familia) {
 // curves), follows the real power typed (88,61 kW
 // for 35,44; 68,23 for 22,74) and stores then what the window made; both
 // certify with the letters of the plant the window made.
-TEST(CadaCifraPropuestaSeaCualSeaElCamino, UnEquipoLeidoSinCurvasNiPotenciaCertificaConSuPotencia) {
-  if (!HayDatos()) GTEST_SKIP() << "Faltan las tablas y los proyectos de prueba";
-  std::vector<Generador> generadores;
-  ASSERT_NO_FATAL_FAILURE(GeneradoresDelBloque(generadores));
+TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, UnEquipoLeidoSinCurvasNiPotenciaCertificaConSuPotencia) {
   struct Caso {
     const char* servicio;
     const char* tipo;
@@ -579,11 +549,8 @@ TEST(CadaCifraPropuestaSeaCualSeaElCamino, UnEquipoLeidoSinCurvasNiPotenciaCerti
   const fs::path fichero = CarpetaPrograma() / "proyectos" / "leido_sin_curvas.xml";
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.servicio) + " " + c.tipo);
-    const Generador* g = Buscar(generadores, c.servicio, 0, c.tipo);
-    ASSERT_NE(g, nullptr);
     Obra o;
-    ASSERT_NO_FATAL_FAILURE(BloqueConUsos(o, {}));
-    ASSERT_NO_FATAL_FAILURE(Hacer(o, *g));
+    ASSERT_NO_FATAL_FAILURE(HacerEnElBloque(o, c.servicio, 0, c.tipo));
     EXPECT_EQ(o.ventana->Buscar<ui::TEdit>(c.editPotencia)->Text(), c.real);
     const Instalaciones hecha = ComoEnFichero(o.Instalacion(1));
     const Certificado delaVentana = Certificar(o);

@@ -389,17 +389,10 @@ TEST(ComoLoConstruyeElCertificador, CadaBombaSeProponePorLoQueSirveSeaCualSeaElC
     // (2) The block: each refilling list tried and set back.
     ASSERT_NO_FATAL_FAILURE(BloqueConUsos(o, {}));
     const std::string creada = CrearConTabla(o, g);
-    for (const std::string& lista : ListasQueRellenan(o, servicio)) {
-      const std::string original = o.ventana->Buscar<ui::TComboBox>(lista)->Text();
-      for (const std::string& item : o.Items(lista)) {
-        if (item == original) continue;
-        SCOPED_TRACE(lista + " " + item);
-        ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, item));
-        ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, original));
-        EXPECT_EQ(TablaDeBombas(o, 1), creada) << "a refill after a choice tried and set back";
-        ++rellenos;
-      }
-    }
+    ASSERT_NO_FATAL_FAILURE(ProbarCadaItemQueRellena(o, servicio, [&](const std::string&, const std::string&) {
+      EXPECT_EQ(TablaDeBombas(o, 1), creada) << "a refill after a choice tried and set back";
+      ++rellenos;
+    }));
     ASSERT_NO_FATAL_FAILURE(ElegirUsoPrincipal(o, kPiso));
     o.Abrir();
     EXPECT_EQ(TablaDeBombas(o, 1), delPisoPrimero) << "«Vivienda dentro de un Bloque» chosen after the installation";
@@ -479,15 +472,7 @@ TEST(ComoLoConstruyeElCertificador, CadaBombaSeProponePorLoQueSirveSeaCualSeaElC
       for (const auto& [nombre, caudal] : tecleados)
         EXPECT_EQ(*Bomba(o.Instalacion(1), nombre).caudal, caudal) << nombre << " typed, " << camino;
     };
-    for (const std::string& lista : ListasQueRellenan(o, servicio)) {
-      const std::string original = o.ventana->Buscar<ui::TComboBox>(lista)->Text();
-      for (const std::string& item : o.Items(lista))
-        if (item != original) {
-          ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, item));
-          ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, original));
-          break;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(ProbarCadaListaQueRellena(o, servicio));
     siguenTecleados("a refill");
     ASSERT_NO_FATAL_FAILURE(ElegirUsoPrincipal(o, kBloque));
     o.Abrir();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iomanip>
 #include <sstream>
 #include <string>
@@ -280,6 +281,36 @@ inline std::vector<std::string> ListasQueRellenan(Obra& o, const std::string& se
     if (auto* c = o.ventana->Buscar<ui::TComboBox>(l); c != nullptr && c->Showing()) r.push_back(l);
   }
   return r;
+}
+
+// Every item of every list of the panel that refills the equipment tried,
+// and the item shown set back; `comprobar(lista, item)` after each.
+inline void ProbarCadaItemQueRellena(Obra& o, const std::string& servicio,
+                                     const std::function<void(const std::string&, const std::string&)>& comprobar) {
+  for (const std::string& lista : ListasQueRellenan(o, servicio)) {
+    const std::string original = o.ventana->Buscar<ui::TComboBox>(lista)->Text();
+    for (const std::string& item : o.Items(lista)) {
+      if (item == original) continue;
+      SCOPED_TRACE(lista + " " + item);
+      ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, item));
+      ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, original));
+      comprobar(lista, item);
+    }
+  }
+}
+
+// Each list of the panel that refills the equipment: its first item other
+// than the one shown tried, and the one shown set back.
+inline void ProbarCadaListaQueRellena(Obra& o, const std::string& servicio) {
+  for (const std::string& lista : ListasQueRellenan(o, servicio)) {
+    const std::string original = o.ventana->Buscar<ui::TComboBox>(lista)->Text();
+    for (const std::string& item : o.Items(lista))
+      if (item != original) {
+        ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, item));
+        ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, original));
+        break;
+      }
+  }
 }
 
 // The generator powers a panel shows for typing, in the order that keeps
