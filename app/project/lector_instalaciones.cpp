@@ -256,15 +256,15 @@ bool TomarDeUnaNueva(XMLNode s, const std::string& tipoSistema, const std::strin
 }
 
 // What a new installation of the kind gets, where the file leaves it out:
-// the fields the window asks for; a heat pump's heat power and input; the
-// figures derived from a power taken so (an input, the sensible cold), at
-// the kind's ratio, a figure written for the power left out said; and the
-// capacity curves of a heat pump or a cold unit of a maker where they are
-// given as none, said once.
+// the fields the window asks for; a heat pump's heat power and input; and
+// the figures derived from a power taken so (an input, the sensible cold),
+// at the kind's ratio, a figure written for the power left out said.
 void DarLoDeUnaNueva(XMLNode s, const std::string& tipoSistema, const std::string& nombre, Instalaciones& r) {
   using I = Instalaciones;
   std::vector<float I::*> tomadas;
-  const auto tomada = [&](float I::*campo) { return std::find(tomadas.begin(), tomadas.end(), campo) != tomadas.end(); };
+  const auto tomada = [&](float I::*campo) {
+    return std::find(tomadas.begin(), tomadas.end(), campo) != tomadas.end();
+  };
   const auto tomar = [&](const rangos::Campo<I>& c, const char* sinCero = nullptr) {
     if (!tomada(c.real) && TomarDeUnaNueva(s, tipoSistema, nombre, c, r, sinCero)) tomadas.push_back(c.real);
   };
@@ -281,8 +281,9 @@ void DarLoDeUnaNueva(XMLNode s, const std::string& tipoSistema, const std::strin
     if (!v || r.*d.campo == v->valor) continue;
     const rangos::Campo<I>& c = *rangos::CampoDe(d.campo);
     if (TieneValor(s, d.hoja))
-      Anotar(d.hoja, DelSistema(nombre) + c.rotulo + ": '" + creible::Cita(Texto(s, d.hoja)) + "' " + c.rango.unidad +
-                         " va con «" + rangos::CampoDe(d.potencia)->rotulo + "», que no se daba" + DeUnaNueva(c, v->valor));
+      Anotar(d.hoja, DelSistema(nombre) + c.rotulo + ": '" + creible::Cita(Texto(s, d.hoja)) + "' " +
+                         c.rango.unidad + " va con «" + rangos::CampoDe(d.potencia)->rotulo + "», que no se daba" +
+                         DeUnaNueva(c, v->valor));
     r.*d.campo = v->valor;
   }
 }

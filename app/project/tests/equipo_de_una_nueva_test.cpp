@@ -33,11 +33,13 @@ struct Leida {
 Leida Leer(const std::string& servicio, const std::string& tipo, const std::string& hojas) {
   Entorno en;
   CarpetaTemporal carpeta;
-  const std::string fichero = carpeta.Escribir("sistema.xml", Documento({EdificioCompleto(Sistema(servicio, tipo, hojas))}));
+  const std::string fichero =
+      carpeta.Escribir("sistema.xml", Documento({EdificioCompleto(Sistema(servicio, tipo, hojas))}));
   EXPECT_TRUE(en.Abrir(fichero));
   Leida l;
   l.notas = en.anotados;
-  if (en.Activo().NumSistemasResidenciales() == 1) l.instalacion = *en.Activo().GetSistemaResidencial(0)->GetInstalaciones(0);
+  if (en.Activo().NumSistemasResidenciales() == 1)
+    l.instalacion = *en.Activo().GetSistemaResidencial(0)->GetInstalaciones(0);
   return l;
 }
 

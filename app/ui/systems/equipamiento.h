@@ -85,9 +85,9 @@ bool SeguirDerivadas(Instalaciones& instalacion, const Instalaciones& antes, std
 // choice just made asks for (`antes` is the installation before the
 // change): a heat pump's or a cold unit's capacity curves of its kind where
 // it has none, once it is given its first power; its electric input with its
-// power, and the sensible cold with the total (SeguirDerivadas); a store's coil area or exchanger efficiency once a
-// distribution, a feed or a kind asks for them. What the certifier typed is
-// kept.
+// power, and the sensible cold with the total (SeguirDerivadas); a store's
+// coil area or exchanger efficiency once a distribution, a feed or a kind
+// asks for them. What the certifier typed is kept.
 void CompletarLoQueElCalculoPide(Instalaciones& instalacion, const Instalaciones& antes, std::string_view servicio,
                                  const Instalaciones* propuesta = nullptr);
 

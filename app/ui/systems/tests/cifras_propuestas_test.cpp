@@ -9,13 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -178,7 +176,6 @@ bool EnLaMuestra(const std::vector<Generador>& generadores, const Generador& g) 
                               g.tipo == "1 BC aire-agua + 1 Caldera" || g.tipo == "Enfriadora agua cond.aire");
 }
 
-
 // The generator kinds the window offers in the road block without systems,
 // for each panel and typology.
 class CadaCifraPropuestaSeaCualSeaElCamino : public ::testing::Test {
@@ -188,7 +185,8 @@ class CadaCifraPropuestaSeaCualSeaElCamino : public ::testing::Test {
     ASSERT_NO_FATAL_FAILURE(GeneradoresDelBloque(generadores));
   }
   // The plant of that panel, typology and kind made in the road block.
-  void HacerEnElBloque(Obra& o, const char* servicio, int tipologia, const char* tipo, const std::vector<int>& usos = {}) {
+  void HacerEnElBloque(Obra& o, const char* servicio, int tipologia, const char* tipo,
+                       const std::vector<int>& usos = {}) {
     const Generador* g = nullptr;
     for (const Generador& x : generadores)
       if (x.servicio->texto == std::string(servicio) && x.tipologia == tipologia && x.tipo == tipo) g = &x;
@@ -499,7 +497,8 @@ std::vector<std::string> GuardarCambiarYAbrir(Obra& o, const fs::path& fichero,
 
 // Every leaf `hoja` of the text given `valor`.
 std::string Poner(std::string texto, const std::string& hoja, const std::string& valor) {
-  return std::regex_replace(texto, std::regex("<" + hoja + " name=\"[^\"]*\"/>"), "<" + hoja + " name=\"" + valor + "\"/>");
+  return std::regex_replace(texto, std::regex("<" + hoja + " name=\"[^\"]*\"/>"),
+                            "<" + hoja + " name=\"" + valor + "\"/>");
 }
 
 // Every leaf of a curve family removed.
@@ -508,13 +507,14 @@ std::string Quitar(const std::string& texto, const std::string& familia) {
 }
 
 // The road block's central chiller saved with its cold power, its input and
-// every cold curve at 0, and its central heat pump saved without its power,
-// its input and its heat curves: each opens with one box that names what it
-// takes (10 kW and the input of 10 kW at its kind's ratio, 0,4 × 10 = 4 and
-// 10 / 3 = 3,33, the chiller's sensible part 0,7 × 10 = 7; its kind's
-// curves), follows the real power typed (88,61 kW
-// for 35,44; 68,23 for 22,74) and stores then what the window made; both
-// certify with the letters of the plant the window made.
+// every cold curve at 0 (its sensible part kept: the block's 62,025 kW), and
+// its central heat pump saved with its power and input at 0 and without its
+// heat curves: each opens with one box that names what it takes (10 kW and
+// the input of 10 kW at its kind's ratio, 0,4 × 10 = 4 and 10 / 3 = 3,33,
+// the chiller's sensible part 0,7 × 10 = 7; its kind's curves), follows the
+// real power typed (88,61 kW for 35,44; 68,23 for 22,74) and stores then
+// what the window made; both certify with the letters of the plant the
+// window made.
 TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, UnEquipoLeidoSinCurvasNiPotenciaCertificaConSuPotencia) {
   struct Caso {
     const char* servicio;
