@@ -1,8 +1,11 @@
 #include "app/project/catalogo_equipos.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
+#include "app/engine/instalaciones/instalaciones_clases.h"
 #include "app/entry/funbas.h"
 #include "app/model/sistema_residencial.h"
 
@@ -146,6 +149,43 @@ void ClaveCatalogoEquipo(Instalaciones& r) {
     CurvasAireAire(r);
   if (EsUno(s, {"1 BC aire-agua", "Enfriadora agua cond.aire", "1 BC aire-agua + 1 Caldera"})) CurvasAireAgua(r);
   if (const std::string* tipo = TipoCalderaDe(r)) CurvaCaldera(r, *tipo);
+}
+
+GeneradoresConCurvas ConCurvasDeCapacidad(std::string_view servicio, const Instalaciones& i) {
+  const instal::ClaseInstalacion clase = instal::ClaseDe(servicio, i);
+  return {(instal::ConACS(clase.servicio) || instal::ConCalefaccion(clase.servicio)) &&
+              instal::BombaDeCalor(clase.equipo),
+          instal::ConRefrigeracion(clase.servicio) && instal::EquipoDeFrio(clase.equipo)};
+}
+
+GeneradoresConCurvas DarCurvasDeSuClase(Instalaciones& i, GeneradoresConCurvas pedidas) {
+  using I = Instalaciones;
+  using Familia = std::vector<float I::*>;
+  // Each curve of a side on its own: one the installation gives is kept.
+  static const std::vector<Familia> kCalor = {
+      {&I::aaQ0, &I::aaQ1, &I::aaQ2, &I::aaQ3, &I::aaQ4, &I::aaQ5},
+      {&I::abQ0, &I::abQ1, &I::abQ2, &I::abQ3, &I::abQ4, &I::abQ5},
+      {&I::baQ0, &I::baQ1, &I::baQ2, &I::baQ3, &I::baQ4, &I::baQ5},
+      {&I::bbQ0, &I::bbQ1, &I::bbQ2, &I::bbQ3, &I::bbQ4, &I::bbQ5},
+      {&I::cQ0, &I::cQ1, &I::cQ2, &I::cQ3},
+      {&I::TeCambio}};
+  static const std::vector<Familia> kFrio = {{&I::aR0, &I::aR1, &I::aR2, &I::aR3, &I::aR4, &I::aR5},
+                                             {&I::eR0, &I::eR1, &I::eR2, &I::eR3, &I::eR4, &I::eR5, &I::eR6},
+                                             {&I::bR0, &I::bR1, &I::bR2, &I::bR3, &I::bR4, &I::bR5},
+                                             {&I::cR0, &I::cR1, &I::cR2, &I::cR3}};
+  Instalaciones defecto = i;
+  ClaveCatalogoEquipo(defecto);
+  const auto dar = [&](const std::vector<Familia>& familias) {
+    for (const Familia& f : familias)
+      if (std::all_of(f.begin(), f.end(), [&](float I::*c) { return i.*c == 0.0f; }))
+        for (float I::*c : f) i.*c = defecto.*c;
+  };
+  GeneradoresConCurvas dadas;
+  dadas.calor = pedidas.calor && SinCurvasDeCalor(i) && !SinCurvasDeCalor(defecto);
+  dadas.frio = pedidas.frio && SinCurvaDeFrio(i) && !SinCurvaDeFrio(defecto);
+  if (dadas.calor) dar(kCalor);
+  if (dadas.frio) dar(kFrio);
+  return dadas;
 }
 
 // ---- The catalogue file ----------------------------------------------------------

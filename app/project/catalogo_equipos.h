@@ -21,6 +21,19 @@
 // capacities and every other field stay as they are.
 void ClaveCatalogoEquipo(Instalaciones& instalacion);
 
+// The generators of an installation that run on the installation's capacity
+// curves: a heat pump that heats (water or rooms) and a unit that cools.
+struct GeneradoresConCurvas {
+  bool calor = false;
+  bool frio = false;
+};
+GeneradoresConCurvas ConCurvasDeCapacidad(std::string_view servicio, const Instalaciones& instalacion);
+// The capacity curves of the installation's kind, as ClaveCatalogoEquipo
+// gives them, where `pedidas` asks for them and they are given as none
+// (SinCurvasDeCalor: the heat curves and TeCambio; SinCurvaDeFrio: the cold
+// ones); every other field stays. Which it gave.
+GeneradoresConCurvas DarCurvasDeSuClase(Instalaciones& instalacion, GeneradoresConCurvas pedidas);
+
 // ---- Boiler kinds -----------------------------------------------------------
 //
 // The one lookup of the stored boiler kind texts (TipoGenerador1,

@@ -230,6 +230,76 @@ float SuperficieServida(Lectura& l, XMLNode s, const char* hoja, const char* ser
   return area;
 }
 
+std::string DelSistema(const std::string& nombre) { return "sistema " + creible::Entre(nombre) + ", "; }
+
+std::string DeUnaNueva(const rangos::Campo<Instalaciones>& c, float valor) {
+  return ", se toma un valor de: " + creible::Texto(valor) + (c.rango.unidad.empty() ? "" : " " + c.rango.unidad) +
+         ", el de una instalación nueva";
+}
+
+// Field `c` read without a value, or at a 0 its range refuses (or that
+// `sinCero` says why the window refuses), takes what a new installation of
+// the kind gets in the window; a 0 written is said. True when it was taken.
+bool TomarDeUnaNueva(XMLNode s, const std::string& tipoSistema, const std::string& nombre,
+                     const rangos::Campo<Instalaciones>& c, Instalaciones& r, const char* sinCero = nullptr) {
+  rangos::Rango sinNinguno = c.rango;
+  sinNinguno.ceroEsNada = false;
+  const bool falta = !TieneValor(s, c.hoja);
+  std::string motivo = falta || r.*c.real != 0.0f ? std::string() : rangos::Motivo(sinNinguno, 0.0);
+  if (!falta && r.*c.real == 0.0f && motivo.empty() && sinCero != nullptr) motivo = sinCero;
+  if (!falta && motivo.empty()) return false;
+  const std::optional<rangos::ValorNuevo> v = rangos::ValorNuevoEnInstalacion(tipoSistema, r, c.hoja);
+  if (!v) return false;
+  if (!motivo.empty()) Anotar(c.hoja, DelSistema(nombre) + c.rotulo + ": " + motivo + DeUnaNueva(c, v->valor));
+  r.*c.real = v->valor;
+  return true;
+}
+
+// What a new installation of the kind gets, where the file leaves it out:
+// the fields the window asks for; a heat pump's heat power and input; and
+// the figures derived from a power taken so (an input, the sensible cold),
+// at the kind's ratio, a figure written for the power left out said.
+void DarLoDeUnaNueva(XMLNode s, const std::string& tipoSistema, const std::string& nombre, Instalaciones& r) {
+  using I = Instalaciones;
+  std::vector<float I::*> tomadas;
+  const auto tomada = [&](float I::*campo) {
+    return std::find(tomadas.begin(), tomadas.end(), campo) != tomadas.end();
+  };
+  const auto tomar = [&](const rangos::Campo<I>& c, const char* sinCero = nullptr) {
+    if (!tomada(c.real) && TomarDeUnaNueva(s, tipoSistema, nombre, c, r, sinCero)) tomadas.push_back(c.real);
+  };
+  for (const rangos::Campo<I>& c : rangos::CamposInstalacion())
+    if (c.real != nullptr && rangos::PedidoEnInstalacion(tipoSistema, r, c.hoja)) tomar(c);
+  // A heat pump's power and input, which the window takes above 0 alone.
+  if (ConCurvasDeCapacidad(tipoSistema, r).calor) {
+    tomar(*rangos::CampoDe(&I::QcalorBC1), "0 kW no da calor");
+    tomar(*rangos::CampoDe(&I::WeCalor1), "0 kW daría calor sin consumo");
+  }
+  for (const rangos::FiguraDerivada& d : rangos::FigurasDerivadas()) {
+    if (!tomada(d.potencia) || tomada(d.campo)) continue;
+    const std::optional<rangos::ValorNuevo> v = rangos::ValorNuevoEnInstalacion(tipoSistema, r, d.hoja);
+    if (!v || r.*d.campo == v->valor) continue;
+    const rangos::Campo<I>& c = *rangos::CampoDe(d.campo);
+    if (TieneValor(s, d.hoja))
+      Anotar(d.hoja, DelSistema(nombre) + c.rotulo + ": '" + creible::Cita(Texto(s, d.hoja)) + "' " +
+                         c.rango.unidad + " va con «" + rangos::CampoDe(d.potencia)->rotulo + "», que no se daba" +
+                         DeUnaNueva(c, v->valor));
+    r.*d.campo = v->valor;
+  }
+}
+
+// The capacity curves of a heat pump or a cold unit of a maker, given as
+// none, are its kind's; said once.
+void DarCurvasDeUnaNueva(const std::string& tipoSistema, const std::string& nombre, Instalaciones& r) {
+  const GeneradoresConCurvas dadas = DarCurvasDeSuClase(r, ConCurvasDeCapacidad(tipoSistema, r));
+  if (dadas.calor)
+    Anotar("aaQ0", DelSistema(nombre) + "curvas de capacidad de calor: las curvas de la bomba de calor dan 0, se "
+                                        "toman las de una instalación nueva de su tipo");
+  if (dadas.frio)
+    Anotar("aR0", DelSistema(nombre) + "curva de capacidad de frío: la curva del equipo da 0, se toma la de una "
+                                       "instalación nueva de su tipo");
+}
+
 // A boiler's fuel; earlier versions wrote natural gas as the fuel box's
 // caption spells it.
 std::string CombustibleCaldera(std::string texto) { return texto == "Gas Natural" ? "GasNatural" : texto; }
@@ -369,25 +439,10 @@ void LeerSistema(Lectura& l, XMLNode s) {
   // for the installation, or write 0 in them where 0 was "none": they get
   // what a new installation of the kind gets in the window, and a 0 written
   // is said.
-  for (const rangos::Campo<Instalaciones>& c : rangos::CamposInstalacion()) {
-    if (c.real == nullptr || !rangos::PedidoEnInstalacion(tipoSistema, r, c.hoja)) continue;
-    rangos::Rango sinNinguno = c.rango;
-    sinNinguno.ceroEsNada = false;
-    const bool falta = !TieneValor(s, c.hoja);
-    const std::string motivo = falta || r.*c.real != 0.0f ? std::string() : rangos::Motivo(sinNinguno, 0.0);
-    if (!falta && motivo.empty()) continue;
-    const std::optional<rangos::ValorNuevo> v = rangos::ValorNuevoEnInstalacion(tipoSistema, r, c.hoja);
-    if (!v) continue;
-    if (!motivo.empty()) {
-      Anotar(c.hoja, "sistema " + creible::Entre(nombre) + ", " + c.rotulo + ": " + motivo +
-                         ", se toma un valor de: " + creible::Texto(v->valor) +
-                         (c.rango.unidad.empty() ? "" : " " + c.rango.unidad) +
-                         ", el de una instalación nueva");
-    }
-    r.*c.real = v->valor;
-  }
+  DarLoDeUnaNueva(s, tipoSistema, nombre, r);
 
-  if (!Form1 || Form1->EquiposDeCatalogo) {
+  const bool deCatalogo = !Form1 || Form1->EquiposDeCatalogo;
+  if (deCatalogo) {
     r.Fabricante = Texto(s, "Fabricante");
     r.Modelo = Texto(s, "Modelo");
     if (!TieneValor(s, "Fabricante")) {
@@ -398,6 +453,7 @@ void LeerSistema(Lectura& l, XMLNode s) {
       LeerCurvas(s, r);
     }
   }
+  if (deCatalogo && TieneValor(s, "Fabricante")) DarCurvasDeUnaNueva(tipoSistema, nombre, r);
 
   if (!EsquemaNombrado(tipoSistema, r))
     for (const std::string& falta : instal::EsquemaNoProducible(tipoSistema, r))

@@ -83,6 +83,23 @@ constexpr bool ConRefrigeracion(Servicio s) {
          s == Servicio::ACSCalefaccionRefrigeracion;
 }
 
+// The air-to-air units.
+constexpr bool EsAireAire(Equipo e) {
+  return e == Equipo::EquipoVentana || e == Equipo::EquipoSplit || e == Equipo::EquipoConductos ||
+         e == Equipo::EquipoMultiSplit || e == Equipo::CaudalRefrigeranteVariable || e == Equipo::Rooftop;
+}
+
+// The generator kinds that are heat pumps heating with the capacity curves
+// of the installation (generator 1).
+constexpr bool BombaDeCalor(Equipo e) {
+  return EsAireAire(e) || e == Equipo::BCAireAgua || e == Equipo::BCAireAguaCaldera;
+}
+
+// The generator kinds that cool with the cooling capacity curve.
+constexpr bool EquipoDeFrio(Equipo e) {
+  return EsAireAire(e) || e == Equipo::BCAireAgua || e == Equipo::EnfriadoraAguaAire;
+}
+
 // The kinds of one installation of a system.
 struct ClaseInstalacion {
   Servicio servicio = Servicio::Otro;

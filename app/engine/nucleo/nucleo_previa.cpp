@@ -32,43 +32,6 @@ constexpr const char* kDondeUso = "Ventana principal, Perfil de uso";
 constexpr const char* kDondeACS = "Ventana Instalaciones, pestaña ACS";
 constexpr const char* kDondeSistemas = "Ventana Instalaciones, pestaña Instalaciones";
 
-// The generator kinds of an installation that are heat pumps heating with
-// the capacity curves of the installation (generator 1).
-bool BombaDeCalor(instal::Equipo e) {
-  using E = instal::Equipo;
-  switch (e) {
-    case E::BCAireAgua:
-    case E::BCAireAguaCaldera:
-    case E::EquipoVentana:
-    case E::EquipoSplit:
-    case E::EquipoConductos:
-    case E::EquipoMultiSplit:
-    case E::CaudalRefrigeranteVariable:
-    case E::Rooftop:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// The generator kinds that cool with the cooling capacity curve.
-bool EquipoDeFrio(instal::Equipo e) {
-  using E = instal::Equipo;
-  switch (e) {
-    case E::BCAireAgua:
-    case E::EquipoVentana:
-    case E::EquipoSplit:
-    case E::EquipoConductos:
-    case E::EquipoMultiSplit:
-    case E::CaudalRefrigeranteVariable:
-    case E::Rooftop:
-    case E::EnfriadoraAguaAire:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool Positivo(float x) { return x > 0.0f && std::isfinite(x); }
 
 // "la potencia de la caldera (-24 kW) es menor que 0", with the value as the
@@ -248,7 +211,7 @@ std::vector<Problema> ServiciosSinCubrir(const Edificio& e, const std::string& n
         anadir("Potencia de los radiadores eléctricos",
                SinPotencia("la potencia de los radiadores eléctricos", i->RadiadorElectrico) +
                    ": no cubre la demanda de calor");
-      if (calor && BombaDeCalor(clase.equipo)) {
+      if (calor && instal::BombaDeCalor(clase.equipo)) {
         if (!Positivo(i->QcalorBC1))
           anadir("Potencia de calor de la bomba de calor",
                  SinPotencia("la potencia de calor", i->QcalorBC1) + ": no cubre la demanda de calor");
@@ -256,7 +219,7 @@ std::vector<Problema> ServiciosSinCubrir(const Edificio& e, const std::string& n
           anadir("Curvas de capacidad de calor",
                  "las curvas de capacidad de calor de la bomba de calor dan 0: no cubre la demanda de calor");
       }
-      if (instal::ConRefrigeracion(clase.servicio) && EquipoDeFrio(clase.equipo)) {
+      if (instal::ConRefrigeracion(clase.servicio) && instal::EquipoDeFrio(clase.equipo)) {
         if (!Positivo(i->QFrioTot1))
           anadir("Potencia de frío total",
                  SinPotencia("la potencia de frío", i->QFrioTot1) + ": no cubre la demanda de frío");

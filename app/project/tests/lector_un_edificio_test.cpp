@@ -660,7 +660,8 @@ TEST_F(UnEdificio, Sistemas) {
   EXPECT_FLOAT_EQ(i1.cC1, 0.125f);
   EXPECT_FLOAT_EQ(i1.gC0, 1.0f);  // absent gC0 gives 1
   EXPECT_FLOAT_EQ(i1.gC1, 0.5f);
-  EXPECT_FLOAT_EQ(i1.aR0, 0.0f);
+  EXPECT_FLOAT_EQ(i1.aR0, 1.0f);
+  EXPECT_FLOAT_EQ(i1.aR1, 0.0f);  // a curve given is kept as given
   EXPECT_FLOAT_EQ(i1.TeCambio, 7.0f);
 
   const SistemaResidencial& bc = *e->GetSistemaResidencial(2);

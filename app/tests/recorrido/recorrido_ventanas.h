@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/project/catalogo_equipos.h"
 #include "app/project/escritor/escritor.h"
 #include "app/tests/recorrido/recorrido_prueba.h"
 #include "app/ui/systems/tests/ventana_equipos.h"
@@ -220,6 +221,11 @@ inline void AnadirSistemasDeCadaServicio(Edificio& e, bool detalles) {
   for (const Sistema& x : tandas[detalles ? 1 : 0]) {
     Instalaciones i = equipos::prueba::InstalacionValida(x.seleccion, x.tipologia);
     i.TipoGenerador1 = i.TipoGenerador2 = "Convencional";
+    // A heat pump's power and input, as its cold ones, and the curves of its
+    // kind, as the window gives a new one.
+    i.QcalorBC1 = i.QFrioTot1;
+    i.WeCalor1 = i.WeFrio1;
+    ClaveCatalogoEquipo(i);
     if (detalles) {
       i.Emisor = "Fancoil";
       i.Retorno = "Con retorno";

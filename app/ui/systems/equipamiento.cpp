@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
+#include <optional>
 
 #include "app/engine/instalaciones/instalaciones_clases.h"
 #include "app/engine/resultados/demanda_acs.h"
 #include "app/entry/rutinas/basicas/validacion_claves.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/project/catalogo_equipos.h"
+#include "app/project/escritor/escritor.h"
 #include "app/ui/systems/bombas.h"
+#include "platform/rtl/numeros.h"
 
 namespace equipos {
 
@@ -29,6 +34,11 @@ struct Trabajo {
 
 // Fan air flow for a power: 250 m3/h per kW.
 float Aire(float p) { return p * 3600.0f / 14.4f; }
+
+// A figure derived from a generator's power (an input, the sensible cold).
+float Derivado(const Instalaciones& i, float Instalaciones::*campo, float potencia) {
+  return rangos::ValorDerivado(i.ServicioInstalacion, i.Seleccion, campo, potencia);
+}
 
 // Head of the zone pump from the habitable area.
 float AlturaBombaZona(float area) { return 0.12f * std::sqrt(std::max(area, 0.0f)) + 2.0f; }
@@ -86,6 +96,44 @@ float SaltoCaldera(const Trabajo& t) { return t.e.existente ? 20.0f : 15.0f; }
 
 int Unidades(float n) { return static_cast<int>(n); }
 
+// The working quantities "Crear" sizes the installation with, from the
+// building's default powers.
+Trabajo TrabajoDe(const Instalaciones& ins, const EntradasEquipos& e, float potenciaCalefaccion,
+                  float potenciaRefrigeracion) {
+  Trabajo t{e};
+  // A block without dwellings counts one.
+  if (e.perfilUso == 1 && ins.TipoInstalacionesG == "Individual/Vivienda" && e.viviendas > 0)
+    t.nviv = static_cast<float>(e.viviendas);
+  const float fb = e.perfilUso == 2 && ins.TipoInstalacionesG == "Centralizada/Bloque" ? e.viviendasBloque : 1.0f;
+  t.pacs = e.demandaAcs * 0.5f * 4.18f * 45.0f / 3600.0f;
+  t.pacs = e.perfilUso == 2 ? t.pacs * fb : t.pacs / t.nviv;
+  t.pref = potenciaRefrigeracion;
+  t.pcal = potenciaCalefaccion;
+  return t;
+}
+
+// The emitter units' fan flow on the power the installation proposes for
+// the load they carry: the larger of the heat and the total cold (the
+// sensible cold is a part of that load), the combined panel's hot water
+// with its heat. None for a service without emitter units.
+std::optional<float> AireDeEmisores(const std::string& servicio, const Trabajo& t) {
+  if (servicio == "Calefaccion+Refrigeracion") return Aire(t.pref / 0.7f >= t.pcal ? t.pref / 0.7f : t.pcal);
+  if (servicio == "Refrigeracion") return Aire(t.pref / 0.7f);
+  if (servicio == "Calefaccion") return Aire(t.pcal);
+  if (servicio == "ACS+Calefaccion") return Aire(t.pcal + t.pacs);
+  return std::nullopt;
+}
+
+// A fan flow holds its proposal when it is the proposal, as worked out, as
+// the file keeps it or as its edit shows it (whole m3/h).
+bool SostieneAire(float caudal, float propuesta) {
+  Instalaciones enFichero;
+  enFichero.CaudalVent = propuesta;
+  RedondearComoEnFichero(enFichero);
+  const auto texto = [](float x) { return rtl::FormatVentana(x, 6, 0); };
+  return caudal == propuesta || caudal == enFichero.CaudalVent || texto(caudal) == texto(propuesta);
+}
+
 // ---------------------------------------------------------------------------
 // "Crear"
 // ---------------------------------------------------------------------------
@@ -128,11 +176,11 @@ void UnidadesPequenas(Instalaciones& i, float p, float distancia, bool calor) {
   i.NEquipos = Unidades(p * 0.5f + 1);
   if (calor) {
     i.QcalorBC1 = 2;
-    i.WeCalor1 = 1;
+    i.WeCalor1 = Derivado(i, &Instalaciones::WeCalor1, i.QcalorBC1);
   }
-  i.QFrioSen1 = 1.5f;
   i.QFrioTot1 = 2;
-  i.WeFrio1 = 0.9f;
+  i.QFrioSen1 = Derivado(i, &Instalaciones::QFrioSen1, i.QFrioTot1);
+  i.WeFrio1 = Derivado(i, &Instalaciones::WeFrio1, i.QFrioTot1);
   i.Distanciaext_int = distancia;
 }
 
@@ -145,9 +193,9 @@ void CrearCaleRefri(Instalaciones& i, const Trabajo& t, const std::string& tipo)
   i.TimpCalor = 50;
   i.TimpFrio = 7;
   i.QcalorBC1 = i.QFrioTot1 = p;
-  i.WeCalor1 = i.WeFrio1 = 0.4f * p;
-  i.QFrioSen1 = 0.7f * p;
-  i.CaudalVent = Aire(p);
+  i.WeCalor1 = Derivado(i, &Instalaciones::WeCalor1, i.QcalorBC1);
+  i.WeFrio1 = Derivado(i, &Instalaciones::WeFrio1, i.QFrioTot1);
+  i.QFrioSen1 = Derivado(i, &Instalaciones::QFrioSen1, p);
 
   const std::string& s = i.Seleccion;
   if (s == "Equipo de Ventana") {
@@ -160,10 +208,10 @@ void CrearCaleRefri(Instalaciones& i, const Trabajo& t, const std::string& tipo)
   } else if (s == "Rooftop") {
     i.NEquipos = Unidades(t.nviv);
     i.QcalorBC1 = 0.3f * p;
-    i.WeCalor1 = 0.4f * p * 0.3f;
-    i.QFrioSen1 = 0.7f * p * 0.3f;
+    i.WeCalor1 = Derivado(i, &Instalaciones::WeCalor1, i.QcalorBC1);
     i.QFrioTot1 = 0.3f * p;
-    i.WeFrio1 = 0.4f * p * 0.3f;
+    i.QFrioSen1 = Derivado(i, &Instalaciones::QFrioSen1, i.QFrioTot1);
+    i.WeFrio1 = Derivado(i, &Instalaciones::WeFrio1, i.QFrioTot1);
     i.Distanciaext_int = 0;
     i.Emisor = "Sist.Vent.";
   } else if (s == "Rend. estacional (agua)") {
@@ -178,10 +226,9 @@ void CrearRefri(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
   i.CombEst = i.CombCalor1 = "Electricidad";
   i.RendFrioEst = 3.0f;
   i.TimpFrio = 7;
-  i.CaudalVent = Aire(p);
-  i.QFrioSen1 = 0.7f * p;
+  i.QFrioSen1 = Derivado(i, &Instalaciones::QFrioSen1, p);
   i.QFrioTot1 = p;
-  i.WeFrio1 = 0.4f * p;
+  i.WeFrio1 = Derivado(i, &Instalaciones::WeFrio1, i.QFrioTot1);
 
   const std::string& s = i.Seleccion;
   if (s == "Equipo de Ventana") {
@@ -216,9 +263,8 @@ void CrearCale(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
   i.CombCalor1 = i.CombCalor2 = "GasNatural";
   i.RendCalor1 = 0.95f;
   i.QcalorBC1 = p;
-  i.WeCalor1 = p / 3;
+  i.WeCalor1 = Derivado(i, &Instalaciones::WeCalor1, i.QcalorBC1);
   i.RadiadorElectrico = 2;
-  i.CaudalVent = Aire(p);
   i.TimpCalor = 60;
 
   const std::string& s = i.Seleccion;
@@ -232,7 +278,7 @@ void CrearCale(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
   } else if (s == "1 BC aire-agua") {
     i.NEquipos = Unidades(t.nviv);
     i.QcalorBC1 = p;
-    i.WeCalor1 = p / 3;
+    i.WeCalor1 = Derivado(i, &Instalaciones::WeCalor1, i.QcalorBC1);
     i.CombCalor1 = "Electricidad";
     i.saltoGenerador = 5;
     i.TimpCalor = 50;
@@ -241,7 +287,7 @@ void CrearCale(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
   } else if (s == "1 BC aire-agua + 1 Caldera") {
     i.NEquipos = Unidades(t.nviv);
     i.QcalorBC1 = BombaCalorDelHibrido(p);
-    i.WeCalor1 = i.QcalorBC1 / 3;
+    i.WeCalor1 = Derivado(i, &Instalaciones::WeCalor1, i.QcalorBC1);
     i.CombCalor1 = "Electricidad";
     i.saltoGenerador = SaltoCaldera(t);
     i.TimpCalor = 50;
@@ -261,6 +307,8 @@ void CrearCale(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
     i.CombCalor1 = "Electricidad";
   }
   i.PSBZ = AlturaBombaZona(t.e.area);
+  // The panel stores the second heat pump's power from the second boiler's edit.
+  i.QcalorBC2 = i.QcalorCaldera2;
 }
 
 // The parts of the two hot-water base tables that come first.
@@ -298,9 +346,8 @@ void CrearMixto(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
   i.CombCalor1 = i.CombCalor2 = "GasNatural";
   i.RendCalor1 = i.RendCalor2 = 0.95f;
   i.QcalorBC1 = p;
-  i.WeCalor1 = p / 3;
+  i.WeCalor1 = Derivado(i, &Instalaciones::WeCalor1, i.QcalorBC1);
   i.QcalorCaldera1 = i.QcalorCaldera2 = CalderaPropuesta(p);
-  i.CaudalVent = Aire(p);
   i.NEquipos = 1;
   i.SaltoPVent = 125;
   i.Distanciaext_int = 1;
@@ -327,7 +374,7 @@ void CrearMixto(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
     i.NEquipos = Unidades(t.nviv);
     i.Distanciaext_int = 1;
     i.QcalorBC1 = BombaCalorDelHibrido(p);
-    i.WeCalor1 = i.QcalorBC1 / 3;
+    i.WeCalor1 = Derivado(i, &Instalaciones::WeCalor1, i.QcalorBC1);
     i.CombCalor1 = "Electricidad";
     i.TipoGenerador2 = "Condensacion";
     i.CombCalor2 = "GasNatural";
@@ -342,6 +389,10 @@ void CrearMixto(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
   i.saltoZona = 5;
   i.PSBZ = AlturaBombaZona(t.e.area);
 }
+
+// The supply temperature of a hot-water generator of that kind, as created
+// and as every refill gives it: a boiler's or a heater's 60 ºC, 55 ºC else.
+float ImpulsionAcs(const std::string& tipo) { return Es(tipo, {"1 Caldera", "1 Calentador"}) ? 60.0f : 55.0f; }
 
 // Heater power by the wet rooms of a dwelling: one bathroom and the kitchen, or more.
 float MinimoCalentador(const Trabajo& t) { return t.e.cuartosHumedos <= 2 ? 10.0f : 16.0f; }
@@ -362,9 +413,9 @@ void CrearAcs(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
   i.TipoGenerador1 = i.TipoGenerador2 = "Condensacion";
   i.CombCalor1 = i.CombCalor2 = "GasNatural";
   i.RendCalor1 = i.RendCalor2 = 0.95f;
-  i.TimpCalor = 55;
+  i.TimpCalor = ImpulsionAcs(i.Seleccion);
   i.QcalorBC1 = p;
-  i.WeCalor1 = p / 3;
+  i.WeCalor1 = Derivado(i, &Instalaciones::WeCalor1, i.QcalorBC1);
   i.SCOP = 2.65f;
   i.Distanciaext_int = 1;
   i.saltoGenerador = 5;
@@ -379,34 +430,29 @@ void CrearAcs(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
     i.NEquipos = Unidades(t.nviv);
     i.TipoGenerador1 = "Condensacion";
     i.CombCalor1 = "GasNatural";
-    i.TimpCalor = 60;
     i.saltoGenerador = 20;
   } else if (s == "1 BC aire-agua") {
     bombaCalor();
     i.Distanciaext_int = 1;
     i.QcalorBC1 = p;
-    i.WeCalor1 = p / 3;
+    i.WeCalor1 = Derivado(i, &Instalaciones::WeCalor1, i.QcalorBC1);
     i.CombCalor1 = "Electricidad";
-    i.TimpCalor = 55;
     i.saltoGenerador = 5;
   } else if (s == "1 BC aire-agua dedicada") {
     bombaCalor();
     i.SCOP = 2.65f;
     i.CombCalor1 = "Electricidad";
-    i.TimpCalor = 55;
     i.saltoGenerador = 5;
   } else if (Es(s, {"1 Termo electrico", "1 Interacumulador electrico"})) {
     bombaCalor();
     i.CombCalor1 = "Electricidad";
-    i.TimpCalor = 55;
     i.saltoGenerador = 5;
   } else if (s == "1 BC aire-agua + 1 Caldera") {
     bombaCalor();
     i.Distanciaext_int = 1;
     i.QcalorBC1 = BombaCalorDelHibrido(p);
-    i.WeCalor1 = i.QcalorBC1 / 3;
+    i.WeCalor1 = Derivado(i, &Instalaciones::WeCalor1, i.QcalorBC1);
     i.CombCalor1 = "Electricidad";
-    i.TimpCalor = 55;
     i.QcalorCaldera2 = p;
     i.TipoGenerador2 = "Condensacion";
     i.CombCalor2 = "GasNatural";
@@ -423,75 +469,21 @@ void CrearAcs(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
 // "Rellenar"
 // ---------------------------------------------------------------------------
 
-// Stage 1: the powers the refill sizes with. A kind the tables do not list
-// takes the stored heat-pump and cooling outputs.
-void PotenciasRellenar(const Instalaciones& i, Trabajo& t, float potCal, float potRef) {
-  const std::string& s = i.Seleccion;
-  const std::string& sv = i.ServicioInstalacion;
-  t.pcal = i.QcalorBC1;
-  t.pref = i.QFrioSen1;
-  if (Es(s, {"Rend. estacional (agua)", "Rend. estacional (refrigerante)", "Rend. estacional",
-             "1 BC aire-agua dedicada", "1 Termo electrico", "1 Interacumulador electrico"})) {
-    t.pcal = potCal;
-    t.pref = potRef;
-    return;
-  }
-  if (sv == "Calefaccion+Refrigeracion") {
-    if (Es(s, {"Equipo de Ventana", "Equipo Split", "Equipo Conductos", "Equipo MultiSplit",
-               "Caudal refrigerante variable", "1 BC aire-agua", "Rooftop"})) {
-      t.pcal = i.QcalorBC1;
-      t.pref = i.QFrioSen1;
-    }
-  } else if (sv == "Refrigeracion") {
-    if (Es(s, {"Equipo de Ventana", "Equipo Split", "Equipo Conductos", "Rooftop", "Equipo MultiSplit",
-               "Caudal refrigerante variable", "1 BC aire-agua", "Enfriadora agua cond.aire"})) {
-      t.pcal = 0;
-      t.pref = i.QFrioSen1;
-    }
-  } else if (sv == "Calefaccion") {
-    if (Es(s, {"1 BC aire-agua", "1 BC aire-agua + 1 Caldera"})) {
-      t.pcal = i.QcalorBC1;
-      t.pref = 0;
-    } else if (s == "1 Caldera") {
-      t.pcal = i.QcalorCaldera1;
-      t.pref = 0;
-    } else if (s == "Radiadores eléctricos") {
-      t.pcal = i.RadiadorElectrico;
-      t.pref = 0;
-    }
-  } else if (sv == "ACS+Calefaccion" || sv == "ACS") {
-    const char* caldera = sv == "ACS" ? "1 Calentador" : "1 Caldera Mixta";
-    if (Es(s, {"1 BC aire-agua", "1 BC aire-agua + 1 Caldera"})) {
-      t.pcal = i.QcalorBC1;
-      t.pref = 0;
-    } else if (s == "1 Caldera" || s == caldera) {
-      t.pcal = i.QcalorCaldera1;
-      t.pref = 0;
-    }
-  }
-}
-
-void RellenarCaleRefri(Instalaciones& i, const Trabajo& t) {
-  const float p = t.pcal > t.pref ? t.pcal : t.pref;
-  i.CaudalVent = Aire(p);
+void RellenarCaleRefri(Instalaciones& i) {
   i.Distanciaext_int = 1;
   i.saltoZona = 5;
   DistanciaExterior(i, {"Equipo de Ventana", "Equipo Split", "Equipo Conductos", "Equipo MultiSplit",
                         "Caudal refrigerante variable", "Rooftop", "1 BC aire-agua"});
   PresionVentilador(i);
   i.CombCalor1 = "Electricidad";
-  i.CaudalVent = Aire(p);
 }
 
-void RellenarRefri(Instalaciones& i, const Trabajo& t) {
-  const float p = t.pref;
-  i.CaudalVent = Aire(p);
+void RellenarRefri(Instalaciones& i) {
   i.saltoZona = 5;
   DistanciaExterior(i, {"Equipo de Ventana", "Equipo Split", "Equipo Conductos", "Equipo MultiSplit",
                         "Caudal refrigerante variable", "Rooftop", "1 BC aire-agua", "Enfriadora agua cond.aire"});
   PresionVentilador(i);
   i.CombCalor1 = "Electricidad";
-  i.CaudalVent = Aire(p);
 }
 
 // Supply temperature and zone difference by emitter; `caldera` are the
@@ -516,8 +508,6 @@ void PorEmisor(Instalaciones& i, const Trabajo& t, std::initializer_list<const c
 }
 
 void RellenarCale(Instalaciones& i, const Trabajo& t) {
-  const float p = t.pcal;
-  i.CaudalVent = Aire(p);
   const std::string& s = i.Seleccion;
   // A boiler's circuit at the difference "Crear" gives it.
   if (s == "1 Caldera") {
@@ -535,13 +525,10 @@ void RellenarCale(Instalaciones& i, const Trabajo& t) {
   i.TimpCalor = 60;
   i.saltoZona = 15;
   PorEmisor(i, t, {"1 Caldera"}, true);
-  i.CaudalVent = Aire(p);
 }
 
 void RellenarMixto(Instalaciones& i, const Trabajo& t) {
-  const float p = t.pcal;
   PerdidaDeposito(i);
-  i.CaudalVent = Aire(p);
   const std::string& s = i.Seleccion;
   if (Es(s, {"1 Caldera", "1 Caldera Mixta"})) {
     i.TaltaD = 60;
@@ -561,7 +548,6 @@ void RellenarMixto(Instalaciones& i, const Trabajo& t) {
     i.saltoGenerador = SaltoCaldera(t);
   }
   PorEmisor(i, t, {"1 Caldera", "1 Caldera Mixta"}, false);
-  i.CaudalVent = Aire(p);
 }
 
 void RellenarAcs(Instalaciones& i, std::vector<std::string>& mensajes) {
@@ -582,12 +568,12 @@ void RellenarAcs(Instalaciones& i, std::vector<std::string>& mensajes) {
   if (s == "1 Caldera") {
     i.TaltaD = 60;
     i.TbajaD = 45;
-    i.TimpCalor = 60;
+    i.TimpCalor = ImpulsionAcs(s);
     i.saltoGenerador = 20;
     i.CombCalor1 = "GasNatural";
   } else if (s == "1 BC aire-agua") {
     bombaCalor();
-    i.TimpCalor = 45;
+    i.TimpCalor = ImpulsionAcs(s);
   } else if (s == "1 BC aire-agua dedicada") {
     bombaCalor();
   } else if (s == "1 Termo electrico") {
@@ -595,12 +581,12 @@ void RellenarAcs(Instalaciones& i, std::vector<std::string>& mensajes) {
     apoyo();
   } else if (s == "1 Interacumulador electrico") {
     bombaCalor();
-    i.TimpCalor = 45;
+    i.TimpCalor = ImpulsionAcs(s);
     apoyo();
   } else if (s == "1 BC aire-agua + 1 Caldera") {
     i.TaltaD = 53;
     i.TbajaD = 45;
-    i.TimpCalor = 55;
+    i.TimpCalor = ImpulsionAcs(s);
     i.saltoGenerador = 5;
     i.CombCalor1 = "Electricidad";
   }
@@ -665,6 +651,11 @@ float UADeposito(float volumen, float esbeltez) {
   return 1.01f * s;
 }
 
+std::optional<float> CaudalVentiladoresPropuesto(const Instalaciones& i, const EntradasEquipos& e,
+                                                 float potenciaCalefaccion, float potenciaRefrigeracion) {
+  return AireDeEmisores(i.ServicioInstalacion, TrabajoDe(i, e, potenciaCalefaccion, potenciaRefrigeracion));
+}
+
 std::vector<std::string> CrearEquipos(Instalaciones& ins, std::string_view modo, const EntradasEquipos& e,
                                       float potenciaCalefaccion, float potenciaRefrigeracion,
                                       const std::string& tipoPanel, const Instalaciones* antes) {
@@ -672,20 +663,11 @@ std::vector<std::string> CrearEquipos(Instalaciones& ins, std::string_view modo,
   const bool crear = modo == "Crear";
   if (!crear && modo != "Rellenar") return mensajes;
 
-  Trabajo t{e};
-  // A block without dwellings counts one.
-  if (e.perfilUso == 1 && ins.TipoInstalacionesG == "Individual/Vivienda" && e.viviendas > 0)
-    t.nviv = static_cast<float>(e.viviendas);
-  const float fb =
-      e.perfilUso == 2 && ins.TipoInstalacionesG == "Centralizada/Bloque" ? e.viviendasBloque : 1.0f;
+  const Trabajo t = TrabajoDe(ins, e, potenciaCalefaccion, potenciaRefrigeracion);
   const std::string& sv = ins.ServicioInstalacion;
 
   if (crear) {
     BombasDefecto(ins);
-    t.pacs = e.demandaAcs * 0.5f * 4.18f * 45.0f / 3600.0f;
-    t.pacs = e.perfilUso == 2 ? t.pacs * fb : t.pacs / t.nviv;
-    t.pref = potenciaRefrigeracion;
-    t.pcal = potenciaCalefaccion;
     if (sv == "Calefaccion+Refrigeracion")
       CrearCaleRefri(ins, t, tipoPanel);
     else if (sv == "Refrigeracion")
@@ -697,12 +679,11 @@ std::vector<std::string> CrearEquipos(Instalaciones& ins, std::string_view modo,
     else if (sv == "ACS")
       CrearAcs(ins, t, tipoPanel);
   } else {
-    PotenciasRellenar(ins, t, potenciaCalefaccion, potenciaRefrigeracion);
     MinimoCalentadorRellenar(ins, t, mensajes);
     if (sv == "Calefaccion+Refrigeracion")
-      RellenarCaleRefri(ins, t);
+      RellenarCaleRefri(ins);
     else if (sv == "Refrigeracion")
-      RellenarRefri(ins, t);
+      RellenarRefri(ins);
     else if (sv == "Calefaccion")
       RellenarCale(ins, t);
     else if (sv == "ACS+Calefaccion")
@@ -710,12 +691,20 @@ std::vector<std::string> CrearEquipos(Instalaciones& ins, std::string_view modo,
     else if (sv == "ACS")
       RellenarAcs(ins, mensajes);
   }
-  // The pumps by what each serves, whichever road made the installation.
+  // The pumps and the emitter units' fans by what each serves, whichever
+  // road made the installation: a refill given the installation as it stood
+  // lets a figure that held its proposal follow, and keeps one typed.
   const PotenciasDefecto potencias{potenciaCalefaccion, potenciaRefrigeracion};
-  if (crear || antes == nullptr)
+  const bool proponer = crear || antes == nullptr;
+  if (proponer)
     ProponerBombas(ins, sv, potencias);
   else
     SeguirBombas(ins, *antes, sv, potencias, potencias);
+  if (const std::optional<float> aire = AireDeEmisores(sv, t)) {
+    const std::optional<float> previo =
+        proponer ? std::nullopt : AireDeEmisores(sv, TrabajoDe(*antes, e, potenciaCalefaccion, potenciaRefrigeracion));
+    if (proponer || !previo || SostieneAire(antes->CaudalVent, *previo)) ins.CaudalVent = *aire;
+  }
   ClaveCatalogoEquipo(ins);
   return mensajes;
 }
@@ -727,50 +716,50 @@ float Centesimas(float v) { return std::max(0.01f, std::round(v * 100.0f) / 100.
 
 }  // namespace
 
-void CompletarLoQueElCalculoPide(Instalaciones& i, const Instalaciones& antes, std::string_view servicio) {
+bool SeguirDerivadas(Instalaciones& i, const Instalaciones& antes, std::string_view servicio,
+                     const Instalaciones* propuesta) {
+  const bool otraClase = i.Seleccion != antes.Seleccion;
+  // A figure holds the proposal for its power as their edits of two
+  // decimals write them.
+  const auto sostiene = [&](const Instalaciones& x, const rangos::FiguraDerivada& d) {
+    const float propio = rangos::ValorDerivado(servicio, x.Seleccion, d.campo, x.*d.potencia);
+    const float holgura = 0.0076f + 4 * std::numeric_limits<float>::epsilon() * std::fabs(propio);
+    return std::fabs(x.*d.campo - propio) <= holgura;
+  };
+  bool cambia = false;
+  for (const rangos::FiguraDerivada& d : rangos::FigurasDerivadas()) {
+    // Its power unchanged, or the figure typed now: nothing to follow;
+    // typed before, it no longer holds the proposal for the power it had.
+    if (!(i.*d.potencia > 0) || (i.*d.potencia == antes.*d.potencia && !otraClase) ||
+        i.*d.campo != antes.*d.campo || !sostiene(antes, d))
+      continue;
+    const bool laPropuesta = propuesta != nullptr && propuesta->Seleccion == i.Seleccion &&
+                             i.*d.potencia == propuesta->*d.potencia && sostiene(*propuesta, d);
+    const float nuevo =
+        laPropuesta ? propuesta->*d.campo
+                    : Centesimas(rangos::ValorDerivado(servicio, i.Seleccion, d.campo, i.*d.potencia));
+    cambia = cambia || nuevo != i.*d.campo;
+    i.*d.campo = nuevo;
+  }
+  return cambia;
+}
+
+void CompletarLoQueElCalculoPide(Instalaciones& i, const Instalaciones& antes, std::string_view servicio,
+                                 const Instalaciones* propuesta) {
   using E = instal::Equipo;
   const instal::ClaseInstalacion clase = instal::ClaseDe(servicio, i);
   const E g = clase.equipo;
-  const bool aireAire = g == E::EquipoVentana || g == E::EquipoSplit || g == E::EquipoConductos ||
-                        g == E::EquipoMultiSplit || g == E::CaudalRefrigeranteVariable || g == E::Rooftop;
-  const bool calor = instal::ConACS(clase.servicio) || instal::ConCalefaccion(clase.servicio);
-  const bool frio = instal::ConRefrigeracion(clase.servicio);
   const bool otraClase = i.Seleccion != antes.Seleccion;
 
   // The curves of its kind, as the window gives a new one, where it has none,
   // once it is given its first power (typing back what it had is refused, so
   // the proposal never outlives it).
-  Instalaciones defecto = i;
-  ClaveCatalogoEquipo(defecto);
-  const auto copiar = [&](std::initializer_list<float Instalaciones::*> campos) {
-    for (float Instalaciones::*c : campos) i.*c = defecto.*c;
-  };
-  const bool bombaCalor = aireAire || g == E::BCAireAgua || g == E::BCAireAguaCaldera;
-  if (calor && bombaCalor && i.QcalorBC1 > 0 && (!(antes.QcalorBC1 > 0) || otraClase)) {
-    if (SinCurvasDeCalor(i))
-      copiar({&Instalaciones::aaQ0, &Instalaciones::aaQ1, &Instalaciones::aaQ2, &Instalaciones::aaQ3,
-              &Instalaciones::aaQ4, &Instalaciones::aaQ5, &Instalaciones::abQ0, &Instalaciones::abQ1,
-              &Instalaciones::abQ2, &Instalaciones::abQ3, &Instalaciones::abQ4, &Instalaciones::abQ5,
-              &Instalaciones::baQ0, &Instalaciones::baQ1, &Instalaciones::baQ2, &Instalaciones::baQ3,
-              &Instalaciones::baQ4, &Instalaciones::baQ5, &Instalaciones::bbQ0, &Instalaciones::bbQ1,
-              &Instalaciones::bbQ2, &Instalaciones::bbQ3, &Instalaciones::bbQ4, &Instalaciones::bbQ5,
-              &Instalaciones::cQ0, &Instalaciones::cQ1, &Instalaciones::cQ2, &Instalaciones::cQ3,
-              &Instalaciones::TeCambio});
-    // Its electric input at the COP of 3 a new heat pump gets.
-    if (!(i.WeCalor1 > 0)) i.WeCalor1 = Centesimas(i.QcalorBC1 / 3);
-  }
-  const bool equipoFrio = aireAire || g == E::BCAireAgua || g == E::EnfriadoraAguaAire;
-  if (frio && equipoFrio && i.QFrioTot1 > 0 && (!(antes.QFrioTot1 > 0) || otraClase)) {
-    if (SinCurvaDeFrio(i))
-      copiar({&Instalaciones::aR0, &Instalaciones::aR1, &Instalaciones::aR2, &Instalaciones::aR3,
-              &Instalaciones::aR4, &Instalaciones::aR5, &Instalaciones::eR0, &Instalaciones::eR1,
-              &Instalaciones::eR2, &Instalaciones::eR3, &Instalaciones::eR4, &Instalaciones::eR5,
-              &Instalaciones::eR6, &Instalaciones::bR0, &Instalaciones::bR1, &Instalaciones::bR2,
-              &Instalaciones::bR3, &Instalaciones::bR4, &Instalaciones::bR5, &Instalaciones::cR0,
-              &Instalaciones::cR1, &Instalaciones::cR2, &Instalaciones::cR3});
-    // The 0,4 kW a kW of cold a new unit consumes.
-    if (!(i.WeFrio1 > 0)) i.WeFrio1 = Centesimas(0.4f * i.QFrioTot1);
-  }
+  GeneradoresConCurvas pedidas = ConCurvasDeCapacidad(servicio, i);
+  pedidas.calor = pedidas.calor && i.QcalorBC1 > 0 && (!(antes.QcalorBC1 > 0) || otraClase);
+  pedidas.frio = pedidas.frio && i.QFrioTot1 > 0 && (!(antes.QFrioTot1 > 0) || otraClase);
+  DarCurvasDeSuClase(i, pedidas);
+  // The inputs and the sensible cold with their powers.
+  SeguirDerivadas(i, antes, servicio, propuesta);
 
   // A store's exchanger, once what asks for it changed.
   const bool otroEsquema = otraClase || i.Distribucion != antes.Distribucion ||

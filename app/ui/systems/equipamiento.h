@@ -3,10 +3,12 @@
 // installation from the building (heating and cooling powers from the default
 // sizing, hot-water power from the daily demand, dwellings and habitable
 // area) and writes the fixed defaults of its generator kind; "Rellenar"
-// keeps the stored powers and recomputes what depends on them (flows,
-// temperatures, storage, fuels). Both end by putting the installation back on
-// the default catalogue curves.
+// keeps the stored powers and recomputes what depends on the choices
+// (temperatures, storage, fuels). The pumps and the emitter units' fans are
+// sized on what they serve, whatever a generator's power is typed at. Both
+// end by putting the installation back on the default catalogue curves.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +42,14 @@ float CalderaPropuesta(float potencia);
 float BombaCalorDelHibrido(float potencia);
 // The return-loop pump's flow (l/h) for the loop's losses, 250 at least.
 float CaudalRetorno(const Instalaciones& instalacion);
+// The air flow (m3/h) of the emitter units' fans (fan-coils, ducts) that
+// "Crear" and every later change propose: 250 m3/h per kW of the load the
+// emitters carry, the power the installation proposes from the building's
+// default powers (the larger of its heat and its total cold; with hot water
+// on the combined panel), whatever power a generator is typed at. None for
+// a service without emitter units (hot water alone, all services).
+std::optional<float> CaudalVentiladoresPropuesto(const Instalaciones& instalacion, const EntradasEquipos& entradas,
+                                                 float potenciaCalefaccion, float potenciaRefrigeracion);
 // Storage loss coefficient UA (W/K) of a cylinder of that volume and
 // height-to-diameter ratio; a volume of 0 or less gives 0.
 float UADeposito(float volumen, float esbeltez);
@@ -48,23 +58,37 @@ float UADeposito(float volumen, float esbeltez);
 // the installation, whose ServicioInstalacion chooses the service block.
 // `potenciaCalefaccion` and `potenciaRefrigeracion` are the default sizing
 // of the installation (kW); `tipoPanel` is the generator kind the service's
-// panel shows, which "Crear" takes. Both end with the pumps' proposals
-// (CaudalesPropuestos): "Crear", and a refill given no `antes`, give every
-// pump its proposal; a refill given the installation as it stood before the
-// change that asks for it lets the pumps follow (SeguirBombas), so a typed
-// flow stays. Returns the messages a refill raises (hot-water minimums), in
-// order.
-// What the run needs of an installation that a figure just typed or a
-// choice just made asks for, given the window's proposal where it is still
-// 0 (`antes` is the installation before the change): a heat pump's or an
-// air unit's capacity curves and electric input once it is given its first
-// power; a store's coil area or exchanger efficiency once a distribution, a
-// feed or a kind asks for them. What the certifier typed is kept.
-void CompletarLoQueElCalculoPide(Instalaciones& instalacion, const Instalaciones& antes, std::string_view servicio);
-
+// panel shows, which "Crear" takes. Both end with the figures proposed on
+// what they serve, the pumps' flows (CaudalesPropuestos) and the emitter
+// units' fan flow (CaudalVentiladoresPropuesto): "Crear", and a refill given
+// no `antes`, give each its proposal; a refill given the installation as it
+// stood before the change that asks for it lets a figure that held its
+// proposal follow (SeguirBombas), so a typed one stays. Returns the messages
+// a refill raises (hot-water minimums), in order.
 std::vector<std::string> CrearEquipos(Instalaciones& instalacion, std::string_view modo,
                                       const EntradasEquipos& entradas, float potenciaCalefaccion,
                                       float potenciaRefrigeracion, const std::string& tipoPanel,
                                       const Instalaciones* antes = nullptr);
+
+// The figures derived from a generator's power (rangos::FigurasDerivadas:
+// a heat pump's or a cold unit's electric input, the sensible cold) after
+// the power changed from `antes`: each that held its proposal for the power
+// it had (the kind's ratio, rangos::ValorDerivado) follows to the proposal
+// for the power it has, as its edit writes it; `propuesta`, the installation
+// the window proposes (PropuestaDe), gives back its very figure where the
+// power is its own again. A figure typed, now or before, is kept. True when
+// one changed.
+bool SeguirDerivadas(Instalaciones& instalacion, const Instalaciones& antes, std::string_view servicio,
+                     const Instalaciones* propuesta = nullptr);
+
+// What the run needs of an installation that a figure just typed or a
+// choice just made asks for (`antes` is the installation before the
+// change): a heat pump's or a cold unit's capacity curves of its kind where
+// it has none, once it is given its first power; its electric input with its
+// power, and the sensible cold with the total (SeguirDerivadas); a store's
+// coil area or exchanger efficiency once a distribution, a feed or a kind
+// asks for them. What the certifier typed is kept.
+void CompletarLoQueElCalculoPide(Instalaciones& instalacion, const Instalaciones& antes, std::string_view servicio,
+                                 const Instalaciones* propuesta = nullptr);
 
 }  // namespace equipos

@@ -18,6 +18,7 @@
 #include "app/ui/systems/bombas.h"
 #include "app/ui/systems/equipamiento.h"
 #include "app/ui/systems/guardado.h"
+#include "app/ui/systems/propuestas.h"
 #include "app/ui/systems/uequipos.h"
 #include "platform/rtl/host.h"
 
@@ -121,9 +122,14 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
       ins->*f.entero = static_cast<int>(mostrado);
   }
   // The rules that tie two fields (the range table's): a store that breaks
-  // one keeps the field to mend as it was, with one box.
+  // one keeps the field to mend as it was, with one box. A figure that
+  // follows its typed power is judged as it will follow.
+  const std::string servicio = SistemaNumero(Destino().sistema)->GetTipoSistema();
+  const Instalaciones propuesta = equipos::PropuestaDe(Activo(), servicio, *ins);
+  Instalaciones conDerivadas = *ins;
+  equipos::SeguirDerivadas(conDerivadas, antes, servicio, &propuesta);
   const std::vector<rangos::Atadura> antesRotas = rangos::ReglasQueAtan(antes);
-  for (const rangos::Atadura& a : rangos::ReglasQueAtan(*ins)) {
+  for (const rangos::Atadura& a : rangos::ReglasQueAtan(conDerivadas)) {
     if (a.campo == nullptr || a.campo->real == nullptr) continue;
     bool yaRota = false;
     for (const rangos::Atadura& b : antesRotas) yaRota = yaRota || b.campo == a.campo;
@@ -159,7 +165,6 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
   // A generator typed larger or smaller carries its own pumps along, each
   // that held its proposal to the proposal for the power typed; the
   // emitters' pump stays on the emitters' load, and a flow typed stays.
-  const std::string servicio = SistemaNumero(Destino().sistema)->GetTipoSistema();
   const auto seguir = [&](Instalaciones& i) {
     const equipos::PotenciasDefecto p{PotenciaCalefaccionDefecto(i), PotenciaRefrigeracionDefecto(i)};
     equipos::SeguirBombas(i, antes, servicio, p, p);
@@ -198,7 +203,7 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
   {
     // What the run needs that the change asked for, shown as it is proposed.
     const Instalaciones tecleada = *ins;
-    equipos::CompletarLoQueElCalculoPide(*ins, antes, servicio);
+    equipos::CompletarLoQueElCalculoPide(*ins, antes, servicio, &propuesta);
     if (!(*ins == tecleada)) {
       Relleno relleno(*this);
       MostrarInstalacion(*ins, servicio);

@@ -385,6 +385,23 @@ struct ValorNuevo {
 };
 std::optional<ValorNuevo> ValorNuevoEnInstalacion(std::string_view servicio, const Instalaciones& i,
                                                   std::string_view hoja);
+// The figures the systems window derives from a generator's power at its
+// kind's proposal ratio: a heat pump's electric input from its heat
+// (WeCalor1 of QcalorBC1), a cold unit's input and its sensible part from
+// its total cold (WeFrio1, QFrioSen1 of QFrioTot1).
+struct FiguraDerivada {
+  const char* hoja;
+  float Instalaciones::*campo;
+  float Instalaciones::*potencia;  // the power it is derived from
+};
+const std::vector<FiguraDerivada>& FigurasDerivadas();
+// The figure `campo` of FigurasDerivadas the window gives a generator of
+// kind `tipo` for `potencia` (kW) of its power: an input at a COP of 3, and
+// 0,4 kW a kW of cold, a reversible unit's heat at 0,4 kW a kW, a window or
+// split unit's 2 kW of heat at 1 kW and of cold at 0,9 kW; the sensible cold
+// at 0,7 of the total, a window or split unit's at 1,5 kW of 2. 0 for any
+// other field.
+float ValorDerivado(std::string_view servicio, std::string_view tipo, float Instalaciones::*campo, float potencia);
 
 // Two fields of an installation against the rule that ties them: the
 // sensible cooling power above the total, a store's lower set-point above

@@ -9,6 +9,8 @@
 // pump table and the supply temperatures are details; the user can always
 // show them); it may show one the calculation does not read.
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -226,12 +228,41 @@ std::optional<ValorNuevo> ValorNuevoEnInstalacion(std::string_view servicio, con
   if (hoja == "RendCalorEst") return fijo(todo ? 0.95f : 3.6f);
   if (hoja == "RendFrioEst") return fijo(servicio == "Refrigeracion" ? 3.0f : 3.6f);
   if (hoja == "RendACSEst") return fijo(todo ? 0.95f : 0.9f);
-  // Sized from the building: the edits' first texts.
+  // Sized from the building: the edits' first texts; a figure derived from
+  // a power is its power's, at the kind's ratio, as its edit of two
+  // decimals writes it.
+  constexpr float kPotenciaNueva = 10;  // kW of heat or of total cold
   if (hoja == "Volumen") return ValorNuevo{200.0f, true};
-  if (hoja == "QFrioSen1" || hoja == "QFrioSen2") return ValorNuevo{7.5f, true};
-  if (hoja == "QFrioTot1" || hoja == "QFrioTot2") return ValorNuevo{10.0f, true};
-  if (hoja == "WeFrio1" || hoja == "WeFrio2") return ValorNuevo{3.0f, true};
+  if (hoja == "QFrioTot1" || hoja == "QFrioTot2" || hoja == "QcalorBC1") return ValorNuevo{kPotenciaNueva, true};
+  using I = Instalaciones;
+  const auto derivado = [&](float I::*campo, float potencia) {
+    const float c = ValorDerivado(servicio, k, campo, potencia > 0 ? potencia : kPotenciaNueva);
+    return ValorNuevo{std::max(0.01f, std::round(c * 100) / 100), true};
+  };
+  for (const FiguraDerivada& d : FigurasDerivadas())
+    if (hoja == d.hoja) return derivado(d.campo, i.*d.potencia);
+  // The second generator's cold, as the first's.
+  if (hoja == "QFrioSen2") return derivado(&I::QFrioSen1, i.QFrioTot2);
+  if (hoja == "WeFrio2") return derivado(&I::WeFrio1, i.QFrioTot2);
   return std::nullopt;
+}
+
+const std::vector<FiguraDerivada>& FigurasDerivadas() {
+  using I = Instalaciones;
+  static const std::vector<FiguraDerivada> d = {{"WeCalor1", &I::WeCalor1, &I::QcalorBC1},
+                                                {"QFrioSen1", &I::QFrioSen1, &I::QFrioTot1},
+                                                {"WeFrio1", &I::WeFrio1, &I::QFrioTot1}};
+  return d;
+}
+
+float ValorDerivado(std::string_view servicio, std::string_view tipo, float Instalaciones::*campo, float potencia) {
+  using I = Instalaciones;
+  const bool pequena = tipo == "Equipo de Ventana" || tipo == "Equipo Split";
+  if (campo == &I::QFrioSen1) return (pequena ? 0.75f : 0.7f) * potencia;
+  if (campo == &I::WeFrio1) return (pequena ? 0.45f : 0.4f) * potencia;
+  if (campo != &I::WeCalor1) return 0;
+  if (servicio == "Calefaccion+Refrigeracion") return (pequena ? 0.5f : 0.4f) * potencia;
+  return potencia / 3;
 }
 
 }  // namespace rangos

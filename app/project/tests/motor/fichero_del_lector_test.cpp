@@ -1,6 +1,6 @@
 // The reader's one-building fixture opened and certified, as a user would
 // after giving it what it lacks to be rated (the province as the climate
-// table names it, a cooling curve for "Split aulas"). Its systems, as the
+// table names it). Its systems, as the
 // file gives them, would hand over heat nobody pays for: the certification
 // stops naming the system, with or without the default equipment, until
 // they are mended; then every kWh of final energy reaches a carrier with
@@ -55,7 +55,6 @@ class FicheroDelLector : public prueba::ConDatosDelPrograma {
       d.PotPico_FV = d.PotPico_FV2 = d.PotPico_FV3 = 0;
     }
     e.SetDatosGenerales(d);
-    Instalacion(e, "Split aulas").aR0 = 1.0f;
     e.InvalidarResultados();
     return e;
   }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -337,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(i.saltoZona, 20);
                       EXPECT_EQ(i.CombCalor1, "GasNatural");
                     }},
-        CasoEquipos{"RellenarConductosPresion250", "Calefaccion+Refrigeracion", "Equipo Conductos", "Rellenar", 0, 0,
+        CasoEquipos{"RellenarConductosPresion250", "Calefaccion+Refrigeracion", "Equipo Conductos", "Rellenar", 5, 7,
                     [](EntradasEquipos&, Instalaciones& i) {
                       i.Emisor = "Conductos";
                       i.QcalorBC1 = 8;
@@ -346,7 +347,10 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const Instalaciones& i) {
                       EXPECT_EQ(i.SaltoPVent, 250);
                       EXPECT_EQ(i.Distanciaext_int, 10);
-                      EXPECT_NEAR(i.CaudalVent, 2000, 1e-2) << "the larger of the two";
+                      // On the load the emitters carry, the larger of 5 kW of
+                      // heat and 7 / 0,7 = 10 kW of cold: 10 × 250 m3/h, not
+                      // the stored 8 kW.
+                      EXPECT_NEAR(i.CaudalVent, 2500, 1e-2) << "the larger of the two loads";
                     }},
         CasoEquipos{"RellenarMixtoSueloRadiante", "ACS+Calefaccion", "1 Caldera", "Rellenar", 0, 0,
                     [](EntradasEquipos&, Instalaciones& i) {
@@ -363,14 +367,15 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(i.CaudalDEP, i.CaudalINT);
                     }},
         // Mended cases of a refill.
-        CasoEquipos{"RellenarSaltoCeroCaudalCero", "Calefaccion", "Rooftop", "Rellenar", 0, 0,
+        CasoEquipos{"RellenarSaltoCeroCaudalCero", "Calefaccion", "Rooftop", "Rellenar", 6, 0,
                     [](EntradasEquipos&, Instalaciones& i) {
                       i.saltoGenerador = 0;
                       i.QcalorBC1 = 8;
                     },
                     [](const Instalaciones& i) {
                       EXPECT_EQ(i.CaudalGEN1, 0);
-                      EXPECT_NEAR(i.CaudalVent, 2000, 1e-2) << "a rooftop sizes from its stored heat output";
+                      // 6 kW × 250 m3/h, whatever its stored 8 kW.
+                      EXPECT_NEAR(i.CaudalVent, 1500, 1e-2) << "a rooftop's fans on the building's load";
                     }},
         CasoEquipos{"RellenarEsbeltezCeroUAIntacto", "ACS", "1 Caldera", "Rellenar", 0, 0,
                     [](EntradasEquipos&, Instalaciones& i) {
@@ -383,16 +388,20 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_NEAR(i.AintermbD, 6.514f, 1e-3);
                     }}));
 
-TEST(CrearEquiposSistemaRefresco, ConductosYRellenarDanSieteDecimos) {
+TEST(CrearEquiposSistemaRefresco, ConductosYRellenarDanElCaudalDeLaCarga) {
   const EntradasEquipos e = Vivienda();
   Instalaciones ins;
   ins.ServicioInstalacion = "Refrigeracion";
   ins.TipoInstalacionesG = "Individual/Vivienda";
   CrearEquipos(ins, "Crear", e, 0, 7, "Equipo Conductos");
   const Instalaciones creada = ins;
+  // 7 / 0,7 = 10 kW of total cold at 250 m3/h a kW, never its 7 kW sensible part.
+  EXPECT_NEAR(creada.CaudalVent, 2500, 0.01f);
+  CrearEquipos(ins, "Rellenar", e, 0, 7, "", &creada);
+  EXPECT_EQ(ins.CaudalVent, creada.CaudalVent);
   CrearEquipos(ins, "Rellenar", e, 0, 7, "");
-  EXPECT_NEAR(ins.CaudalVent, 0.7f * creada.CaudalVent, 0.01f);
-  // The pumps are proposed on the load whatever the road: as created.
+  EXPECT_EQ(ins.CaudalVent, creada.CaudalVent);
+  // The pumps and the fans are proposed on the load whatever the road: as created.
   for (auto campo : {&Instalaciones::CaudalSBZ, &Instalaciones::CaudalGEN1}) EXPECT_EQ(ins.*campo, creada.*campo);
   EXPECT_EQ(ins.QFrioSen1, creada.QFrioSen1) << "a refill keeps the powers";
   EXPECT_EQ(ins.NEquipos, creada.NEquipos);
@@ -618,6 +627,112 @@ TEST(CompletarLoQueElCalculoPide, ElEsquemaElegidoDaSerpentinYEficienciaAlDeposi
   i.Distribucion = "Interacumulador";
   CompletarLoQueElCalculoPide(i, antes, "ACS+Calefaccion");
   EXPECT_EQ(i.AintermbD, 1.5f);
+}
+
+// The emitter units' fans on the load the installation's emitters carry, at
+// 250 m3/h a kW, whatever its generator's powers.
+TEST(CaudalVentiladoresPropuesto, LaCargaDeLosEmisoresPorServicio) {
+  struct Caso {
+    const char* servicio;
+    float pcal, pref;
+    std::optional<float> caudal;
+  };
+  const Caso casos[] = {
+      {"Calefaccion+Refrigeracion", 8, 7, 2500},   // 7 / 0,7 = 10 kW of total cold, above 8 of heat
+      {"Calefaccion+Refrigeracion", 12, 7, 3000},  // 12 kW of heat, above 10 of cold
+      {"Refrigeracion", 12, 7, 2500},              // the total cold, never the 7 kW sensible
+      {"Calefaccion", 8, 7, 2000},
+      // With the hot water the combined panel's generator heats:
+      // 200 × 0,5 × 4,18 × 45 / 3 600 = 5,225 kW, and 8 of heat.
+      {"ACS+Calefaccion", 8, 7, 13.225f * 250},
+      {"ACS", 8, 7, std::nullopt},
+      {"ACS+Calefaccion+Refrigeracion", 8, 7, std::nullopt},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.servicio) + " " + std::to_string(c.pcal));
+    Instalaciones i;
+    i.ServicioInstalacion = c.servicio;
+    i.TipoInstalacionesG = "Individual/Vivienda";
+    // Whatever the powers stored.
+    i.QcalorBC1 = i.QFrioTot1 = i.QFrioSen1 = i.QcalorCaldera1 = 99;
+    const std::optional<float> q = CaudalVentiladoresPropuesto(i, Vivienda(), c.pcal, c.pref);
+    ASSERT_EQ(q.has_value(), c.caudal.has_value());
+    if (q) {
+      EXPECT_NEAR(*q, *c.caudal, 0.01f);
+      Instalaciones creada = i;
+      CrearEquipos(creada, "Crear", Vivienda(), c.pcal, c.pref, c.servicio == std::string("Refrigeracion")
+                                                                     ? "Enfriadora agua cond.aire"
+                                                                     : "1 BC aire-agua");
+      EXPECT_EQ(creada.CaudalVent, *q) << "\"Crear\" gives it";
+    }
+  }
+}
+
+// The figures derived from a power follow it while they hold their
+// proposal, worked as their edits of two decimals show them.
+TEST(SeguirDerivadas, SiguenALaPotenciaHastaQueSeTeclean) {
+  using I = Instalaciones;
+  struct Caso {
+    const char* nombre;
+    const char* servicio;
+    const char* tipo;
+    float I::*potencia;
+    float I::*derivado;
+    float potenciaAntes, derivadoAntes, tecleada, derivadoTecleado;  // the figure typed now: -1 for none
+    float esperado;
+    std::optional<std::pair<float, float>> propuesta = std::nullopt;  // its power and figure
+  };
+  const Caso casos[] = {
+      // 136,46 / 3 = 45,486…
+      {"DobleDeUnaBombaDeCalor", "Calefaccion", "1 BC aire-agua", &I::QcalorBC1, &I::WeCalor1, 68.23f, 22.74f,
+       136.46f, -1, 45.49f},
+      {"TecleadoAntesSeQueda", "Calefaccion", "1 BC aire-agua", &I::QcalorBC1, &I::WeCalor1, 68.23f, 30, 136.46f, -1,
+       30},
+      {"TecleadoAhoraSeQueda", "Calefaccion", "1 BC aire-agua", &I::QcalorBC1, &I::WeCalor1, 68.23f, 22.74f, 136.46f,
+       50, 50},
+      // 68,23 / 3 = 22,743…, held within the two decimals: nothing to follow.
+      {"SinCambioDePotenciaNada", "Calefaccion", "1 BC aire-agua", &I::QcalorBC1, &I::WeCalor1, 68.23f, 22.75f,
+       68.23f, -1, 22.75f},
+      // The first power: 5 / 3 = 1,666…
+      {"PrimeraPotencia", "ACS+Calefaccion", "1 BC aire-agua", &I::QcalorBC1, &I::WeCalor1, 0, 0, 5, -1, 1.67f},
+      // 0,4 × 177,22 = 70,888 and 0,7 × 177,22 = 124,054.
+      {"EnfriadoraConsumo", "Refrigeracion", "Enfriadora agua cond.aire", &I::QFrioTot1, &I::WeFrio1, 88.61f, 35.44f,
+       177.22f, -1, 70.89f},
+      {"EnfriadoraSensible", "Refrigeracion", "Enfriadora agua cond.aire", &I::QFrioTot1, &I::QFrioSen1, 88.61f,
+       62.03f, 177.22f, -1, 124.05f},
+      // A reversible unit's heat at 0,4 kW a kW: 0,4 × 20 = 8; a split's at 0,5.
+      {"ReversibleCalor", "Calefaccion+Refrigeracion", "Equipo Conductos", &I::QcalorBC1, &I::WeCalor1, 10, 4, 20, -1,
+       8},
+      {"SplitCalor", "Calefaccion+Refrigeracion", "Equipo Split", &I::QcalorBC1, &I::WeCalor1, 2, 1, 3, -1, 1.5f},
+      {"SplitSensible", "Refrigeracion", "Equipo Split", &I::QFrioTot1, &I::QFrioSen1, 2, 1.5f, 3, -1, 2.25f},
+      // Back at the proposal's power, the proposal's very figure: 10,0126 kW
+      // proposed show 10,01 and 0,4 × 10,0126 = 4,005 04, 4,01, where
+      // 0,4 × 10,01 = 4,004 would show 4,00.
+      {"LaPropuestaDevuelta", "Refrigeracion", "Enfriadora agua cond.aire", &I::QFrioTot1, &I::WeFrio1, 20.02f, 8.01f,
+       10.01f, -1, 4.01f, std::pair{10.01f, 4.01f}},
+      // Another power at its ratio: 0,4 × 10,04 = 4,016.
+      {"OtraPotenciaNoEsLaPropuesta", "Refrigeracion", "Enfriadora agua cond.aire", &I::QFrioTot1, &I::WeFrio1,
+       20.02f, 8.01f, 10.04f, -1, 4.02f, std::pair{10.01f, 4.01f}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Instalaciones antes;
+    antes.ServicioInstalacion = c.servicio;
+    antes.Seleccion = c.tipo;
+    antes.*c.potencia = c.potenciaAntes;
+    antes.*c.derivado = c.derivadoAntes;
+    Instalaciones i = antes;
+    i.*c.potencia = c.tecleada;
+    if (c.derivadoTecleado >= 0) i.*c.derivado = c.derivadoTecleado;
+    Instalaciones propuesta = i;
+    if (c.propuesta) {
+      propuesta.*c.potencia = c.propuesta->first;
+      propuesta.*c.derivado = c.propuesta->second;
+    }
+    SeguirDerivadas(i, antes, c.servicio, c.propuesta ? &propuesta : nullptr);
+    EXPECT_FLOAT_EQ(i.*c.derivado, c.esperado);
+    EXPECT_EQ(i.*c.potencia, c.tecleada) << "the power stays as typed";
+  }
 }
 
 }  // namespace
