@@ -21,6 +21,8 @@
 #include "app/project/catalogo_equipos.h"
 #include "app/project/escritor/escritor.h"
 #include "app/ui/systems/equipamiento.h"
+#include "app/ui/systems/guardado.h"
+#include "app/ui/systems/reglas.h"
 #include "app/ui/systems/tests/instalaciones_distintas.h"
 #include "app/ui/systems/tests/obra_equipos.h"
 #include "platform/rtl/numeros.h"
@@ -314,6 +316,89 @@ TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, ElMismoEquipoPorTresCaminosGuardaLo
     ++caminos;
   }
   EXPECT_GE(caminos, 25) << "every kind with a power to type";
+}
+
+// Every panel and generator kind the window makes in the road block, every
+// list that does not refill set to another item, and every number the panel
+// shows for the installation typed at a value other than the one it shows
+// (its proposal, or what followed a figure typed before) within its range:
+// every item of every list that refills and every other generator kind of
+// the panel tried and set back leave every stored field as it was, typed
+// figures and choices kept; a sample certifies with the same letters and
+// fans' electricity after the roads; the use chosen and given back leaves
+// every number typed as it was.
+TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, CadaCifraTecleadaSeQuedaPorCadaLista) {
+  const EstadoPotencia tecleada{"tecleada x1,1", {1.1f}, false};
+  int idas = 0, numeros = 0, elegidas = 0, certificados = 0;
+  Obra o;
+  for (const Generador& g : generadores) {
+    const std::string servicio = g.servicio->texto;
+    SCOPED_TRACE(servicio + " " + TextoTipologia(g.tipologia) + " " + g.tipo);
+    ASSERT_NO_FATAL_FAILURE(BloqueConUsos(o, {}));
+    ASSERT_NO_FATAL_FAILURE(Hacer(o, g));
+    Instalaciones creada = ComoEnFichero(o.Instalacion(1));
+    elegidas += static_cast<int>(ElegirCadaListaQueNoRellena(o, servicio).size());
+    EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
+    // The powers first, as their inputs follow them; then every other number.
+    Tecleadas potencias;
+    Teclear(o, servicio, tecleada, &potencias);
+    std::vector<std::string> yaTecleadas;
+    std::vector<CampoTecleado> campos;
+    for (const auto& [control, texto] : potencias) {
+      yaTecleadas.push_back(control);
+      for (const FilaGuardado& f : FilasGuardado(servicio))
+        if (f.control == control && f.real != nullptr) {
+          const auto real = f.real;
+          campos.push_back({control, [real](Instalaciones& i) { return i.*real; }});
+          break;
+        }
+    }
+    std::vector<std::string> sinTomar;
+    for (CampoTecleado& c : TeclearCadaNumero(o, servicio, yaTecleadas, sinTomar)) campos.push_back(std::move(c));
+    EXPECT_EQ(Unidos(sinTomar), "") << "every number shown takes another value of its range";
+    Instalaciones base = ComoEnFichero(o.Instalacion(1));
+    for (CampoTecleado& c : campos) EXPECT_NE(c.valor(base), c.valor(creada)) << c.control << " typed";
+    numeros += static_cast<int>(campos.size());
+
+    const bool conLetras = EnLaMuestra(generadores, g);
+    Certificado antes;
+    if (conLetras) {
+      antes = Certificar(o);
+      o.Abrir();
+      ASSERT_NO_FATAL_FAILURE(o.Mostrar(1));
+    }
+    const auto comprobar = [&](const std::string&, const std::string&) {
+      const std::string d = Distintos(base, o.Instalacion(1));
+      EXPECT_EQ(d, "") << "tried and set back";
+      // Each item from the same installation.
+      if (!d.empty()) {
+        o.Instalacion(1) = base;
+        o.Mostrar(1);
+      }
+      ++idas;
+    };
+    ASSERT_NO_FATAL_FAILURE(ProbarCadaItemQueRellena(o, servicio, comprobar));
+    ASSERT_NO_FATAL_FAILURE(ProbarCadaItem(o, g.servicio->caja, comprobar));
+    if (conLetras) {
+      const Certificado despues = Certificar(o);
+      EXPECT_EQ(despues.letras, antes.letras) << "the letters after every list tried and set back";
+      EXPECT_NEAR(despues.ventiladores, antes.ventiladores, 1e-6 * antes.ventiladores);
+      o.Abrir();
+      ++certificados;
+    }
+    ASSERT_NO_FATAL_FAILURE(UsoYVuelta(o, kPiso, kBloque));
+    Instalaciones trasElUso = ComoEnFichero(o.Instalacion(1));
+    for (CampoTecleado& c : campos)
+      EXPECT_EQ(c.valor(trasElUso), c.valor(base)) << c.control << ": the use chosen and given back";
+  }
+  RecordProperty("idas", idas);
+  RecordProperty("numeros", numeros);
+  RecordProperty("elegidas", elegidas);
+  RecordProperty("certificados", certificados);
+  EXPECT_GE(idas, 300) << "every item of every list that refills and every kind of the panel";
+  EXPECT_GE(numeros, 500) << "every number of every panel";
+  EXPECT_GE(elegidas, 30) << "the fuels and types of every panel";
+  EXPECT_GE(certificados, 15);
 }
 
 // ---------------------------------------------------------------------------
