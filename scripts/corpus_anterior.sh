@@ -104,9 +104,11 @@ if [ -n "$SOLO" ]; then
   mkdir -p "$SALIDA"
   CORPUS_SALIDA=$SALIDA CORPUS_FUENTES=$VIEJO QT_QPA_PLATFORM=offscreen \
     "$TRABAJO/corpus_anterior" --gtest_filter="$SOLO" | tee "$TRABAJO/registro"
-  grep -v '^\[' "$TRABAJO/registro" | grep -v "^Running main" > "$TRABAJO/nuevo" || true
+  grep -v '^\[' "$TRABAJO/registro" | grep -v "^Running main" | grep -v "^Note: Google Test filter" \
+    > "$TRABAJO/nuevo" || true
   # An entry of the log is a line led by a save's name and a colon, with
-  # the lines after it up to the next such line.
+  # the lines after it up to the next such line; one this run writes again
+  # takes its place, a new one goes last.
   touch "$SALIDA/LEEME.registro"
   python3 - "$SALIDA/LEEME.registro" "$TRABAJO/nuevo" <<'PY'
 import re, sys
@@ -119,9 +121,13 @@ def entradas(texto):
         else: v[-1][1] += l
     return v
 viejo, nuevo = (entradas(open(f, encoding='utf-8').read()) for f in sys.argv[1:3])
-nombres = {n for n, _ in nuevo}
+de = {n: t.rstrip('\n') for n, t in nuevo if n}
+nombres = {n for n, _ in viejo}
+# A replaced entry keeps the blank lines that followed it.
+def en_su_sitio(n, t):
+    return de[n] + t[len(t.rstrip('\n')):] if n in de else t
 open(sys.argv[1], 'w', encoding='utf-8').write(
-    ''.join(t for n, t in viejo if n not in nombres) + ''.join(t for _, t in nuevo))
+    ''.join(en_su_sitio(n, t) for n, t in viejo) + ''.join(t for n, t in nuevo if n not in nombres))
 PY
   exit 0
 fi

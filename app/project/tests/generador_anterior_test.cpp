@@ -40,21 +40,14 @@ class GeneradorAnterior : public prueba::ProyectosEnCarpeta {
                                       const std::string& nombre = "local.xml") {
     const fs::path f = Carpeta() / "proyectos" / nombre;
     prueba::Escribir(f, cambio(sin_sentido::Recorrido("local_comercial.xml")));
-    return AbrirAnotados(f);
-  }
-  std::vector<std::string> AbrirAnotados(const fs::path& f) {
-    host.Limpiar();
-    TAbrir abrir(&operaciones_);
-    abrir.AbrirProyecto(f.string(), "Nuevo");
-    EXPECT_TRUE(abrir.Abierto()) << ::testing::PrintToString(host.Textos());
-    return abrir.Anotados();
+    return AbrirGuardado(f);
   }
   // The open project saved and opened again: the notes of that open.
   std::vector<std::string> GuardarYReabrir() {
     const fs::path f = Carpeta() / "proyectos" / "guardado.xml";
     host.Limpiar();
     EXPECT_TRUE(TGuardar().GuardarProyectoXML(f.string()));
-    return AbrirAnotados(f);
+    return AbrirGuardado(f);
   }
   I& Acs() {
     for (int s = 0; s < Activo().NumSistemasResidenciales(); ++s)

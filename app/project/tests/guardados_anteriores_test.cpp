@@ -280,15 +280,6 @@ class GuardadosDeLaVersionAnterior : public prueba::ProyectosEnCarpeta {
       if (t.is_regular_file()) CopiarDeLaConstruccion("databaseCTE/" + t.path().filename().string());
   }
 
-  // Opened as the open command does: the lines its message names, all of them.
-  std::vector<std::string> AbrirGuardado(const fs::path& fichero) {
-    host.Limpiar();
-    TAbrir abrir(&operaciones_);
-    abrir.AbrirProyecto(fichero.string(), "Nuevo");
-    EXPECT_TRUE(abrir.Abierto()) << ::testing::PrintToString(host.Textos());
-    return abrir.Anotados();
-  }
-
   // The slot of the building each building is rated against.
   std::vector<std::string> Bases() {
     std::vector<std::string> v;
