@@ -12,6 +12,11 @@
 # -DNDEBUG, every target built). The roads of 731ec74 add its own windows'
 # saves of buildings brought in from another place
 # (scripts/corpus_anterior/anadidos_recorrido.cpp).
+#
+# With CORPUS_SOLO set to a filter of the driver's tests (as gtest takes
+# it: Corpus.EdificiosGrandesDelAsistente), only those run: the roads are
+# neither built nor run, the release's other files stay, and their entries
+# in LEEME.registro give way to this run's.
 set -eu
 AQUI=$(cd "$(dirname "$0")/.." && pwd)
 VERSION=${1:-2cf44b8}
@@ -47,9 +52,11 @@ SH
 chmod +x "$TRABAJO/compilar.sh"
 "$TRABAJO/compilar.sh" "$AQUI/scripts/corpus_anterior/corpus_anterior.cpp" "$TRABAJO/corpus_anterior.o"
 
+SOLO=${CORPUS_SOLO:-}
 # The release's roads through its own windows, from a copy of its road tests
 # whose harness keeps what each road saves (guardados_recorrido.h).
 COPIA=$TRABAJO/copia/app/tests/recorrido
+if [ -z "$SOLO" ]; then
 mkdir -p "$COPIA" "$TRABAJO/ventanas"
 cp "$VIEJO"/app/tests/recorrido/*.cpp "$VIEJO"/app/tests/recorrido/*.h "$COPIA"/
 mkdir -p "$TRABAJO/copia/scripts/corpus_anterior"
@@ -73,6 +80,7 @@ if [ "$VERSION" = 731ec74 ]; then
 fi
 for f in $RECORRIDOS; do echo "$f"; done | xargs -P 5 -I{} "$TRABAJO/compilar.sh" "$COPIA/{}.cpp" "$TRABAJO/{}.o" \
   "$TRABAJO/copia" "$CONSTRUIDO/app/tests/recorrido/recorrido_tests_autogen/include"
+fi
 
 # The libraries of the release's window tests, in their link order.
 B=$CONSTRUIDO
@@ -92,6 +100,37 @@ SISTEMA="/usr/lib/x86_64-linux-gnu/libgtest_main.a /usr/lib/x86_64-linux-gnu/lib
   -lQt6PrintSupport -lQt6Charts -lQt6OpenGLWidgets -lQt6Widgets -lQt6DataVisualization -lQt6Quick -lQt6OpenGL
   -lQt6Gui -lGLX -lOpenGL -lQt6QmlModels -lQt6Qml -lQt6Network -lQt6Core -lpthread"
 c++ -O2 "$TRABAJO/corpus_anterior.o" -o "$TRABAJO/corpus_anterior" $LIBS $SISTEMA
+if [ -n "$SOLO" ]; then
+  mkdir -p "$SALIDA"
+  CORPUS_SALIDA=$SALIDA CORPUS_FUENTES=$VIEJO QT_QPA_PLATFORM=offscreen \
+    "$TRABAJO/corpus_anterior" --gtest_filter="$SOLO" | tee "$TRABAJO/registro"
+  grep -v '^\[' "$TRABAJO/registro" | grep -v "^Running main" | grep -v "^Note: Google Test filter" \
+    > "$TRABAJO/nuevo" || true
+  # An entry of the log is a line led by a save's name and a colon, with
+  # the lines after it up to the next such line; one this run writes again
+  # takes its place, a new one goes last.
+  touch "$SALIDA/LEEME.registro"
+  python3 - "$SALIDA/LEEME.registro" "$TRABAJO/nuevo" <<'PY'
+import re, sys
+entrada = re.compile(r'^([A-Za-z0-9_.+-]+): ')
+def entradas(texto):
+    v = []
+    for l in texto.splitlines(keepends=True):
+        m = entrada.match(l)
+        if m or not v: v.append([m.group(1) if m else '', l])
+        else: v[-1][1] += l
+    return v
+viejo, nuevo = (entradas(open(f, encoding='utf-8').read()) for f in sys.argv[1:3])
+de = {n: t.rstrip('\n') for n, t in nuevo if n}
+nombres = {n for n, _ in viejo}
+# A replaced entry keeps the blank lines that followed it.
+def en_su_sitio(n, t):
+    return de[n] + t[len(t.rstrip('\n')):] if n in de else t
+open(sys.argv[1], 'w', encoding='utf-8').write(
+    ''.join(en_su_sitio(n, t) for n, t in viejo) + ''.join(t for n, t in nuevo if n not in nombres))
+PY
+  exit 0
+fi
 OBJETOS=""
 for f in $RECORRIDOS; do OBJETOS="$OBJETOS $TRABAJO/$f.o"; done
 c++ -O2 $OBJETOS -o "$TRABAJO/recorridos" $B/platform/ui/libpv_ui_prueba.a $LIBS $B/platform/ui/libpv_ui_prueba.a $SISTEMA

@@ -493,6 +493,7 @@ void AnotarValoresFueraDeRango(Edificio& e) {
            "», página «" + pestana + "»";
   };
   TomarLoQueEscribioUnaVersionAnterior(e);
+  TomarCifrasDerivadasDeInstalaciones(e);
   bool flujoNombrado = false;  // the air changes or the volume the design flow comes from
   for (const rangos::FueraDeRango& v : rangos::ValoresFueraDeRango(e)) {
     Anotar(v.hoja, (v.elemento.empty() ? "" : v.elemento + ", ") + v.campo + ": " + v.motivo +

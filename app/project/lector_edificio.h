@@ -35,6 +35,19 @@ void ComprobarSeccionesDelFichero(XMLNode edificio);
 // the building's altitude.
 void AnotarValoresFueraDeRango(Edificio& leido);
 
+// The figures of a building's installations that an earlier release's
+// quick generator wrote out of their ranges (its store's coils, by a
+// parabola that passes its top; a large building's store and generator past
+// any one the rule book takes): each named once in the open's one message
+// and taken as the program derives it today, so the building certifies. A
+// coil area out of its range is the one the systems window derives from the
+// store's volume (equipos::AreaIntercambiador), where the volume is in its
+// range; a hot-water store past its bound whose coil is that generator's,
+// in a system whose units share the draw, is taken as like units that
+// together give what the file gives, each with the coils and the UA of its
+// store.
+void TomarCifrasDerivadasDeInstalaciones(Edificio& leido);
+
 // The dwelling types of a building read from a file that states its use,
 // as that use holds them (one dwelling of one type for a single dwelling and
 // a dwelling inside a block): dwellings the use does not hold are named in

@@ -10,6 +10,7 @@
 
 #include "app/engine/instalaciones/instalaciones_clases.h"
 #include "app/engine/instalaciones/instalaciones_reparto.h"
+#include "app/entry/rutinas/basicas/dimensionado_equipos.h"
 #include "app/entry/rutinas/basicas/grafias_anteriores.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/entry/rutinas/basicas/validacion_rangos_pedidos_solar.h"
@@ -19,6 +20,7 @@
 #include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
 #include "app/project/catalogo_equipos.h"
+#include "app/project/lector_edificio.h"
 #include "app/project/lectura.h"
 #include "platform/rtl/host.h"
 
@@ -480,6 +482,141 @@ void LeerSistemas(Lectura& l) {
   }
   if (const std::optional<instal::ACSDoble> doble = instal::RepartirACS(l.edificio).doble)
     l.abrir.AvisarEsquemaNoProducible("sistema " + creible::Entre(doble->central) + ": " + doble->motivo);
+}
+
+// --- What an earlier release derived out of range --------------------------------
+
+namespace {
+
+using I = Instalaciones;
+
+std::string Motivo(float I::*campo, float valor) { return rangos::Motivo(rangos::CampoDe(campo)->rango, valor); }
+
+std::string ConUnidad(float I::*campo, float valor) {
+  const std::string& u = rangos::CampoDe(campo)->rango.unidad;
+  return creible::Texto(valor) + (u.empty() ? "" : " " + u);
+}
+
+std::string Rotulo(float I::*campo) { return rangos::CampoDe(campo)->rotulo; }
+
+// The coils of a store, which the systems window derives from its volume
+// (equipos::AreaIntercambiador).
+constexpr float I::*kSerpentines[] = {&I::AintermbD, &I::AintermbD2};
+
+// Whether the store's coil is the one the earlier releases' quick generator
+// gave it: the window's parabola of its volume without its top, below 0
+// past 7 070 litres (as the file writes both, to a ten-thousandth of it).
+bool SerpentinDelGeneradorAnterior(const I& r) {
+  const double x = static_cast<double>(r.Volumen) / 100.0;
+  const double area = -0.0051 * x * x + 0.3569 * x + 0.2701;
+  return area < 0.0 && std::fabs(r.AintermbD - area) <= 1e-4 * std::fabs(area) + 0.01;
+}
+
+// The figures of one of an installation's like units that share out what
+// the file gives for the whole (the store, the generators' powers and
+// inputs, the back-up resistances, the pumps' flows, the pipes); the store,
+// the powers and the flows say how many units it takes.
+struct PorEquipo {
+  float I::*campo;
+  bool cuenta;  // whether its range says how many units
+};
+constexpr PorEquipo kPorEquipo[] = {
+    {&I::Volumen, true},      {&I::QcalorCaldera1, true}, {&I::QcalorCaldera2, true}, {&I::QcalorBC1, true},
+    {&I::WeCalor1, true},     {&I::QcalorBC2, true},      {&I::WeCalor2, true},       {&I::QApoyoEquipo, false},
+    {&I::QApoyoTermo, false}, {&I::CaudalSBZ, true},      {&I::CaudalGEN1, true},     {&I::CaudalGEN2, true},
+    {&I::CaudalDEP, true},    {&I::CaudalINT, true},      {&I::CaudalRET, true},      {&I::Long_tuberias, false},
+};
+
+// How many like units give what the file gives where one unit the rule
+// book takes cannot: 1 where one can, or where no number of units can (a
+// figure below its range, or not finite, or more units than the count
+// takes).
+int EquiposQueLoDan(const I& r) {
+  double n = 1;
+  for (const PorEquipo& p : kPorEquipo) {
+    if (!p.cuenta) continue;
+    const rangos::Rango& rango = rangos::CampoDe(p.campo)->rango;
+    const float v = r.*p.campo;
+    if (!std::isfinite(v) || v < rango.minimo) return 1;
+    if (v > rango.maximo) n = std::max(n, std::ceil(static_cast<double>(v) / rango.maximo));
+  }
+  const double total = n * std::max(r.NEquipos, 1);
+  return total <= rangos::CampoDe(&I::NEquipos)->rango.maximo ? static_cast<int>(n) : 1;
+}
+
+// The installation as `n` like units that together give what it gave: each
+// with its part of the store, the powers, the flows and the pipes, and the
+// coils and the UA the systems window gives its store. The changes, as the
+// note says them.
+std::string PartirEnEquipos(I& r, int n) {
+  std::vector<std::string> cambios;
+  const auto cambio = [&](const std::string& rotulo, const std::string& antes, const std::string& ahora) {
+    const std::string t = "«" + rotulo + "» " + antes + " → " + ahora;
+    if (std::find(cambios.begin(), cambios.end(), t) == cambios.end()) cambios.push_back(t);
+  };
+  const auto tomar = [&](float I::*campo, float valor) {
+    const float antes = r.*campo;
+    r.*campo = valor;
+    if (valor != antes) cambio(Rotulo(campo), creible::TextoExacto(antes), ConUnidad(campo, valor));
+  };
+  const int antes = std::max(r.NEquipos, 1);
+  r.NEquipos = antes * n;
+  cambio(rangos::CampoDe(&I::NEquipos)->rotulo, std::to_string(antes), std::to_string(r.NEquipos));
+  for (const PorEquipo& p : kPorEquipo) tomar(p.campo, r.*p.campo / static_cast<float>(n));
+  for (float I::*c : kSerpentines) tomar(c, equipos::AreaIntercambiador(r.Volumen));
+  tomar(&I::UA_deposito, equipos::UADeposito(r.Volumen, r.LD_deposito));
+  std::string t;
+  for (const std::string& c : cambios) t += (t.empty() ? "" : ", ") + c;
+  return t;
+}
+
+}  // namespace
+
+void TomarCifrasDerivadasDeInstalaciones(Edificio& e) {
+  // A dwelling of a block heats its own draw with one unit: its units share
+  // no draw.
+  const bool compartida = e.GetDatosGenerales().PerfilUso != 2;
+  for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
+    SistemaResidencial& sistema = *e.GetSistemaResidencial(s);
+    const std::string del = DelSistema(sistema.GetNombre());
+    for (int k = 0; k < sistema.NumInstalaciones(); ++k) {
+      I& r = *sistema.GetInstalaciones(k);
+      // A hot-water store the earlier releases' quick generator sized past
+      // any one store or generator the rule book takes (a large hotel's):
+      // like units that share the draw.
+      if (const int n = compartida && sistema.GetTipoSistema() == "ACS" && SerpentinDelGeneradorAnterior(r)
+                            ? EquiposQueLoDan(r)
+                            : 1;
+          n > 1) {
+        std::string fuera;
+        const char* hoja = nullptr;
+        for (const PorEquipo& p : kPorEquipo)
+          if (const std::string m = Motivo(p.campo, r.*p.campo); p.cuenta && !m.empty()) {
+            if (hoja == nullptr) hoja = rangos::CampoDe(p.campo)->hoja;
+            const std::string t = Rotulo(p.campo) + ": " + m;
+            if (fuera.find(t) == std::string::npos) fuera += (fuera.empty() ? "" : "; ") + t;
+          }
+        const std::string cambios = PartirEnEquipos(r, n);
+        Anotar(hoja, del + fuera + "; un solo depósito con su generador no llega a tanto: se toman " +
+                         std::to_string(n) +
+                         " equipos iguales que juntos dan lo que da el fichero, cada uno con su parte, y el área de "
+                         "intercambio y la UA que la ventana de sistemas da a su depósito: " +
+                         cambios);
+      }
+      // A coil out of its range (the earlier generator's of a store past
+      // the parabola's top): the one the window derives from the store.
+      for (float I::*c : kSerpentines) {
+        const std::string motivo = Motivo(c, r.*c);
+        const float tomado = equipos::AreaIntercambiador(r.Volumen);
+        if (motivo.empty() || !Motivo(&I::Volumen, r.Volumen).empty() || !Motivo(c, tomado).empty()) continue;
+        Anotar(rangos::CampoDe(c)->hoja, del + Rotulo(c) + ": " + motivo +
+                                             "; es una cifra que la ventana de sistemas calcula con «" +
+                                             Rotulo(&I::Volumen) + "» = " + ConUnidad(&I::Volumen, r.Volumen) +
+                                             ", se toma un valor de: " + ConUnidad(c, tomado));
+        r.*c = tomado;
+      }
+    }
+  }
 }
 
 void LeerInstalaciones(Lectura& l) {

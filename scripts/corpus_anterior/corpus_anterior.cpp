@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -136,10 +138,12 @@ class Corpus : public prueba::ConDatosDelPrograma {
   }
 
   // A save certified as it stands, and its figures beside it; one the
-  // release does not certify is not kept. Each building but the base is
-  // certified alone too: the save opened again and every other building
-  // deleted, so that it is the base.
-  void Conservar(const fs::path& guardado, const std::string& nombre, const std::string& origen) {
+  // release does not certify is not kept, unless `sinCifras` keeps it with
+  // the release's refusal on one line («error=») in place of figures. Each
+  // building but the base is certified alone too: the save opened again and
+  // every other building deleted, so that it is the base.
+  void Conservar(const fs::path& guardado, const std::string& nombre, const std::string& origen,
+                 bool sinCifras = false) {
     if (!Abrir(guardado)) {
       std::printf("%s: su guardado no se abre\n", nombre.c_str());
       return;
@@ -147,6 +151,15 @@ class Corpus : public prueba::ConDatosDelPrograma {
     std::string cifras = Certificar();
     if (cifras.rfind("error=", 0) == 0) {
       std::printf("%s: %s", nombre.c_str(), cifras.c_str());
+      if (!sinCifras) return;
+      std::string linea = cifras.substr(0, cifras.find_last_not_of('\n') + 1);
+      for (std::size_t k = 0; (k = linea.find('\n', k)) != std::string::npos;) {
+        const std::size_t fin = linea.find_first_not_of('\n', k);
+        linea.replace(k, fin - k, " ");
+      }
+      fs::copy_file(guardado, fs::path(salida) / (nombre + ".xml"), fs::copy_options::overwrite_existing);
+      std::ofstream(fs::path(salida) / (nombre + ".cifras"), std::ios::binary)
+          << "origen=" << origen << "\n" << linea << "\n";
       return;
     }
     std::vector<std::string> otros;
@@ -182,14 +195,45 @@ class Corpus : public prueba::ConDatosDelPrograma {
   }
 
   // The open project saved as `nombre`, certified from that save.
-  void Guardar(const std::string& nombre, const std::string& origen) {
+  void Guardar(const std::string& nombre, const std::string& origen, bool sinCifras = false) {
     const fs::path guardado = Carpeta() / "proyectos" / (nombre + ".xml");
     host.Limpiar();
     if (!TGuardar().GuardarProyectoXML(guardado.string())) {
       std::printf("%s: no se guarda\n", nombre.c_str());
       return;
     }
-    Conservar(guardado, nombre, origen);
+    Conservar(guardado, nombre, origen, sinCifras);
+  }
+
+  // The building the program starts with, its use (item `indice` of the
+  // main window's list) chosen on the main window.
+  void EdificioDeInicio(int indice) {
+    Gestor().Reiniciar();
+    DatosGenerales d = Activo().GetDatosGenerales();
+    inicio::DatosGeneralesDeInicio(d);
+    d.PerfilUso = indice;
+    Activo().SetDatosGenerales(d);
+    Localizacion l = Activo().GetLocalizacion();
+    inicio::LocalizacionDeInicio(l);
+    Activo().SetLocalizacion(l);
+    Construccion k = Activo().GetConstruccion();
+    inicio::ConstruccionDeInicio(k);
+    Activo().SetConstruccion(k);
+    principal::AplicarPerfilUso(Activo(), principal::CodigoPerfilDeUso(indice));
+  }
+
+  // The generator's entries for `uso` as the box sets them when it opens.
+  static asistente::EntradasAsistente EntradasAlAbrir(int tipoCertificado, const char* uso, int indice,
+                                                      bool individual) {
+    asistente::EntradasAsistente e;
+    const asistente::AperturaAsistente a = asistente::AbrirAsistente(tipoCertificado, uso);
+    e.periodo = asistente::kPeriodos[static_cast<std::size_t>(a.periodo)];
+    if (a.cubierta != asistente::Cubierta::Ninguna) e.tipoCubierta = a.cubierta;
+    if (a.suelo != asistente::Suelo::Ninguno) e.tipoSuelo = a.suelo;
+    e.usoTexto = uso;
+    e.usoIndice = indice;
+    e.individual = individual;
+    return e;
   }
 
   std::string salida;
@@ -274,30 +318,8 @@ TEST_F(Corpus, EdificiosDelAsistente) {
     if (c.todosLosTipos) elegidos = tipos.items;
     else if (!tipos.items.empty()) elegidos = {tipos.items[tipos.elegido >= 0 ? tipos.elegido : 0]};
     for (const std::string& tipo : elegidos) {
-      // The building the program starts with, its use chosen on the main window.
-      Gestor().Reiniciar();
-      {
-        DatosGenerales d = Activo().GetDatosGenerales();
-        inicio::DatosGeneralesDeInicio(d);
-        d.PerfilUso = c.indice;
-        Activo().SetDatosGenerales(d);
-        Localizacion l = Activo().GetLocalizacion();
-        inicio::LocalizacionDeInicio(l);
-        Activo().SetLocalizacion(l);
-        Construccion k = Activo().GetConstruccion();
-        inicio::ConstruccionDeInicio(k);
-        Activo().SetConstruccion(k);
-      }
-      principal::AplicarPerfilUso(Activo(), principal::CodigoPerfilDeUso(c.indice));
-      asistente::EntradasAsistente e;
-      // What the box sets as it opens for the use.
-      const asistente::AperturaAsistente a = asistente::AbrirAsistente(c.tipoCertificado, c.uso);
-      e.periodo = asistente::kPeriodos[static_cast<std::size_t>(a.periodo)];
-      if (a.cubierta != asistente::Cubierta::Ninguna) e.tipoCubierta = a.cubierta;
-      if (a.suelo != asistente::Suelo::Ninguno) e.tipoSuelo = a.suelo;
-      e.usoTexto = c.uso;
-      e.usoIndice = c.indice;
-      e.individual = c.individual;
+      EdificioDeInicio(c.indice);
+      asistente::EntradasAsistente e = EntradasAlAbrir(c.tipoCertificado, c.uso, c.indice, c.individual);
       c.cambio(e);
       e.instalacion = tipo;
       std::string nombre = std::string("asistente-") + c.nombre + (c.todosLosTipos ? "-" + tipo : "");
@@ -312,6 +334,85 @@ TEST_F(Corpus, EdificiosDelAsistente) {
       Guardar(nombre, std::string("asistente: ") + c.uso + ", " + tipo);
     }
   }
+}
+
+// The generator's large buildings: a block of dwellings and tertiary
+// activities (each drawing its activity's hot water already, so that the
+// store is sized on it) of 1 300, 2 000, 5 000 and 20 000 m² of floor at a
+// mean height of 3 m, with the installation kind the box proposes; one of
+// the largest hotels it offers, past every bound of one store and its
+// generator. Up to 1 300 m² one storey, then storeys of 1 000 m², at most
+// 20 (so that the slab holds a building's share of its floor): the slab and
+// the roof a storey's floor, four facades of a square plan, two windows of
+// the first type on each. Each save is kept, with the release's figures
+// or, where the release did not certify it, its refusal.
+TEST_F(Corpus, EdificiosGrandesDelAsistente) {
+  struct Uso {
+    const char* nombre;
+    const char* uso;
+    int indice;  // of the main window's use list
+    bool individual;
+    const char* criterio;  // the tertiary activity; empty for a block
+    int tipo;              // item of the kinds the box lists
+    std::vector<double> suelos;
+  };
+  const std::vector<double> kSuelos = {1300, 2000, 5000, 20000};
+  const std::vector<Uso> usos = {
+      {"bloque", "Edificios en Bloque", 1, false, "", 0, kSuelos},
+      {"oficina", "Terciario 8h Carga interna Media", 4, true, "Oficinas", -1, kSuelos},
+      {"escuela", "Terciario 8h Carga interna Baja", 3, false, "Escuela con ducha", 1, kSuelos},
+      {"hotel", "Terciario 12h Carga interna Alta", 8, false, "Hotel ****", 0, kSuelos},
+      {"hospital", "Terciario 24h Carga interna Media", 13, false, "Hospitales y clínicas", 1, kSuelos},
+      {"hotel-individual", "Terciario 16h Carga interna Alta", 11, true, "Hotel *****", -1, {20000, 400000}},
+  };
+  // To the tenth, as typed.
+  const auto texto = [](double v) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%.1f", std::round(v * 10) / 10);
+    std::string t = b;
+    if (t.size() > 2 && t.substr(t.size() - 2) == ".0") t.resize(t.size() - 2);
+    for (char& c : t)
+      if (c == '.') c = ',';
+    return t;
+  };
+  for (const Uso& u : usos)
+    for (double suelo : u.suelos) {
+      EdificioDeInicio(u.indice);
+      if (*u.criterio != '\0') {
+        DatosGenerales d = Activo().GetDatosGenerales();
+        d.CriterioACS = u.criterio;
+        Activo().SetDatosGenerales(d);
+      }
+      asistente::EntradasAsistente e = EntradasAlAbrir(1, u.uso, u.indice, u.individual);
+      const double plantas = suelo <= 1300 ? 1 : std::min(20.0, std::round(suelo / 1000));
+      const double planta = suelo / plantas;
+      e.superficie = texto(suelo);
+      e.volumen = texto(3 * suelo);
+      e.cubierta = e.suelo = texto(planta);
+      const std::string fachada = texto(std::sqrt(planta) * 3 * plantas);
+      e.fachadas = {fachada, fachada, "0", fachada, "0", fachada};
+      e.huecos[0] = {"2", "2", "0", "2", "0", "2"};
+      if (*u.criterio != '\0') e.criterioACS = u.criterio;
+      else e.viviendasBloque = std::to_string(static_cast<int>(suelo / 100));
+      const asistente::TiposInstalacion tipos = asistente::TiposInstalacionAsistente(u.uso, u.individual, !u.individual);
+      const int tipo = u.tipo >= 0 ? u.tipo : tipos.elegido;
+      if (tipo < 0 || tipo >= static_cast<int>(tipos.items.size())) {
+        std::printf("asistente-grande-%s: el asistente no ofrece el tipo %d\n", u.nombre, tipo);
+        continue;
+      }
+      e.instalacion = tipos.items[static_cast<std::size_t>(tipo)];
+      std::string nombre = std::string("asistente-grande-") + u.nombre + "-" + std::to_string(static_cast<int>(suelo));
+      host.Limpiar();
+      if (!asistente::ConstruirEdificioAsistente(Activo(), e, Carpeta() / "database" / "ValoresDefectoU.xml")) {
+        std::printf("%s: el asistente no lo hace: %s\n", nombre.c_str(),
+                    host.mensajes.empty() ? "" : host.Textos().front().c_str());
+        continue;
+      }
+      Guardar(nombre,
+              std::string("asistente: ") + u.uso + (*u.criterio ? std::string(", ") + u.criterio : "") + ", " +
+                  e.instalacion + ", " + e.superficie + " m², " + e.volumen + " m³",
+              true);
+    }
 }
 
 // What the release's windows saved along the roads of its own tests

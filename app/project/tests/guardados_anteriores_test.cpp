@@ -3,12 +3,17 @@
 // each release's build: the fixture projects it opened and saved, its
 // generator's buildings, its windows' roads, among them buildings brought in
 // from another place with "Añadir" and their "Duplicar" copies), each with
-// the figures that release's certification gave every building beside it.
-// Today each opens with no more than named values (nothing refused), every
-// building at the place its file holds and under a base that stands there,
-// certifies, and every building gives the same letters and figures within
-// 0,01 %, or the change the tables below name and explain; saved today and
-// reopened, nothing is taken again and every building stands and rates so.
+// the figures that release's certification gave every building beside it,
+// or the release's refusal where it did not certify the save (its
+// generator's large buildings, whose store it sized past the systems
+// window's rules). Today each opens with no more than named values (nothing
+// refused: every installation figure its file holds outside its range is
+// named and taken), every building at the place its file holds and under a
+// base that stands there, certifies, and every building gives the same
+// letters and figures within 0,01 %, or the change the tables below name
+// and explain; saved today and reopened, nothing is taken again and every
+// building stands and rates so (where the release gave no figures, as the
+// save rated as opened).
 
 #include <gtest/gtest.h>
 
@@ -25,6 +30,7 @@
 #include "app/engine/base_calculo.h"
 #include "app/engine/calculo.h"
 #include "app/engine/resultados/resultados_certificacion.h"
+#include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/gestor_edif_activo.h"
 #include "app/project/lectura.h"
 #include "app/project/tests/motor/proyectos_en_carpeta.h"
@@ -233,6 +239,35 @@ std::vector<EnFichero> LeerFichero(const fs::path& f) {
   return v;
 }
 
+// An installation figure a file holds outside the range the rule book
+// gives it: the system's name, the field as the window labels it, the value
+// as written.
+struct FueraDeRangoEnFichero {
+  std::string sistema, rotulo, valor;
+};
+
+std::vector<FueraDeRangoEnFichero> InstalacionesFueraDeRango(const fs::path& f) {
+  XMLResults r;
+  XMLNode raiz = XMLNode::openFileHelper(f.string().c_str(), "DatosEnergeticosDelEdificio", &r);
+  XMLNode datos = raiz.getChildNode("DatosPersonalizados");
+  std::vector<FueraDeRangoEnFichero> v;
+  for (int k = 0; k < datos.nChildNode(); ++k) {
+    XMLNode instalaciones = datos.getChildNode(k).getChildNode("Instalaciones");
+    for (int j = 0; j < instalaciones.nChildNode(); ++j) {
+      XMLNode s = instalaciones.getChildNode(j);
+      if (s.nChildNode() < 2) continue;
+      const char* nombre = s.getChildNode("Nombre_sistema").getAttribute("name");
+      for (const rangos::Campo<Instalaciones>& c : rangos::CamposInstalacion()) {
+        const char* valor = s.getChildNode(c.hoja).getAttribute("name");
+        if (c.real == nullptr || valor == nullptr) continue;
+        if (!rangos::Motivo(c.rango, lectura::ComoNumero(valor)).empty())
+          v.push_back({nombre ? nombre : "", c.rotulo, valor});
+      }
+    }
+  }
+  return v;
+}
+
 std::string Slot(std::size_t k) { return GestorEdifActivo::NombresEdificios[k == 0 ? 0 : k + 1]; }
 std::string Mostrado(const std::string& slot) { return slot == "Viejo" ? "Base" : slot; }
 
@@ -243,15 +278,6 @@ class GuardadosDeLaVersionAnterior : public prueba::ProyectosEnCarpeta {
     if (IsSkipped() || HasFatalFailure()) return;
     for (const auto& t : fs::directory_iterator(prueba::CarpetaProgramaConstruida() / "databaseCTE"))
       if (t.is_regular_file()) CopiarDeLaConstruccion("databaseCTE/" + t.path().filename().string());
-  }
-
-  // Opened as the open command does: the lines its message names, all of them.
-  std::vector<std::string> AbrirGuardado(const fs::path& fichero) {
-    host.Limpiar();
-    TAbrir abrir(&operaciones_);
-    abrir.AbrirProyecto(fichero.string(), "Nuevo");
-    EXPECT_TRUE(abrir.Abierto()) << ::testing::PrintToString(host.Textos());
-    return abrir.Anotados();
   }
 
   // The slot of the building each building is rated against.
@@ -301,13 +327,16 @@ TEST_F(GuardadosDeLaVersionAnterior, SeAbrenYCertificanComoEntonces) {
   // of both releases.
   ASSERT_GE(guardados.size(), 40u);
   bool bloque = false;
-  int anadidos = 0, copiasComparadas = 0;
+  int anadidos = 0, copiasComparadas = 0, sinCifras = 0, tomados = 0;
   for (const fs::path& g : guardados) {
     const std::string nombre = g.parent_path().filename().string() + "/" + g.stem().string();
     SCOPED_TRACE(nombre);
     const fs::path copia = Carpeta() / "proyectos" / g.filename();
     fs::copy_file(g, copia, fs::copy_options::overwrite_existing);
     const std::map<std::string, std::string> antes = LeerCifras(fs::path(g).replace_extension(".cifras"));
+    // The release refused it: there are no figures of its own to compare.
+    const bool conCifras = !antes.count("error");
+    sinCifras += conCifras ? 0 : 1;
     std::map<std::string, std::string> copias;
     for (const auto& [clave, valor] : antes)
       if (clave.size() > 6 && clave.substr(clave.size() - 6) == ":copia") copias[clave.substr(0, clave.size() - 6)] = valor;
@@ -326,6 +355,18 @@ TEST_F(GuardadosDeLaVersionAnterior, SeAbrenYCertificanComoEntonces) {
         ASSERT_EQ(host.mensajes.size(), 1u);
         EXPECT_NE(host.mensajes[0].texto.find("- " + l), std::string::npos) << l << "\n" << host.mensajes[0].texto;
       }
+    // Every installation figure out of its range is named, its field as the
+    // window labels it, and taken.
+    const std::vector<FueraDeRangoEnFichero> fuera = InstalacionesFueraDeRango(g);
+    for (const FueraDeRangoEnFichero& f : fuera)
+      EXPECT_TRUE(std::any_of(lineas.begin(), lineas.end(),
+                              [&](const std::string& l) {
+                                return l.find("sistema «" + f.sistema + "»") != std::string::npos &&
+                                       l.find(f.rotulo) != std::string::npos &&
+                                       l.find("se toma") != std::string::npos;
+                              }))
+          << f.sistema << ", " << f.rotulo << " = " << f.valor << "\n" << ::testing::PrintToString(lineas);
+    tomados += fuera.empty() ? 0 : 1;
     ASSERT_NO_FATAL_FAILURE(ComprobarLugares(fichero, copias, "abierto"));
     const std::vector<std::string> bases = Bases();
     for (std::size_t k = 1; k < bases.size(); ++k) anadidos += bases[k] == Slot(k) ? 1 : 0;
@@ -364,6 +405,7 @@ TEST_F(GuardadosDeLaVersionAnterior, SeAbrenYCertificanComoEntonces) {
       const std::map<std::string, std::string> hoy = Cifras(Gestor().GetEdificio(s)->GetCalculo()->Base());
       deHoy[s] = hoy;
       std::string prefijo = k == 0 ? "" : s + ":";
+      if (!conCifras) continue;
       if (bases[k] != "Viejo") {
         const auto c = copias.find(s);
         if (bases[k] != s && (c == copias.end() || c->second != bases[k])) {
@@ -386,6 +428,20 @@ TEST_F(GuardadosDeLaVersionAnterior, SeAbrenYCertificanComoEntonces) {
         if (cambio != nullptr) ++explicadas;
       }
     }
+    // Without the release's figures: the save as opened rates as today's
+    // save of it reopened.
+    if (!conCifras) {
+      AbrirGuardado(copia);
+      host.Limpiar();
+      Certificacion abierto;
+      ASSERT_EQ(abierto.CertificarVariantes(), Certificacion::Resultado::Completa)
+          << ::testing::PrintToString(host.Textos());
+      for (std::size_t k = 0; k < bases.size(); ++k)
+        for (const auto& [cifra, valor] : Cifras(Gestor().GetEdificio(Slot(k))->GetCalculo()->Base())) {
+          ++comparadas;
+          EXPECT_PRED2(Igual, valor, deHoy.at(Slot(k)).at(cifra)) << Slot(k) << " " << cifra;
+        }
+    }
     EXPECT_GT(comparadas, 20 * static_cast<int>(bases.size()));
     if (explicadas > 0) RecordProperty(nombre, std::to_string(explicadas) + " cifras con su cambio explicado");
     // An untouched copy of an added building rates as its source.
@@ -404,6 +460,10 @@ TEST_F(GuardadosDeLaVersionAnterior, SeAbrenYCertificanComoEntonces) {
   // Buildings read as bases of their own, and copies of them, in saves of both releases.
   EXPECT_GE(anadidos, 4);
   EXPECT_GE(copiasComparadas, 6);
+  // The generator's large buildings the release refused, and saves with
+  // installation figures out of their ranges.
+  EXPECT_GE(sinCifras, 8);
+  EXPECT_GE(tomados, 8);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 
 #include "app/tests/recorrido/recorrido_prueba.h"
 #include "app/tests/recorrido/recorrido_ventanas.h"
+#include "app/ui/main/asistente_reglas.h"
 #include "app/ui/main/reglas.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/prueba/pantalla.h"
@@ -168,6 +169,91 @@ TEST_F(UnaCajaEnPantalla, LaCajaDeImprimirSinDatosCabeEnLaPantalla) {
   for (const char* campo :
        {"\"Nombre del edificio\"", "\"Dirección\"", "\"Nombre apellidos\"", "\"Teléfono\"", "\"NIF\""})
     EXPECT_NE(caja.find(campo), std::string::npos) << campo << "\n" << caja;
+}
+
+// A large building's floor and volume typed key by key into the quick
+// generator's box and into "Global", in either order, each left with the
+// Tab key: the boxes that open on the screen are those the pair calls for,
+// no more. A 4 000 m² office 3 m high opens none in either order (the
+// first figure waits for the second); a 6 m hall of that floor opens one
+// «AVISO», once both are typed. Each pair is the one the building keeps.
+TEST_F(UnaCajaEnPantalla, ElSueloYElVolumenEnCualquierOrdenAbrenLasCajasDelPar) {
+  struct Par {
+    const char *suelo, *volumen;
+    int cajas;
+    bool sueloPrimero;
+  };
+  // The box keeps what was typed in it last (a figure typed again as it
+  // stands is no entry): each pair and order its own figures.
+  const Par pares[] = {{"4000", "12000", 0, true},
+                       {"4010", "12030", 0, false},
+                       {"4100", "24600", 1, true},
+                       {"4110", "24660", 1, false}};
+  ui::QtHost pantalla;
+  // Types both figures in the order given; the boxes seen.
+  const auto teclear = [&](ui::TEdit* primero, const char* a, ui::TEdit* segundo, const char* b) {
+    rtl::HostActual real(pantalla);
+    ui::prueba::CajasEnPantalla cajas;
+    for (const auto& [e, texto] : {std::pair{primero, a}, std::pair{segundo, b}}) {
+      EXPECT_TRUE(ui::prueba::Alcanzar(e)) << e->Name();
+      EXPECT_TRUE(ui::prueba::ClicEnPantalla(e->Editor())) << e->Name();
+      EXPECT_TRUE(ui::prueba::SustituirEnPantalla(QString::fromUtf8(texto))) << e->Name();
+      EXPECT_TRUE(ui::prueba::TeclaEnPantalla(Qt::Key_Tab)) << e->Name();
+      // Time for every box to open and be answered, and for the focus to settle.
+      ui::prueba::Esperar([] { return false; }, 1500);
+    }
+    return cajas.textos;
+  };
+  const auto comprobar = [](const std::vector<std::string>& vistas, const Par& p) {
+    EXPECT_EQ(static_cast<int>(vistas.size()), p.cajas) << ::testing::PrintToString(vistas);
+    for (const std::string& v : vistas) EXPECT_NE(v.find("altura"), std::string::npos) << v;
+  };
+  ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture("local_comercial.xml", "par_pantalla.xml")));
+
+  // The generator's box, opened on the shop for each pair (100 m², 300 m³ the first time).
+  form->PageControl1->SetActivePage(form->TSTituloAutor);
+  if (form->PageControl3->ActivePage() != form->TabSheet5) {
+    ASSERT_TRUE(ui::prueba::ElegirPagina(form->TabSheet5));
+  }
+  const auto nombre = [](const char* donde, const Par& p) {
+    return std::string(donde) + " " + p.suelo + " m² " + p.volumen + " m³, " +
+           (p.sueloPrimero ? "suelo" : "volumen") + " primero";
+  };
+  for (const Par& p : pares) {
+    SCOPED_TRACE(nombre("asistente", p));
+    ASSERT_TRUE(ui::prueba::Pulsar(form->SpeedButton16));
+    ASSERT_TRUE(form->GBMagico->Visible());
+    const std::vector<std::string> vistas = p.sueloPrimero
+                                                ? teclear(form->ESAcond_2, p.suelo, form->EVAcond_2, p.volumen)
+                                                : teclear(form->EVAcond_2, p.volumen, form->ESAcond_2, p.suelo);
+    comprobar(vistas, p);
+    const asistente::EntradasAsistente in = form->LeerEntradasAsistente();
+    EXPECT_EQ(in.superficie, p.suelo);
+    EXPECT_EQ(in.volumen, p.volumen);
+    EXPECT_EQ(asistente::TamanoDelAsistente(in).rechazo, "");
+  }
+
+  // "Global" of the shop (420 m², 1 680 m³), each order from the shop as read.
+  for (const Par& p : pares) {
+    SCOPED_TRACE(nombre("Global", p));
+    ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture("local_comercial.xml", "par_pantalla_global.xml")));
+    ui::prueba::AlMostrarModal modal;
+    modal.Luego("DefEdificio", [&](ui::TForm& f) {
+      auto& ed = dynamic_cast<TDefEdificio&>(f);
+      ASSERT_TRUE(ui::prueba::VentanaActiva(ed.Widget())) << "la ventana no se activa";
+      if (ed.PageControl1->ActivePage() != ed.TSGlobales) {
+        ASSERT_TRUE(ui::prueba::ElegirPagina(ed.TSGlobales));
+      }
+      const std::vector<std::string> vistas = p.sueloPrimero ? teclear(ed.ESAcond, p.suelo, ed.EVAcond, p.volumen)
+                                                             : teclear(ed.EVAcond, p.volumen, ed.ESAcond, p.suelo);
+      comprobar(vistas, p);
+      const Recinto& zona = *Activo().GetRecinto(0);
+      EXPECT_FLOAT_EQ(zona.Suelo_habitable_m2, std::stof(p.suelo));
+      EXPECT_FLOAT_EQ(zona.Volumen_total_m3, std::stof(p.volumen));
+      ASSERT_TRUE(ui::prueba::ElegirPagina(ed.TSTituloAutor));
+    });
+    ASSERT_TRUE(ui::prueba::ElegirPagina(form->TSGlobales));
+  }
 }
 
 }  // namespace

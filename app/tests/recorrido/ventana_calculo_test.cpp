@@ -454,16 +454,19 @@ TEST_F(LoQueLaVentanaTomaElCalculoToma, LosBordesQueElCalculoRechazaba) {
   ASSERT_NO_FATAL_FAILURE(AbrirConBoton(CopiarFixture("bloque_viviendas.xml", "bordes_volumen.xml")));
   const Hallazgos delBloque = Rechazos();
   EnGlobal([&](TDefEdificio& ed) {
-    // 80 m high (taken with a word); then a floor of 30 000 m2, which the
-    // block's 248,5 m2 of floors cannot bear (fifty times them is
-    // 12 425 m2), refused; 12 000 m2; then the volume at 100 m over it.
+    // 80 m high (taken; its word waits for the floor, its pair); then a
+    // floor of 30 000 m2, which the block's 248,5 m2 of floors cannot bear
+    // (fifty times them is 12 425 m2), refused; 12 000 m2, 8,33 m high:
+    // the pair's word now; then the volume at 100 m over it.
     EXPECT_EQ(Teclear(ed.EVAcond, "100000"), std::vector<std::string>{});
-    EXPECT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos.size(), 0u) << Lista(avisos);
     const std::vector<std::string> cajas = Teclear(ed.ESAcond, "30000");
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_NE(cajas.front().find("menos de la 50ª parte (600 m²)"), std::string::npos) << cajas.front();
     EXPECT_EQ(ed.ESAcond->Text(), "1240,5");
     EXPECT_EQ(Teclear(ed.ESAcond, "12000"), std::vector<std::string>{});
+    ASSERT_EQ(avisos.size(), 1u) << Lista(avisos);
+    EXPECT_NE(avisos.front().find("dan 8,33 m"), std::string::npos) << avisos.front();
     EXPECT_EQ(Teclear(ed.EVAcond, "1200000"), std::vector<std::string>{});
   });
   EXPECT_EQ(Activo().GetRecinto(0)->Volumen_total_m3, 1200000.0f);
@@ -479,7 +482,8 @@ TEST_F(LoQueLaVentanaTomaElCalculoToma, LosBordesQueElCalculoRechazaba) {
 }
 
 // The road's shop (420 m², 1680 m³) as a hall 5,5 m high (2310 m³), as
-// "Global" takes it: one word when the volume is left, and "Certificación"
+// "Global" takes it: one word when "Global" is left with the floor, the
+// volume's pair, as it was (none at the volume's edit), and "Certificación"
 // certifies it, saying it once more before the run. Then 1480 m³ over a
 // floor of 370 m² (its 420 m² slab and roof measured to the walls' outer
 // faces are 1,135 times it): one word, and it certifies. Before, the
@@ -491,13 +495,15 @@ TEST_F(LoQueLaVentanaTomaElCalculoToma, UnaNaveYUnaLosaDeUnaPlantaPasanPorCertif
   }
   EnGlobal([&](TDefEdificio& ed) {
     EXPECT_EQ(Teclear(ed.EVAcond, "2310"), std::vector<std::string>{});
-    ASSERT_EQ(avisos.size(), 1u) << Lista(avisos);
-    EXPECT_EQ(avisos.front().rfind("«Volumen total (m3)»: la altura libre media pasa de 5 m (2310 m³ sobre 420 m² de "
-                                   "superficie útil dan 5,5 m)",
-                                   0),
-              0u)
-        << avisos.front();
+    EXPECT_TRUE(avisos.empty()) << Lista(avisos);
   });
+  const std::vector<std::string> alDejar = host.Textos();
+  ASSERT_EQ(alDejar.size(), 1u) << Lista(alDejar);
+  EXPECT_EQ(alDejar.front().rfind("«Volumen total (m3)»: la altura libre media pasa de 5 m (2310 m³ sobre 420 m² de "
+                                  "superficie útil dan 5,5 m)",
+                                  0),
+            0u)
+      << alDejar.front();
   EXPECT_EQ(Activo().GetRecinto(0)->Volumen_total_m3, 2310.0f);
   EXPECT_EQ(principal::ComprobarDatosProyecto(Activo()), "");
   bool completa = false;

@@ -243,17 +243,23 @@ bool Estaba(const std::vector<rangos::FueraDeRango>& antes, const rangos::FueraD
 
 void AvisoPocoHabitual::Tomado(const Edificio& e, const std::string& campo) {
   if (dicho_) return;
+  if (const std::optional<rangos::FueraDeRango> f = Nuevo(e)) {
+    rtl::host().Mensaje(TrasElCampo(f->motivo, campo) + "; se toma tal cual y se calculará así: compruébelo", "AVISO",
+                        rtl::Botones::Ok, rtl::Icono::Aviso);
+    dicho_ = true;
+  }
+  antes_ = rangos::PocoHabituales(e);
+}
+
+std::optional<rangos::FueraDeRango> AvisoPocoHabitual::Nuevo(const Edificio& e) const {
   // The same facade, whether its windows or its wall are named: the
   // orientation the reason begins with ("la fachada al sur ("); the same
   // slabs or roofs, whichever type is named ("los suelos … suman").
   const auto orientacion = [](const rangos::FueraDeRango& f) {
     return f.motivo.substr(0, std::min(f.motivo.find(" ("), f.motivo.find(" suman ")));
   };
-  std::vector<rangos::FueraDeRango> despues = rangos::PocoHabituales(e);
-  if (principal::ElementosSinComposicion(e).size() > sinComposicion_) {
-    antes_ = std::move(despues);
-    return;
-  }
+  // An element left without construction is said first, by itself.
+  if (principal::ElementosSinComposicion(e).size() > sinComposicion_) return std::nullopt;
   // A facade typed before any other vertical element (a building still
   // being entered) has nothing to be weighed against yet.
   const auto sola = [&e, &orientacion](const rangos::FueraDeRango& f) {
@@ -262,17 +268,14 @@ void AvisoPocoHabitual::Tomado(const Edificio& e, const std::string& campo) {
       if (orientacion(f) == std::string("la fachada al ") + kNombres[k]) return !(rangos::VerticalesSalvo(e, k) > 0.0);
     return false;
   };
-  for (const rangos::FueraDeRango& f : despues) {
+  for (const rangos::FueraDeRango& f : rangos::PocoHabituales(e)) {
     if (std::any_of(antes_.begin(), antes_.end(),
                     [&](const rangos::FueraDeRango& a) { return orientacion(a) == orientacion(f); }))
       continue;
     if (sola(f)) continue;
-    rtl::host().Mensaje(TrasElCampo(f.motivo, campo) + "; se toma tal cual y se calculará así: compruébelo", "AVISO",
-                        rtl::Botones::Ok, rtl::Icono::Aviso);
-    dicho_ = true;
-    break;
+    return f;
   }
-  antes_ = std::move(despues);
+  return std::nullopt;
 }
 
 namespace {

@@ -300,6 +300,8 @@ class AvisoPocoHabitual {
   explicit AvisoPocoHabitual(const Edificio& e)
       : antes_(rangos::PocoHabituales(e)), sinComposicion_(principal::ElementosSinComposicion(e).size()) {}
   void Tomado(const Edificio& e, const std::string& campo);
+  // What Tomado would say now, if anything.
+  std::optional<rangos::FueraDeRango> Nuevo(const Edificio& e) const;
 
  private:
   std::vector<rangos::FueraDeRango> antes_;

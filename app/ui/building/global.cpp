@@ -401,6 +401,8 @@ void TDefEdificio::MostrarDatosGlobales() {
   } else {
     parEnEspera_ = {};
     parTecleado_.clear();
+    avisoPar_.reset();
+    avisoParEdit_ = nullptr;
   }
   Label179->SetCaption(editor::NotaRenovaciones(d.ModoTrabajo));
   for (TControl* x : std::initializer_list<TControl*>{Label205, ENVBloque, BitBtn48}) x->Hide();
@@ -577,17 +579,38 @@ bool TDefEdificio::GuardarParVolumenSuelo(const TObject* dejado) {
     if ((volumen != volumenGuardado || suelo != sueloGuardado) && hallazgo(volumen, suelo)) return false;
   }
   // A mean height outside the usual one (a hall, an attic), or a floor
-  // smaller than its slab or its flat roof, is taken, said once.
-  editor::AvisoPocoHabitual aviso(e);
+  // smaller than its slab or its flat roof, is taken, said once, of the
+  // pair as it then stands: a figure typed while the other was not waits
+  // for that one (or for "Global" to be left) to be said, against the
+  // building as it stood before the first.
+  const bool pendiente = avisoPar_.has_value();
+  editor::AvisoPocoHabitual aviso = pendiente ? std::move(*avisoPar_) : editor::AvisoPocoHabitual(e);
+  avisoPar_.reset();
   const bool volumenCambiado = volumen != volumenGuardado;
-  if (volumenCambiado) {
-    editor::CambiarEnSitio(e, zona, &Recinto::Volumen_total_m3, volumen);
-    aviso.Tomado(e, rotulo(EVAcond));
+  if (volumenCambiado) editor::CambiarEnSitio(e, zona, &Recinto::Volumen_total_m3, volumen);
+  const bool sueloCambiado =
+      suelo != sueloGuardado && editor::CambiarEnSitio(e, zona, &Recinto::Suelo_habitable_m2, suelo);
+  if (sueloCambiado) SeguirSueloHabitable(e, sueloGuardado);
+  if (volumenCambiado || sueloCambiado) {
+    // Only the pair's own word (the mean height) waits for the other figure.
+    const std::optional<rangos::FueraDeRango> palabra = aviso.Nuevo(e);
+    if (esteLeido && parTecleado_.count(otro(este)) == 0 && palabra &&
+        palabra->motivo == rangos::AlturaPocoHabitual(zona.Volumen_total_m3, zona.Suelo_habitable_m2)) {
+      avisoPar_.emplace(std::move(aviso));
+      avisoParEdit_ = este;
+      return volumenCambiado;
+    }
+    const TEdit* dicho = este != nullptr ? este : sueloCambiado && !volumenCambiado ? ESAcond : EVAcond;
+    aviso.Tomado(e, rotulo(dicho));
+  } else if (pendiente) {
+    // Either figure left as it was keeps the word on its way; "Global" left says it.
+    if (este != nullptr) {
+      avisoPar_.emplace(std::move(aviso));
+      return volumenCambiado;
+    }
+    aviso.Tomado(e, rotulo(avisoParEdit_ != nullptr ? avisoParEdit_ : EVAcond));
   }
-  if (suelo != sueloGuardado && editor::CambiarEnSitio(e, zona, &Recinto::Suelo_habitable_m2, suelo)) {
-    SeguirSueloHabitable(e, sueloGuardado);
-    aviso.Tomado(e, rotulo(ESAcond));
-  }
+  avisoParEdit_ = nullptr;
   return volumenCambiado;
 }
 

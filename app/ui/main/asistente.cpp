@@ -364,6 +364,7 @@ void TForm1::CrearAsistente() {
         }
         if (nombrada == nullptr && tecleadasAsistente_.count(r.OtraQue(figura)) > 0) nombrada = &r;
       }
+      const bool yaTecleada = tecleadasAsistente_.count(figura) > 0;
       tecleadasAsistente_.insert(figura);
       if (nombrada != nullptr) {
         rtl::host().Mensaje(std::string("«") + RotuloDe(figura) + "» y «" + RotuloDe(nombrada->OtraQue(figura)) +
@@ -372,15 +373,21 @@ void TForm1::CrearAsistente() {
                             "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
         return nuevo;
       }
-      // The word of a tie of this figure, said once for each finding: the
-      // same one (its words before the figures) already there is not said
-      // again.
+      // The word of a tie of this figure, said once for each finding, when
+      // both its figures were typed (till then the pair is on its way; what
+      // is left unsaid is said as the building is made): the same one (its
+      // words before the figures) already there is not said again, unless
+      // it was not said then (the tie was broken, or this figure was typed
+      // now for the first time).
       const auto clave = [](const std::string& t) { return t.substr(0, std::min(t.find(" ("), t.find(" suman "))); };
       for (const AtaduraRota& a : despues.avisos) {
-        if (!a.Ata(figura)) continue;
-        const bool estaba = std::any_of(antes.avisos.begin(), antes.avisos.end(), [&](const AtaduraRota& b) {
-          return b.una == a.una && clave(b.motivo) == clave(a.motivo);
-        });
+        if (!a.Ata(figura) || tecleadasAsistente_.count(a.OtraQue(figura)) == 0) continue;
+        const bool rota = std::any_of(antes.rotas.begin(), antes.rotas.end(),
+                                      [&](const AtaduraRota& b) { return b.una == a.una && b.otra == a.otra; });
+        const bool estaba = !rota && yaTecleada &&
+                            std::any_of(antes.avisos.begin(), antes.avisos.end(), [&](const AtaduraRota& b) {
+                              return b.una == a.una && clave(b.motivo) == clave(a.motivo);
+                            });
         if (estaba) continue;
         rtl::host().Mensaje(entrada::ConCampo(a.motivo + "; se toma tal cual y se calculará así: compruébelo"),
                             "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
@@ -559,6 +566,15 @@ bool TForm1::ConstruirEdificioAsistente() {
   if (const std::string sinSitio = asistente::FachadasSinSitioAsistente(entradas); !sinSitio.empty()) {
     rtl::host().Mensaje(sinSitio, "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
     return false;
+  }
+  // An unusual pair (a hall's height, a one-storey building's slab) not
+  // named at its edits, for a figure of it was never typed: said once now.
+  for (const asistente::AtaduraRota& a : asistente::TamanoDelAsistente(entradas).avisos) {
+    if (tecleadasAsistente_.count(a.una) > 0 && tecleadasAsistente_.count(a.otra) > 0) continue;
+    rtl::host().Mensaje("«" + std::string(asistente::RotuloDe(a.una)) + "» y «" + asistente::RotuloDe(a.otra) +
+                            "»: " + a.motivo + "; se toma tal cual y se calculará así: compruébelo",
+                        "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
+    break;
   }
   // A run has no undo: it asks before it replaces what the user made.
   if (HayDatosQueSustituir(*Gestor->activo) &&

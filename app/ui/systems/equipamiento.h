@@ -13,9 +13,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/entry/rutinas/basicas/dimensionado_equipos.h"
 #include "app/model/edificio.h"
 
 namespace equipos {
+
+// Caudal, AreaIntercambiador, CaudalRetorno and UADeposito: the store's and
+// the circuits' sizing rules (dimensionado_equipos.h), which a reader
+// derives with too.
 
 // What the sizing reads of the building.
 struct EntradasEquipos {
@@ -29,19 +34,11 @@ struct EntradasEquipos {
 };
 EntradasEquipos EntradasDeEdificio(const Edificio& edificio);
 
-// Water flow (l/h) that carries `potencia` kW with a temperature difference
-// of `salto` K; 0 for a difference of 0 or less.
-float Caudal(float potencia, float salto);
-// Exchanger area (m2) of a storage volume (litres); beyond the top of the
-// parabola (about 3 500 litres) the top value holds.
-float AreaIntercambiador(float volumen);
 // The boiler "Crear" proposes for a load of `potencia` kW: 16 kW at least.
 float CalderaPropuesta(float potencia);
 // The heat pump "Crear" proposes, beside its back-up boiler, for a load of
 // `potencia` kW.
 float BombaCalorDelHibrido(float potencia);
-// The return-loop pump's flow (l/h) for the loop's losses, 250 at least.
-float CaudalRetorno(const Instalaciones& instalacion);
 // The air flow (m3/h) of the emitter units' fans (fan-coils, ducts) that
 // "Crear" and every later change propose: 250 m3/h per kW of the load the
 // emitters carry, the power the installation proposes from the building's
@@ -50,9 +47,6 @@ float CaudalRetorno(const Instalaciones& instalacion);
 // a service without emitter units (hot water alone, all services).
 std::optional<float> CaudalVentiladoresPropuesto(const Instalaciones& instalacion, const EntradasEquipos& entradas,
                                                  float potenciaCalefaccion, float potenciaRefrigeracion);
-// Storage loss coefficient UA (W/K) of a cylinder of that volume and
-// height-to-diameter ratio; a volume of 0 or less gives 0.
-float UADeposito(float volumen, float esbeltez);
 
 // The figures a refill derives from an installation's choices (its
 // generator's kind and types, its emitters) and from its store's volume and

@@ -57,6 +57,16 @@ class ProyectosEnCarpeta : public ConDatosDelPrograma {
     return host.Textos();
   }
 
+  // Opened as the open command does: the lines its message names, all of
+  // them (the message shows the first ones).
+  std::vector<std::string> AbrirGuardado(const std::filesystem::path& fichero) {
+    host.Limpiar();
+    TAbrir abrir(&operaciones_);
+    abrir.AbrirProyecto(fichero.string(), "Nuevo");
+    EXPECT_TRUE(abrir.Abierto()) << ::testing::PrintToString(host.Textos());
+    return abrir.Anotados();
+  }
+
   // A project file of that text opened; the messages of the open.
   std::vector<std::string> AbrirTexto(const std::string& texto) {
     const std::filesystem::path fichero = Carpeta() / "proyectos" / "abierto.xml";

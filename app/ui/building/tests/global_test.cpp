@@ -604,7 +604,43 @@ TEST_P(PaginaGlobalNumeros, TypedValuesAreValidatedShownAndStored) {
                          : n == "ESAcond" ? Suelo(Activo())
                                           : D().NVBloqueF;
   EXPECT_FLOAT_EQ(guardado, c.guardado);
+  // A mean height outside the usual range is the pair's word: it waits for
+  // the floor, the figure that may mend it, and is said once "Global" is
+  // left with the floor as it was.
+  if (std::find(c.cajas.begin(), c.cajas.end(), "AVISO") == c.cajas.end()) {
+    EXPECT_EQ(Titulos(), c.cajas);
+    return;
+  }
+  EXPECT_EQ(Titulos(), std::vector<std::string>{});
+  ASSERT_TRUE(ElegirPagina(ed.TSEdificio));
   EXPECT_EQ(Titulos(), c.cajas);
+  EXPECT_FLOAT_EQ(Volumen(Activo()), c.guardado);
+}
+
+// The block (1240,5 m², 3721,5 m³) resized volume first, as "Global" shows
+// its two figures: 12 000 m³ alone would be a 9,67 m hall, but the floor
+// typed next, 4 000 m², makes 3 m: no word at all, both stored. Typed to a
+// 6 m hall instead (24 000 m³), one word, once the floor is typed.
+TEST_F(PaginaGlobal, ElVolumenYLuegoElSueloDicenLaAlturaDelPar) {
+  struct Caso {
+    const char *volumen, *suelo;
+    std::vector<std::string> cajas;
+  };
+  for (const Caso& c : {Caso{"12000", "4000", {}}, Caso{"24000", "4000", {"AVISO"}}}) {
+    SCOPED_TRACE(c.volumen);
+    TDefEdificio& ed = Pagina(kBloque);
+    Teclear(ed.EVAcond, c.volumen);
+    EXPECT_EQ(Titulos(), std::vector<std::string>{});
+    Teclear(ed.ESAcond, c.suelo);
+    EXPECT_EQ(Titulos(), c.cajas);
+    if (!c.cajas.empty()) {
+      EXPECT_NE(host.mensajes[0].texto.find("dan 6 m"), std::string::npos) << host.mensajes[0].texto;
+    }
+    EXPECT_FLOAT_EQ(Volumen(Activo()), std::stof(c.volumen));
+    EXPECT_FLOAT_EQ(Suelo(Activo()), std::stof(c.suelo));
+    ASSERT_TRUE(ElegirPagina(ed.TSEdificio));
+    EXPECT_EQ(Titulos(), c.cajas);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -98,6 +98,11 @@ class AsistenteDeCualquierTamano : public AsistenteTest {
     motor_.reset();
   }
 
+  // The word that takes an unusual height or slab.
+  static bool PalabraQueToma(const rtl::RecordingHost::MensajeMostrado& m) {
+    return m.titulo == "AVISO" && m.texto.find("se toma tal cual y se calculará así") != std::string::npos;
+  }
+
   // Typed and left: the boxes it gave but the word that takes an unusual
   // height or slab ("se toma tal cual y se calculará así").
   std::vector<std::string> Teclear(ui::TEdit* e, const std::string& texto) {
@@ -106,8 +111,7 @@ class AsistenteDeCualquierTamano : public AsistenteTest {
     Salir(e);
     std::vector<std::string> cajas;
     for (const auto& m : host.mensajes)
-      if (!(m.titulo == "AVISO" && m.texto.find("se toma tal cual y se calculará así") != std::string::npos))
-        cajas.push_back(e->Name() + ": " + m.texto);
+      if (!PalabraQueToma(m)) cajas.push_back(e->Name() + ": " + m.texto);
     if (e->Text() != texto) cajas.push_back(e->Name() + " muestra «" + e->Text() + "», no «" + texto + "»");
     return cajas;
   }
@@ -161,8 +165,12 @@ class AsistenteDeCualquierTamano : public AsistenteTest {
       return {"no se elige «" + uso.criterio + "»"};
     host.mensajes.clear();
     if (!Pulsar(form->BitBtnBaseDatos)) return {"no se pulsa «Aceptar»"};
+    // A figure the box opened with (its 300 m³ kept for a 50 m² hall) was
+    // not typed: the word for its pair is said here, once, and taken.
+    int palabras = 0;
     for (const auto& c : host.mensajes)
-      if (c.botones != rtl::Botones::YesNo) fallos.push_back("Aceptar: " + c.texto);
+      if (PalabraQueToma(c) && ++palabras == 1) continue;
+      else if (c.botones != rtl::Botones::YesNo) fallos.push_back("Aceptar: " + c.texto);
     if (form->GBMagico->Visible()) {
       fallos.push_back("el edificio no se construye");
       Pulsar(form->BitBtn8);

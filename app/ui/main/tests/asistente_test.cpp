@@ -239,11 +239,33 @@ TEST_F(AsistenteCaja, SinNadaQueSustituirNoPreguntaYConstruye) {
   EXPECT_FLOAT_EQ(Activo().GetComposicion(0)->U, 0.51f);
 }
 
+// A hall's volume typed alone (3000 m³ over the 100 m² the box opens
+// with: 30 m) waits at its edit for the floor; the floor left as it was,
+// "Aceptar" says the pair's word once, naming both edits, and builds it.
+TEST_F(AsistenteCaja, LaPalabraDelParQueNoSeTecleoSeDiceAlConstruir) {
+  AbrirCaja();
+  host.Limpiar();
+  ASSERT_TRUE(Escribir(form->EVAcond_2, "3000"));
+  ui::prueba::Salir(form->EVAcond_2);
+  EXPECT_TRUE(host.mensajes.empty()) << ::testing::PrintToString(host.Textos());
+  ASSERT_TRUE(Pulsar(form->BitBtnBaseDatos));
+  ASSERT_EQ(host.mensajes.size(), 1u) << ::testing::PrintToString(host.Textos());
+  EXPECT_EQ(host.mensajes[0].titulo, "AVISO");
+  EXPECT_EQ(host.mensajes[0].texto.rfind("«Volumen total (m3)» y «Suelo habitable (m2)»: la altura libre media pasa "
+                                         "de 5 m (3000 m³ sobre 100 m² de superficie útil dan 30 m)",
+                                         0),
+            0u)
+      << host.mensajes[0].texto;
+  EXPECT_FALSE(form->GBMagico->Visible());
+  EXPECT_FLOAT_EQ(Activo().GetRecinto(0)->Volumen_total_m3, 3000);
+}
+
 // The box's volume, floor, slab and roof ask the rule book's ties where
 // they are typed, as pairs: one figure typed, the certifier types its pair
 // next. Over the design's 100 m² of floor: 3000 m³ is a hall 30 m high,
-// taken with one word; 10 001 m³ (100,01 m) is taken with no box, the
-// floor not typed yet; 101 m² under it (99,02 m) is a hall again, said;
+// taken with no word yet, the floor not typed (its word waits for it);
+// 10 001 m³ (100,01 m) is taken with no box either; 101 m² under it
+// (99,02 m) is a hall, said now that both are typed;
 // 60 m² under it (166,68 m) no building is: both typed, one box names the
 // pair and the 60 is taken, and "Aceptar" builds nothing, naming both
 // edits. 300 m³ over the 60 m² (5 m) mends it; 3000,1 m² under the 300 m³
@@ -269,21 +291,17 @@ TEST_F(AsistenteCaja, ElVolumenYLosSuelosPidenLasAtadurasDelLibro) {
         << m.texto;
   };
   auto cajas = teclear(form->EVAcond_2, "3000");
+  EXPECT_TRUE(cajas.empty()) << ::testing::PrintToString(host.Textos());
+  EXPECT_TRUE(teclear(form->EVAcond_2, "10001").empty()) << ::testing::PrintToString(host.Textos());
+  cajas = teclear(form->ESAcond_2, "101");
   ASSERT_EQ(cajas.size(), 1u) << ::testing::PrintToString(host.Textos());
   EXPECT_EQ(cajas[0].titulo, "AVISO");
-  EXPECT_EQ(cajas[0].texto.rfind("«Volumen total (m3)»: la altura libre media pasa de 5 m (3000 m³ sobre 100 m² de "
-                                 "superficie útil dan 30 m)",
+  EXPECT_EQ(cajas[0].texto.rfind("«Suelo habitable (m2)»: la altura libre media pasa de 5 m (10001 m³ sobre 101 m² de "
+                                 "superficie útil dan 99,02 m)",
                                  0),
             0u)
       << cajas[0].texto;
   EXPECT_NE(cajas[0].texto.find("se toma tal cual"), std::string::npos) << cajas[0].texto;
-  EXPECT_TRUE(teclear(form->EVAcond_2, "10001").empty()) << ::testing::PrintToString(host.Textos());
-  cajas = teclear(form->ESAcond_2, "101");
-  ASSERT_EQ(cajas.size(), 1u) << ::testing::PrintToString(host.Textos());
-  EXPECT_NE(cajas[0].texto.find("la altura libre media pasa de 5 m (10001 m³ sobre 101 m² de superficie útil dan "
-                                "99,02 m)"),
-            std::string::npos)
-      << cajas[0].texto;
   cajas = teclear(form->ESAcond_2, "60");
   ASSERT_EQ(cajas.size(), 1u) << ::testing::PrintToString(host.Textos());
   par(cajas[0], "«Suelo habitable (m2)» y «Volumen total (m3)»",
