@@ -582,10 +582,6 @@ class EntradaIncorrecta : public PruebaRecorrido {
         final = Instantanea();
         // An old value the rule now refuses cannot be typed back; its box says so.
         noVuelve = !MismosAlMostrarse(antes, final) && host.mensajes.empty();
-        if (std::string(e->Name()).find("UAMixto") != std::string::npos || std::string(e->Name()).find("VolAcumMixto") != std::string::npos || std::string(e->Name()).find("LDMixto") != std::string::npos) {
-          std::cerr << "DBG " << e->Name() << " entrada " << entrada << " viejo " << viejo << " noVuelve " << noVuelve << "\n";
-          for (const auto* x : {&antes, &despues, &final}) { const auto l = Lineas(*x); for (const auto& q : l) if (q.find("UA_deposito") != std::string::npos || q.find("<Volumen ") != std::string::npos || q.find("LD_deposito") != std::string::npos) std::cerr << "   " << q << "\n"; std::cerr << "  --\n"; }
-        }
       }
     }
     vigente = final;
