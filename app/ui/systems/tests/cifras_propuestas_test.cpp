@@ -400,6 +400,54 @@ TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, CadaCifraTecleadaSeQuedaPorCadaList
   EXPECT_GE(certificados, 15);
 }
 
+// Every panel and generator kind the window makes in the road block,
+// nothing typed: each item of every list that refills, picked as the
+// certifier picks it, stores what a refill of every figure for that choice
+// stores (the whole refill on the installation as it stood, the choice
+// made, and the pumps' differences the panel derives on showing it). A refill that re-derives only what its change bears on misses no
+// figure the change bears on, whichever list and kind.
+TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, SinNadaTecleadoCadaListaDaTodoLoQueElRellenoPropone) {
+  int elegidos = 0;
+  Obra o;
+  for (const Generador& g : generadores) {
+    const std::string servicio = g.servicio->texto;
+    SCOPED_TRACE(servicio + " " + TextoTipologia(g.tipologia) + " " + g.tipo);
+    ASSERT_NO_FATAL_FAILURE(BloqueConUsos(o, {}));
+    ASSERT_NO_FATAL_FAILURE(Hacer(o, g));
+    const EntradasEquipos entradas = EntradasDeEdificio(o.Activo());
+    for (const std::string& lista : ListasQueRellenan(o, servicio)) {
+      OpcionPanel op;
+      ASSERT_TRUE(OpcionDe(servicio, lista, op)) << lista;
+      if (op.texto == nullptr) continue;
+      const std::string original = o.ventana->Buscar<ui::TComboBox>(lista)->Text();
+      for (const std::string& item : o.Items(lista)) {
+        if (item == original) continue;
+        SCOPED_TRACE(lista + " " + item);
+        const Instalaciones antes = o.Instalacion(1);
+        ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, item));
+        Instalaciones entera = antes;
+        entera.*op.texto = o.Instalacion(1).*op.texto;
+        const float calor = PotenciaCalefaccionDefecto(o.Activo(), entera);
+        const float frio = PotenciaRefrigeracionDefecto(o.Activo(), entera);
+        CrearEquipos(entera, "Rellenar", entradas, calor, frio, "");
+        RedondearComoEnFichero(entera);
+        CompletarLoQueElCalculoPide(entera, antes, servicio);
+        // The pumps' differences as the panel shown derives them.
+        DimensionarBombas(entera, servicio, calor, frio);
+        EXPECT_EQ(Distintos(entera, o.Instalacion(1)), "") << "the whole refill against the window's";
+        ++elegidos;
+        ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, original));
+        if (!Distintos(antes, o.Instalacion(1)).empty()) {
+          o.Instalacion(1) = antes;
+          o.Mostrar(1);
+        }
+      }
+    }
+  }
+  RecordProperty("elegidos", elegidos);
+  EXPECT_GE(elegidos, 150) << "every item of every list that refills, every kind of every panel";
+}
+
 // ---------------------------------------------------------------------------
 // The emitter units' fans on the load their emitters carry
 // ---------------------------------------------------------------------------
