@@ -1,12 +1,12 @@
 // The quick generator at every size its edits offer: every use it builds (a
 // house, a block, a dwelling in a block, and every tertiary activity of its
-// own list), floors from a flat's to the largest the edit takes, mean heights of a flat,
-// an office and a hall, the floor and the volume typed in either order into
-// the box as it first opens, and every installation kind it offers in
-// turn. Each building is made with no refusal, and "Certificación" asks
-// nothing of it; a sample that holds every use, every floor and every
-// height is certified, saved, reopened and certified again with the same
-// letters.
+// own list), floors from a flat's to the largest the edit takes, mean
+// heights of a flat, an office and a hall, the floor and the volume typed
+// in either order into the box as it first opens, and every installation
+// kind it offers in turn. Each building is made with no refusal, and
+// "Certificación" asks nothing of it; a sample that holds every use, every
+// floor and every height is certified, saved, reopened and certified again
+// with the same letters.
 
 #include <gtest/gtest.h>
 
