@@ -1,12 +1,12 @@
 // The quick generator at every size its edits offer: every use it builds (a
 // house, a block, a dwelling in a block, and every tertiary activity of its
-// own list), floors from a flat's to a hospital's, mean heights of a flat,
-// an office and a hall, the floor and the volume typed in either order into
-// the box as it first opens, and every installation kind it offers in
-// turn. Each building is made with no refusal, and "Certificación" asks
-// nothing of it; a sample that holds every use, every floor and every
-// height is certified, saved, reopened and certified again with the same
-// letters.
+// own list), floors from a flat's to the largest the edit takes, mean
+// heights of a flat, an office and a hall, the floor and the volume typed
+// in either order into the box as it first opens, and every installation
+// kind it offers in turn. Each building is made with no refusal, and
+// "Certificación" asks nothing of it; a sample that holds every use, every
+// floor and every height is certified, saved, reopened and certified again
+// with the same letters.
 
 #include <gtest/gtest.h>
 
@@ -36,8 +36,10 @@ using ui::prueba::Escribir;
 using ui::prueba::Pulsar;
 using ui::prueba::Salir;
 
-// The floors (m²) and mean heights (m) of the matrix.
-constexpr double kSuelos[] = {50, 500, 1300, 2000, 5000, 20000};
+// The floors (m²) and mean heights (m) of the matrix, the floors up to the
+// largest its edit takes.
+constexpr double kSuelos[] = {50, 500, 1300, 2000, 5000, 20000, 100000, 900000};
+constexpr int kNumSuelos = static_cast<int>(std::size(kSuelos));
 constexpr double kAlturas[] = {2.5, 3, 6};
 
 // A use of the generator: the item of the main window's list, and for a
@@ -60,7 +62,8 @@ std::vector<Uso> UsosDelAsistente() {
 }
 
 // The figures a certifier types for a building of `suelo` m² and `altura` m
-// of mean height: up to 1 300 m² on one storey, then storeys of 1 000 m²;
+// of mean height: up to 1 300 m² on one storey, then storeys of 1 000 m²,
+// at most twenty of them (larger storeys beyond 20 000 m²);
 // the slab and the roof the storey's floor, four facades of a square plan
 // each a quarter of its outline times the building's height, two windows
 // of type 1 on the south.
@@ -69,7 +72,7 @@ struct Medidas {
   int viviendas = 1;
 };
 Medidas MedidasDe(double suelo, double altura) {
-  const double plantas = suelo <= 1300 ? 1 : std::round(suelo / 1000);
+  const double plantas = suelo <= 1300 ? 1 : std::min(20.0, std::round(suelo / 1000));
   const double planta = suelo / plantas;
   // As typed: to the tenth the edits keep, with no trailing zeros.
   const auto texto = [](double v) { return rtl::FormatShortest(std::round(v * 10) / 10, ','); };
@@ -78,8 +81,8 @@ Medidas MedidasDe(double suelo, double altura) {
   m.volumen = texto(suelo * altura);
   m.losa = texto(planta);
   m.fachada = texto(std::sqrt(planta) * altura * plantas);
-  // A dwelling of the block each 100 m².
-  m.viviendas = std::max(1, static_cast<int>(suelo / 100));
+  // A dwelling of the block each 100 m², as many as the count takes.
+  m.viviendas = std::clamp(static_cast<int>(suelo / 100), 1, static_cast<int>(rangos::RangoDeClave("Entero1")->maximo));
   return m;
 }
 
@@ -211,17 +214,24 @@ std::string Nombre(const Uso& u, double suelo, double altura, bool sueloPrimero)
 TEST_F(AsistenteDeCualquierTamano, CadaUsoSueloAlturaYOrdenSeConstruyeYPasaLaPuerta) {
   const std::vector<Uso> usos = UsosDelAsistente();
   ASSERT_EQ(usos.size(), 3 + asistente::kCriteriosACS.size());
+  // A volume past what its edit takes makes no building the box offers.
+  const double volumenMaximo = rangos::RangoDeClave("Volumen")->maximo;
   std::vector<std::string> fallos;
-  int hechos = 0, instalacion = 0;
+  int hechos = 0, instalacion = 0, fuera = 0;
   for (const Uso& u : usos)
     for (double suelo : kSuelos)
       for (double altura : kAlturas)
         for (bool sueloPrimero : {true, false}) {
+          if (suelo * altura > volumenMaximo) {
+            ++fuera;
+            continue;
+          }
           for (const std::string& f : Hacer(u, suelo, altura, sueloPrimero, instalacion++))
             fallos.push_back(Nombre(u, suelo, altura, sueloPrimero) + ": " + f);
           ++hechos;
         }
-  EXPECT_EQ(hechos, static_cast<int>(usos.size() * 6 * 3 * 2));
+  EXPECT_EQ(hechos + fuera, static_cast<int>(usos.size() * kNumSuelos * 3 * 2));
+  EXPECT_EQ(fuera, static_cast<int>(usos.size() * 2)) << "only 900 000 m² at 6 m";
   std::string t;
   for (std::size_t i = 0; i < fallos.size() && i < 6000; ++i) t += "\n  " + fallos[i];
   EXPECT_TRUE(fallos.empty()) << fallos.size() << " fallos:" << t;
@@ -234,10 +244,11 @@ TEST_F(AsistenteDeCualquierTamano, UnaMuestraSeCertificaYReabreConLasMismasLetra
   const std::vector<Uso> usos = UsosDelAsistente();
   std::set<double> suelos, alturas;
   for (std::size_t i = 0; i < usos.size(); ++i) {
-    const double suelo = kSuelos[i % 6], altura = kAlturas[i % 3];
+    const double suelo = kSuelos[i % kNumSuelos], altura = kAlturas[i % 3];
     const bool sueloPrimero = i % 2 == 0;
     const std::string nombre = Nombre(usos[i], suelo, altura, sueloPrimero);
     SCOPED_TRACE(nombre);
+    ASSERT_LE(suelo * altura, rangos::RangoDeClave("Volumen")->maximo);
     const std::vector<std::string> fallos = Hacer(usos[i], suelo, altura, sueloPrimero, static_cast<int>(i));
     EXPECT_EQ(fallos, std::vector<std::string>{});
     if (!fallos.empty()) continue;
@@ -264,7 +275,7 @@ TEST_F(AsistenteDeCualquierTamano, UnaMuestraSeCertificaYReabreConLasMismasLetra
     suelos.insert(suelo);
     alturas.insert(altura);
   }
-  EXPECT_EQ(suelos.size(), 6u);
+  EXPECT_EQ(suelos.size(), std::size(kSuelos));
   EXPECT_EQ(alturas.size(), 3u);
 }
 
