@@ -732,8 +732,10 @@ const std::vector<CifraDelRelleno>& CifrasDelRelleno() {
 
 bool SeguirCifrasDelRelleno(Instalaciones& i, const Instalaciones& antes, const EntradasEquipos& e,
                             float potenciaCalefaccion, float potenciaRefrigeracion) {
-  const Instalaciones vieja = PropuestoDelRelleno(antes, TrabajoDe(antes, e, potenciaCalefaccion, potenciaRefrigeracion));
-  return SeguirDelRelleno(i, antes, vieja, PropuestoDelRelleno(i, TrabajoDe(i, e, potenciaCalefaccion, potenciaRefrigeracion)));
+  const auto propuesto = [&](const Instalaciones& x) {
+    return PropuestoDelRelleno(x, TrabajoDe(x, e, potenciaCalefaccion, potenciaRefrigeracion));
+  };
+  return SeguirDelRelleno(i, antes, propuesto(antes), propuesto(i));
 }
 
 std::vector<std::string> CrearEquipos(Instalaciones& ins, std::string_view modo, const EntradasEquipos& e,

@@ -404,8 +404,9 @@ TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, CadaCifraTecleadaSeQuedaPorCadaList
 // nothing typed: each item of every list that refills, picked as the
 // certifier picks it, stores what a refill of every figure for that choice
 // stores (the whole refill on the installation as it stood, the choice
-// made, and the pumps' differences the panel derives on showing it). A refill that re-derives only what its change bears on misses no
-// figure the change bears on, whichever list and kind.
+// made, and the pumps' differences the panel derives on showing it). A
+// refill that re-derives only what its change bears on misses no figure
+// the change bears on, whichever list and kind.
 TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, SinNadaTecleadoCadaListaDaTodoLoQueElRellenoPropone) {
   int elegidos = 0;
   Obra o;
