@@ -129,6 +129,24 @@ TEST_F(CambioDeOpciones, ElEmisorRellenaYReponeLaSolarTermica) {
   EXPECT_EQ(Caja("RGEmisorCale")->Text(), "Conductos");
 }
 
+// Radiators at 70 ºC typed where a new building's get 60, and a fans'
+// pressure of 140 Pa typed where fan-coils get 125: another emitter keeps
+// both, and the radiators given back find them as typed.
+TEST_F(CambioDeOpciones, ElEmisorGuardaLaTemperaturaYLaPresionTecleadas) {
+  Instalaciones ins = InstalacionValida("1 Caldera");
+  ins.Emisor = "Radiadores";
+  ins.TimpCalor = 70;
+  ins.SaltoPVent = 140;
+  Mostrar("Calefaccion", ins, true);
+  for (const char* emisor : {"Fancoil", "Conductos", "Suelo radiante", "Radiadores"}) {
+    SCOPED_TRACE(emisor);
+    ASSERT_TRUE(Cambiar(Caja("RGEmisorCale"), std::string(emisor)));
+    EXPECT_EQ(Guardada().Emisor, emisor);
+    EXPECT_EQ(Guardada().TimpCalor, 70);
+    EXPECT_EQ(Guardada().SaltoPVent, 140);
+  }
+}
+
 TEST_F(CambioDeOpciones, ElCombustibleNoRellena) {
   Instalaciones ins = InstalacionValida("1 Caldera");
   ins.Emisor = "Radiadores";
