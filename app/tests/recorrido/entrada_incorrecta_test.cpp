@@ -234,24 +234,38 @@ bool MismosNumeros(const std::string& a, const std::string& b) {
 // Two project texts that show the same numbers: their lines the same but
 // for numbers equal at the coarser of their two texts' decimals. The file
 // keeps every digit a value holds, the windows show their field's decimals:
-// a value held finer than its edit shows it (0,957 shown 0,96), typed back
-// from what the edit shows, is the value shown.
-bool MismosAlMostrarse(const std::string& a, const std::string& b) {
+// a value held finer than its edit shows it (0,957 shown 0,96; a store's
+// loss worked out as 1,26 and shown 1,3), typed back from what the edit
+// shows (`tecleado`), is the value shown: one line may hold the text typed
+// where the first held a number that rounds to it at the text's decimals.
+bool MismosAlMostrarse(const std::string& a, const std::string& b, const std::string& tecleado = "") {
   const auto la = Lineas(a), lb = Lineas(b);
   if (la.size() != lb.size()) return false;
   const auto decimales = [](const std::string& t) {
     const std::size_t coma = t.find_first_of(",.");
     return coma == std::string::npos ? 0 : static_cast<int>(t.size() - coma - 1);
   };
+  const auto enDecimales = [](double u, double v, int d) {
+    const double escala = std::pow(10.0, d);
+    return std::round(u * escala) == std::round(v * escala);
+  };
+  const auto escrito = rtl::ParseNumber(tecleado);
+  bool tomado = false;
   for (std::size_t i = 0; i < la.size(); ++i) {
     if (la[i] == lb[i]) continue;
     const bool iguales = MismasPartes(la[i], lb[i], [&](const std::string& x, const std::string& y) {
       const auto u = rtl::ParseNumber(x), v = rtl::ParseNumber(y);
-      if (!u || !v) return false;
-      const double escala = std::pow(10.0, std::min(decimales(x), decimales(y)));
-      return std::round(*u * escala) == std::round(*v * escala);
+      return u && v && enDecimales(*u, *v, std::min(decimales(x), decimales(y)));
     });
-    if (!iguales) return false;
+    if (iguales) continue;
+    const bool elTecleado = !tomado && escrito &&
+                            MismasPartes(la[i], lb[i], [&](const std::string& x, const std::string& y) {
+                              const auto u = rtl::ParseNumber(x), v = rtl::ParseNumber(y);
+                              return u && v && enDecimales(*v, *escrito, decimales(y)) &&
+                                     enDecimales(*u, *escrito, decimales(tecleado));
+                            });
+    if (!elTecleado) return false;
+    tomado = true;
   }
   return true;
 }
@@ -581,7 +595,7 @@ class EntradaIncorrecta : public PruebaRecorrido {
         Salir(e);
         final = Instantanea();
         // An old value the rule now refuses cannot be typed back; its box says so.
-        noVuelve = !MismosAlMostrarse(antes, final) && host.mensajes.empty();
+        noVuelve = !MismosAlMostrarse(antes, final, viejo) && host.mensajes.empty();
       }
     }
     vigente = final;

@@ -124,14 +124,19 @@ std::optional<float> AireDeEmisores(const std::string& servicio, const Trabajo& 
   return std::nullopt;
 }
 
-// A fan flow holds its proposal when it is the proposal, as worked out, as
-// the file keeps it or as its edit shows it (whole m3/h).
-bool SostieneAire(float caudal, float propuesta) {
-  Instalaciones enFichero;
-  enFichero.CaudalVent = propuesta;
-  RedondearComoEnFichero(enFichero);
-  const auto texto = [](float x) { return rtl::FormatVentana(x, 6, 0); };
-  return caudal == propuesta || caudal == enFichero.CaudalVent || texto(caudal) == texto(propuesta);
+// A figure as the project file keeps it.
+float EnFichero(float Instalaciones::*campo, float valor) {
+  Instalaciones a;
+  a.*campo = valor;
+  RedondearComoEnFichero(a);
+  return a.*campo;
+}
+
+// A figure holds a proposal when it is the proposal, as worked out or as the
+// file keeps it (a figure typed is stored as its edit shows it, which may
+// round the proposal otherwise: typed, it is the certifier's).
+bool Sostiene(float Instalaciones::*campo, float valor, float propuesta) {
+  return valor == propuesta || EnFichero(campo, valor) == EnFichero(campo, propuesta);
 }
 
 // ---------------------------------------------------------------------------
@@ -550,7 +555,7 @@ void RellenarMixto(Instalaciones& i, const Trabajo& t) {
   PorEmisor(i, t, {"1 Caldera", "1 Caldera Mixta"}, false);
 }
 
-void RellenarAcs(Instalaciones& i, std::vector<std::string>& mensajes) {
+void RellenarAcs(Instalaciones& i) {
   PerdidaDeposito(i);
   Intercambiadores(i);
   const std::string& s = i.Seleccion;
@@ -559,11 +564,6 @@ void RellenarAcs(Instalaciones& i, std::vector<std::string>& mensajes) {
     i.TbajaD = 45;
     i.CombCalor1 = "Electricidad";
     i.saltoGenerador = 5;
-  };
-  const auto apoyo = [&] {
-    if (i.QApoyoEquipo >= 1) return;
-    i.QApoyoEquipo = 1;
-    mensajes.emplace_back("Se obliga como mínimo a que la potencia de la resistencia eléctrica sea de 1 kW");
   };
   if (s == "1 Caldera") {
     i.TaltaD = 60;
@@ -578,11 +578,9 @@ void RellenarAcs(Instalaciones& i, std::vector<std::string>& mensajes) {
     bombaCalor();
   } else if (s == "1 Termo electrico") {
     bombaCalor();
-    apoyo();
   } else if (s == "1 Interacumulador electrico") {
     bombaCalor();
     i.TimpCalor = ImpulsionAcs(s);
-    apoyo();
   } else if (s == "1 BC aire-agua + 1 Caldera") {
     i.TaltaD = 53;
     i.TbajaD = 45;
@@ -592,16 +590,110 @@ void RellenarAcs(Instalaciones& i, std::vector<std::string>& mensajes) {
   }
 }
 
-// The heater minimum of a refill: raised with its message; Pcal keeps the value read.
-void MinimoCalentadorRellenar(Instalaciones& i, const Trabajo& t, std::vector<std::string>& mensajes) {
-  if (i.ServicioInstalacion != "ACS" || i.Seleccion != "1 Calentador") return;
-  if (t.e.cuartosHumedos <= 2 && i.QcalorCaldera1 < 10) {
-    i.QcalorCaldera1 = 10;
-    mensajes.emplace_back("En viviendas con 1 baño se considera una potencia mínima de calentador de 10 kW");
-  } else if (t.e.cuartosHumedos > 2 && i.QcalorCaldera1 < 16) {
-    i.QcalorCaldera1 = 16;
-    mensajes.emplace_back("En viviendas con 2 baños se considera una potencia mínima de calentador de 16 kW");
+// The minimums of a refill, raised with their messages: the heater's power
+// (Pcal keeps the value read) and an electric store's element.
+void MinimosRellenar(Instalaciones& i, const Trabajo& t, std::vector<std::string>& mensajes) {
+  if (i.ServicioInstalacion != "ACS") return;
+  if (i.Seleccion == "1 Calentador") {
+    if (t.e.cuartosHumedos <= 2 && i.QcalorCaldera1 < 10) {
+      i.QcalorCaldera1 = 10;
+      mensajes.emplace_back("En viviendas con 1 baño se considera una potencia mínima de calentador de 10 kW");
+    } else if (t.e.cuartosHumedos > 2 && i.QcalorCaldera1 < 16) {
+      i.QcalorCaldera1 = 16;
+      mensajes.emplace_back("En viviendas con 2 baños se considera una potencia mínima de calentador de 16 kW");
+    }
   }
+  if (Es(i.Seleccion, {"1 Termo electrico", "1 Interacumulador electrico"}) && i.QApoyoEquipo < 1) {
+    i.QApoyoEquipo = 1;
+    mensajes.emplace_back("Se obliga como mínimo a que la potencia de la resistencia eléctrica sea de 1 kW");
+  }
+}
+
+// "Crear"'s equipment of kind `tipo` for the installation's service block.
+void CrearServicio(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
+  const std::string& sv = i.ServicioInstalacion;
+  BombasDefecto(i);
+  if (sv == "Calefaccion+Refrigeracion")
+    CrearCaleRefri(i, t, tipo);
+  else if (sv == "Refrigeracion")
+    CrearRefri(i, t, tipo);
+  else if (sv == "Calefaccion")
+    CrearCale(i, t, tipo);
+  else if (sv == "ACS+Calefaccion")
+    CrearMixto(i, t, tipo);
+  else if (sv == "ACS")
+    CrearAcs(i, t, tipo);
+}
+
+// The refill's figures for the installation's choices, by service block.
+void RellenarServicio(Instalaciones& i, const Trabajo& t) {
+  const std::string& sv = i.ServicioInstalacion;
+  if (sv == "Calefaccion+Refrigeracion")
+    RellenarCaleRefri(i);
+  else if (sv == "Refrigeracion")
+    RellenarRefri(i);
+  else if (sv == "Calefaccion")
+    RellenarCale(i, t);
+  else if (sv == "ACS+Calefaccion")
+    RellenarMixto(i, t);
+  else if (sv == "ACS")
+    RellenarAcs(i);
+}
+
+// What the window proposes, for the installation as it stands, for each
+// figure a refill derives: the refill's, from the choices and the store the
+// installation has; where the refill derives none for these choices (a
+// figure they leave unused, such as the fans' pressure of radiators),
+// "Crear"'s for the kind, so that a proposal follows through any order of
+// choices.
+Instalaciones PropuestoDelRelleno(const Instalaciones& s, const Trabajo& t) {
+  Instalaciones creada = s;
+  CrearServicio(creada, t, s.Seleccion);
+  Instalaciones p = s;
+  for (const CifraDelRelleno& c : CifrasDelRelleno()) {
+    if (c.real != nullptr) p.*c.real = creada.*c.real;
+    if (c.texto != nullptr) p.*c.texto = creada.*c.texto;
+  }
+  RellenarServicio(p, t);
+  return p;
+}
+
+// The refill's figures of `i` after it changed from `antes`, by the one rule
+// of every figure the window derives: one whose proposal changed from
+// `vieja` (for `antes`) to `nueva` (for `i`) follows where it held `vieja`
+// and this change did not type it; one typed, now or before, stays. A
+// figure the new choices leave unused keeps what it holds, so that a typed
+// one comes back with the choice that uses it. A figure whose follow would
+// break a rule that ties it to another (a store's set-points) keeps what it
+// had: the refill refuses nothing.
+bool SeguirDelRelleno(Instalaciones& i, const Instalaciones& antes, const Instalaciones& vieja,
+                      const Instalaciones& nueva) {
+  const Instalaciones previa = i;
+  for (const CifraDelRelleno& c : CifrasDelRelleno()) {
+    if (c.real != nullptr && i.*c.real == antes.*c.real && !Sostiene(c.real, nueva.*c.real, vieja.*c.real) &&
+        Sostiene(c.real, antes.*c.real, vieja.*c.real))
+      i.*c.real = EnFichero(c.real, nueva.*c.real);
+    if (c.texto != nullptr && i.*c.texto == antes.*c.texto && vieja.*c.texto != nueva.*c.texto &&
+        antes.*c.texto == vieja.*c.texto)
+      i.*c.texto = nueva.*c.texto;
+  }
+  const std::vector<rangos::Atadura> rotas = rangos::ReglasQueAtan(previa);
+  const auto yaRota = [&](const rangos::Atadura& a) {
+    return std::any_of(rotas.begin(), rotas.end(),
+                       [&](const rangos::Atadura& b) { return b.campo == a.campo && b.otro == a.otro; });
+  };
+  for (bool deshecha = true; deshecha;) {
+    deshecha = false;
+    for (const rangos::Atadura& a : rangos::ReglasQueAtan(i)) {
+      if (yaRota(a)) continue;
+      for (const rangos::Campo<Instalaciones>* c : {a.campo, a.otro})
+        if (c != nullptr && c->real != nullptr && !(i.*c->real == previa.*c->real)) {
+          i.*c->real = previa.*c->real;
+          deshecha = true;
+        }
+    }
+  }
+  return !(i == previa);
 }
 
 }  // namespace
@@ -629,40 +721,45 @@ std::optional<float> CaudalVentiladoresPropuesto(const Instalaciones& i, const E
   return AireDeEmisores(i.ServicioInstalacion, TrabajoDe(i, e, potenciaCalefaccion, potenciaRefrigeracion));
 }
 
+const std::vector<CifraDelRelleno>& CifrasDelRelleno() {
+  using I = Instalaciones;
+  static const std::vector<CifraDelRelleno> c = {
+      {&I::Distanciaext_int}, {&I::saltoGenerador}, {&I::saltoZona}, {&I::TimpCalor},
+      {&I::SaltoPVent},       {&I::UA_deposito},    {&I::AintermbD}, {&I::AintermbD2},
+      {&I::TaltaD},           {&I::TbajaD},         {nullptr, &I::CombCalor1}};
+  return c;
+}
+
+bool SeguirCifrasDelRelleno(Instalaciones& i, const Instalaciones& antes, const EntradasEquipos& e,
+                            float potenciaCalefaccion, float potenciaRefrigeracion) {
+  const auto propuesto = [&](const Instalaciones& x) {
+    return PropuestoDelRelleno(x, TrabajoDe(x, e, potenciaCalefaccion, potenciaRefrigeracion));
+  };
+  return SeguirDelRelleno(i, antes, propuesto(antes), propuesto(i));
+}
+
 std::vector<std::string> CrearEquipos(Instalaciones& ins, std::string_view modo, const EntradasEquipos& e,
                                       float potenciaCalefaccion, float potenciaRefrigeracion,
-                                      const std::string& tipoPanel, const Instalaciones* antes) {
+                                      const std::string& tipoPanel, const Instalaciones* antes,
+                                      Rederivar alcance) {
   std::vector<std::string> mensajes;
   const bool crear = modo == "Crear";
   if (!crear && modo != "Rellenar") return mensajes;
 
   const Trabajo t = TrabajoDe(ins, e, potenciaCalefaccion, potenciaRefrigeracion);
   const std::string& sv = ins.ServicioInstalacion;
+  // A refill given the installation as it stood re-derives only what the
+  // change bears on.
+  const bool seguir = !crear && antes != nullptr && alcance == Rederivar::LoQueCambia;
 
   if (crear) {
-    BombasDefecto(ins);
-    if (sv == "Calefaccion+Refrigeracion")
-      CrearCaleRefri(ins, t, tipoPanel);
-    else if (sv == "Refrigeracion")
-      CrearRefri(ins, t, tipoPanel);
-    else if (sv == "Calefaccion")
-      CrearCale(ins, t, tipoPanel);
-    else if (sv == "ACS+Calefaccion")
-      CrearMixto(ins, t, tipoPanel);
-    else if (sv == "ACS")
-      CrearAcs(ins, t, tipoPanel);
+    CrearServicio(ins, t, tipoPanel);
   } else {
-    MinimoCalentadorRellenar(ins, t, mensajes);
-    if (sv == "Calefaccion+Refrigeracion")
-      RellenarCaleRefri(ins);
-    else if (sv == "Refrigeracion")
-      RellenarRefri(ins);
-    else if (sv == "Calefaccion")
-      RellenarCale(ins, t);
-    else if (sv == "ACS+Calefaccion")
-      RellenarMixto(ins, t);
-    else if (sv == "ACS")
-      RellenarAcs(ins, mensajes);
+    MinimosRellenar(ins, t, mensajes);
+    if (seguir)
+      SeguirCifrasDelRelleno(ins, *antes, e, potenciaCalefaccion, potenciaRefrigeracion);
+    else
+      RellenarServicio(ins, t);
   }
   // The pumps and the emitter units' fans by what each serves, whichever
   // road made the installation: a refill given the installation as it stood
@@ -676,9 +773,16 @@ std::vector<std::string> CrearEquipos(Instalaciones& ins, std::string_view modo,
   if (const std::optional<float> aire = AireDeEmisores(sv, t)) {
     const std::optional<float> previo =
         proponer ? std::nullopt : AireDeEmisores(sv, TrabajoDe(*antes, e, potenciaCalefaccion, potenciaRefrigeracion));
-    if (proponer || !previo || SostieneAire(antes->CaudalVent, *previo)) ins.CaudalVent = *aire;
+    if (proponer || !previo || Sostiene(&Instalaciones::CaudalVent, antes->CaudalVent, *previo))
+      ins.CaudalVent = *aire;
   }
-  ClaveCatalogoEquipo(ins);
+  // The default catalogue curves of its kind; a refill that keeps the kind
+  // keeps the equipment chosen from the catalogue, and a boiler's type
+  // brings its own part-load curve.
+  if (!seguir || antes->Seleccion != ins.Seleccion)
+    ClaveCatalogoEquipo(ins);
+  else if (const std::string* tipo = TipoCalderaDe(ins); tipo != nullptr && *tipo != *TipoCalderaDe(*antes))
+    CargarCurvaCaldera(ins);
   return mensajes;
 }
 

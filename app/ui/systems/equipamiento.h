@@ -48,6 +48,23 @@ float BombaCalorDelHibrido(float potencia);
 std::optional<float> CaudalVentiladoresPropuesto(const Instalaciones& instalacion, const EntradasEquipos& entradas,
                                                  float potenciaCalefaccion, float potenciaRefrigeracion);
 
+// The figures a refill derives from an installation's choices (its
+// generator's kind and types, its emitters) and from its store's volume and
+// shape: the outdoor unit's distance, the generator's and the zone's
+// temperature differences, the supply temperature, the fans' pressure, the
+// store's loss, coil areas and set-points, the first generator's fuel.
+struct CifraDelRelleno {
+  float Instalaciones::*real = nullptr;
+  std::string Instalaciones::*texto = nullptr;  // or a text
+};
+const std::vector<CifraDelRelleno>& CifrasDelRelleno();
+
+// What a refill given the installation as it stood re-derives: only the
+// figures its change bears on, each that still held its proposal; or, as
+// the simplified mode asks, where the certifier types only the powers,
+// every figure afresh.
+enum class Rederivar { LoQueCambia, Todo };
+
 // Runs mode `modo` ("Crear" or "Rellenar"; any other text changes nothing) on
 // the installation, whose ServicioInstalacion chooses the service block.
 // `potenciaCalefaccion` and `potenciaRefrigeracion` are the default sizing
@@ -57,12 +74,27 @@ std::optional<float> CaudalVentiladoresPropuesto(const Instalaciones& instalacio
 // units' fan flow (CaudalVentiladoresPropuesto): "Crear", and a refill given
 // no `antes`, give each its proposal; a refill given the installation as it
 // stood before the change that asks for it lets a figure that held its
-// proposal follow (SeguirBombas), so a typed one stays. Returns the messages
-// a refill raises (hot-water minimums), in order.
+// proposal follow (SeguirBombas, SeguirCifrasDelRelleno), so a typed one
+// stays, and keeps the equipment chosen from the catalogue unless the kind
+// changed. Returns the messages a refill raises (hot-water minimums), in
+// order.
 std::vector<std::string> CrearEquipos(Instalaciones& instalacion, std::string_view modo,
                                       const EntradasEquipos& entradas, float potenciaCalefaccion,
                                       float potenciaRefrigeracion, const std::string& tipoPanel,
-                                      const Instalaciones* antes = nullptr);
+                                      const Instalaciones* antes = nullptr,
+                                      Rederivar alcance = Rederivar::LoQueCambia);
+
+// The figures of CifrasDelRelleno after the installation changed from
+// `antes` (a choice made, a store's volume or shape typed): each whose
+// proposal for the installation as it stands differs from the one for
+// `antes` follows to it where it held the one for `antes`; a figure typed,
+// now or before, is kept, and one the new choices leave unused keeps what it
+// holds, so that it comes back with the choice that uses it. The proposal
+// is the refill's, or "Crear"'s for the kind where the refill derives none.
+// A follow that would break a rule tying two fields is not made. True when
+// one changed.
+bool SeguirCifrasDelRelleno(Instalaciones& instalacion, const Instalaciones& antes, const EntradasEquipos& entradas,
+                            float potenciaCalefaccion, float potenciaRefrigeracion);
 
 // The figures derived from a generator's power (rangos::FigurasDerivadas:
 // a heat pump's or a cold unit's electric input, the sensible cold) after

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "app/ui/systems/bombas.h"
+#include "app/ui/systems/equipamiento.h"
 #include "platform/ui/kit.h"
 
 class Edificio;
@@ -175,10 +176,12 @@ class TTEquipos : public ui::TForm {
   bool AnadirSistema();
   Instalaciones RellenarInstalacionDefecto(const std::string& servicio, const std::string& tipologia);
   // Mode "Crear" or "Rellenar" on an installation; shows the messages of a refill.
-  // A refill's pumps follow from `antes`, the installation before the change
-  // that asks for it (by default as it is now).
+  // A refill's figures follow from `antes`, the installation before the change
+  // that asks for it (by default as it is now): only what the change bears on,
+  // a typed figure kept; `alcance` Todo derives every figure afresh.
   void CrearEquiposSistema(Instalaciones& instalacion, const std::string& modo,
-                           const Instalaciones* antes = nullptr);
+                           const Instalaciones* antes = nullptr,
+                           equipos::Rederivar alcance = equipos::Rederivar::LoQueCambia);
 
   // --- Storing the panel, the pump table and deleting a service ---------------------------
   // Leaving a value cell of the pump table: the whole table into the shown installation.

@@ -203,6 +203,9 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
   {
     // What the run needs that the change asked for, shown as it is proposed.
     const Instalaciones tecleada = *ins;
+    // A store's loss and coil areas follow its typed volume and shape.
+    equipos::SeguirCifrasDelRelleno(*ins, antes, equipos::EntradasDeEdificio(Activo()),
+                                    PotenciaCalefaccionDefecto(*ins), PotenciaRefrigeracionDefecto(*ins));
     equipos::CompletarLoQueElCalculoPide(*ins, antes, servicio, &propuesta);
     if (!(*ins == tecleada)) {
       Relleno relleno(*this);

@@ -178,7 +178,9 @@ void TTEquipos::EditQcalorMixtoExit(TObject*) {
   const std::string modo = Activo().GetDatosGenerales().Modo_Vision;
   GuardarSistema("Parte", SistemaMostrado);
   if (Instalaciones* ins = InstalacionDestino(); ins && modo == "Simplificado") {
-    CrearEquiposSistema(*ins, "Rellenar");
+    // The simplified mode lets the certifier type the powers only: the
+    // window derives every other figure afresh.
+    CrearEquiposSistema(*ins, "Rellenar", nullptr, equipos::Rederivar::Todo);
     MostrarInstalacion(*ins, SistemaNumero(Destino().sistema)->GetTipoSistema());
   }
   SeleccionarSistema();

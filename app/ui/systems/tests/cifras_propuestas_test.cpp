@@ -21,6 +21,8 @@
 #include "app/project/catalogo_equipos.h"
 #include "app/project/escritor/escritor.h"
 #include "app/ui/systems/equipamiento.h"
+#include "app/ui/systems/guardado.h"
+#include "app/ui/systems/reglas.h"
 #include "app/ui/systems/tests/instalaciones_distintas.h"
 #include "app/ui/systems/tests/obra_equipos.h"
 #include "platform/rtl/numeros.h"
@@ -314,6 +316,161 @@ TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, ElMismoEquipoPorTresCaminosGuardaLo
     ++caminos;
   }
   EXPECT_GE(caminos, 25) << "every kind with a power to type";
+}
+
+// Every panel and generator kind the window makes in the road block, every
+// list that does not refill set to another item, and every number the panel
+// shows for the installation typed at a value other than the one it shows
+// (its proposal, or what followed a figure typed before) within its range:
+// every item of every list that refills tried and set back leaves every
+// stored field as it was, typed figures and choices kept (the generator's
+// kind is chosen when the system is made: its list is not open here); a sample certifies with the same letters and
+// fans' electricity after the roads; the use chosen and given back leaves
+// every number typed as it was.
+TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, CadaCifraTecleadaSeQuedaPorCadaLista) {
+  const EstadoPotencia tecleada{"tecleada x1,1", {1.1f}, false};
+  int idas = 0, numeros = 0, elegidas = 0, certificados = 0;
+  Obra o;
+  for (const Generador& g : generadores) {
+    const std::string servicio = g.servicio->texto;
+    SCOPED_TRACE(servicio + " " + TextoTipologia(g.tipologia) + " " + g.tipo);
+    ASSERT_NO_FATAL_FAILURE(BloqueConUsos(o, {}));
+    ASSERT_NO_FATAL_FAILURE(Hacer(o, g));
+    Instalaciones creada = ComoEnFichero(o.Instalacion(1));
+    elegidas += static_cast<int>(ElegirCadaListaQueNoRellena(o, servicio).size());
+    EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
+    // The powers first, as their inputs follow them; then every other number.
+    Tecleadas potencias;
+    Teclear(o, servicio, tecleada, &potencias);
+    std::vector<std::string> yaTecleadas;
+    std::vector<CampoTecleado> campos;
+    for (const auto& [control, texto] : potencias) {
+      yaTecleadas.push_back(control);
+      for (const FilaGuardado& f : FilasGuardado(servicio))
+        if (f.control == control && f.real != nullptr) {
+          const auto real = f.real;
+          campos.push_back({control, [real](Instalaciones& i) { return i.*real; }});
+          break;
+        }
+    }
+    std::vector<std::string> sinTomar;
+    for (CampoTecleado& c : TeclearCadaNumero(o, servicio, yaTecleadas, sinTomar)) campos.push_back(std::move(c));
+    EXPECT_EQ(Unidos(sinTomar), "") << "every number shown takes another value of its range";
+    Instalaciones base = ComoEnFichero(o.Instalacion(1));
+    for (CampoTecleado& c : campos) EXPECT_NE(c.valor(base), c.valor(creada)) << c.control << " typed";
+    numeros += static_cast<int>(campos.size());
+
+    const bool conLetras = EnLaMuestra(generadores, g);
+    Certificado antes;
+    if (conLetras) {
+      antes = Certificar(o);
+      o.Abrir();
+      ASSERT_NO_FATAL_FAILURE(o.Mostrar(1));
+    }
+    const auto comprobar = [&](const std::string&, const std::string&) {
+      const std::string d = Distintos(base, o.Instalacion(1));
+      EXPECT_EQ(d, "") << "tried and set back";
+      // Each item from the same installation.
+      if (!d.empty()) {
+        o.Instalacion(1) = base;
+        o.Mostrar(1);
+      }
+      ++idas;
+    };
+    ASSERT_NO_FATAL_FAILURE(ProbarCadaItemQueRellena(o, servicio, comprobar));
+    if (conLetras) {
+      const Certificado despues = Certificar(o);
+      EXPECT_EQ(despues.letras, antes.letras) << "the letters after every list tried and set back";
+      EXPECT_NEAR(despues.ventiladores, antes.ventiladores, 1e-6 * antes.ventiladores);
+      o.Abrir();
+      ++certificados;
+    }
+    ASSERT_NO_FATAL_FAILURE(UsoYVuelta(o, kPiso, kBloque));
+    Instalaciones trasElUso = ComoEnFichero(o.Instalacion(1));
+    for (CampoTecleado& c : campos)
+      EXPECT_EQ(c.valor(trasElUso), c.valor(base)) << c.control << ": the use chosen and given back";
+  }
+  RecordProperty("idas", idas);
+  RecordProperty("numeros", numeros);
+  RecordProperty("elegidas", elegidas);
+  RecordProperty("certificados", certificados);
+  EXPECT_GE(idas, 150) << "every item of every list that refills, every kind of every panel";
+  EXPECT_GE(numeros, 500) << "every number of every panel";
+  EXPECT_GE(elegidas, 30) << "the fuels and types of every panel";
+  EXPECT_GE(certificados, 15);
+}
+
+// Every panel and generator kind the window makes in the road block,
+// nothing typed: each item of every list that refills, picked as the
+// certifier picks it, stores what a refill of every figure for that choice
+// stores (the whole refill on the installation as it stood, the choice
+// made, and the pumps' differences the panel derives on showing it). A
+// refill that re-derives only what its change bears on misses no figure
+// the change bears on, whichever list and kind.
+TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, SinNadaTecleadoCadaListaDaTodoLoQueElRellenoPropone) {
+  int elegidos = 0;
+  Obra o;
+  for (const Generador& g : generadores) {
+    const std::string servicio = g.servicio->texto;
+    SCOPED_TRACE(servicio + " " + TextoTipologia(g.tipologia) + " " + g.tipo);
+    ASSERT_NO_FATAL_FAILURE(BloqueConUsos(o, {}));
+    ASSERT_NO_FATAL_FAILURE(Hacer(o, g));
+    const EntradasEquipos entradas = EntradasDeEdificio(o.Activo());
+    for (const std::string& lista : ListasQueRellenan(o, servicio)) {
+      OpcionPanel op;
+      ASSERT_TRUE(OpcionDe(servicio, lista, op)) << lista;
+      if (op.texto == nullptr) continue;
+      const std::string original = o.ventana->Buscar<ui::TComboBox>(lista)->Text();
+      for (const std::string& item : o.Items(lista)) {
+        if (item == original) continue;
+        SCOPED_TRACE(lista + " " + item);
+        const Instalaciones antes = o.Instalacion(1);
+        ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, item));
+        Instalaciones entera = antes;
+        entera.*op.texto = o.Instalacion(1).*op.texto;
+        const float calor = PotenciaCalefaccionDefecto(o.Activo(), entera);
+        const float frio = PotenciaRefrigeracionDefecto(o.Activo(), entera);
+        CrearEquipos(entera, "Rellenar", entradas, calor, frio, "");
+        RedondearComoEnFichero(entera);
+        CompletarLoQueElCalculoPide(entera, antes, servicio);
+        // The pumps' differences as the panel shown derives them.
+        DimensionarBombas(entera, servicio, calor, frio);
+        EXPECT_EQ(Distintos(entera, o.Instalacion(1)), "") << "the whole refill against the window's";
+        ++elegidos;
+        ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, original));
+        if (!Distintos(antes, o.Instalacion(1)).empty()) {
+          o.Instalacion(1) = antes;
+          o.Mostrar(1);
+        }
+      }
+    }
+  }
+  RecordProperty("elegidos", elegidos);
+  EXPECT_GE(elegidos, 150) << "every item of every list that refills, every kind of every panel";
+}
+
+// The block's central hot-water boiler, its store's volume typed: the
+// store's loss and its coils follow the volume while they hold their
+// proposal, and a loss typed stays. A cylinder of height 2 × its diameter,
+// V = 1 m3: r = (1 / (6,28 × 2))^(1/3) = 0,4301 m, h = 4 r = 1,7205 m, its
+// skin 6,28 r² + 6,28 h r = 1,1618 + 4,6473 = 5,8091 m², UA = 1,01 × that
+// = 5,867 W/ºC. The coil on V / 100 = 10: −0,0051 × 100 + 0,3569 × 10 +
+// 0,2701 = 3,329 m²; at 2 000 L, x = 20: −2,04 + 7,138 + 0,2701 = 5,368 m².
+TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, LaPerdidaYElSerpentinSiguenAlVolumenTecleado) {
+  Obra o;
+  ASSERT_NO_FATAL_FAILURE(HacerEnElBloque(o, "ACS", 0, "1 Caldera"));
+  ASSERT_EQ(o.Instalacion(1).LD_deposito, 2);
+  ASSERT_NO_FATAL_FAILURE(o.Teclear("EditVolAcumACS", "1000"));
+  EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
+  EXPECT_NEAR(o.Instalacion(1).UA_deposito, 5.867f, 0.005f);
+  EXPECT_NEAR(o.Instalacion(1).AintermbD, 3.329f, 0.005f);
+  EXPECT_NEAR(o.Instalacion(1).AintermbD2, 3.329f, 0.005f);
+  EXPECT_EQ(o.ventana->Buscar<ui::TEdit>("EditUAACS")->Text(), "5,87") << "shown as it follows";
+  ASSERT_NO_FATAL_FAILURE(o.Teclear("EditUAACS", "7"));
+  ASSERT_NO_FATAL_FAILURE(o.Teclear("EditVolAcumACS", "2000"));
+  EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
+  EXPECT_EQ(o.Instalacion(1).UA_deposito, 7) << "typed, kept";
+  EXPECT_NEAR(o.Instalacion(1).AintermbD, 5.368f, 0.005f);
 }
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <iomanip>
@@ -20,10 +21,12 @@
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/project/escritor/escritor.h"
 #include "app/ui/main/form1.h"
+#include "app/entry/rutinas/basicas/validacion_claves.h"
 #include "app/ui/systems/bombas.h"
 #include "app/ui/systems/guardado.h"
 #include "app/ui/systems/opciones.h"
 #include "app/ui/systems/tests/ventana_equipos.h"
+#include "platform/rtl/numeros.h"
 
 namespace equipos::prueba {
 
@@ -283,20 +286,25 @@ inline std::vector<std::string> ListasQueRellenan(Obra& o, const std::string& se
   return r;
 }
 
-// Every item of every list of the panel that refills the equipment tried,
-// and the item shown set back; `comprobar(lista, item)` after each.
+// Every item of list `lista` of the panel tried, and the item shown set
+// back; `comprobar(lista, item)` after each.
+inline void ProbarCadaItem(Obra& o, const std::string& lista,
+                           const std::function<void(const std::string&, const std::string&)>& comprobar) {
+  const std::string original = o.ventana->Buscar<ui::TComboBox>(lista)->Text();
+  for (const std::string& item : o.Items(lista)) {
+    if (item == original) continue;
+    SCOPED_TRACE(lista + " " + item);
+    ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, item));
+    ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, original));
+    comprobar(lista, item);
+  }
+}
+
+// The same for every list of the panel that refills the equipment.
 inline void ProbarCadaItemQueRellena(Obra& o, const std::string& servicio,
                                      const std::function<void(const std::string&, const std::string&)>& comprobar) {
-  for (const std::string& lista : ListasQueRellenan(o, servicio)) {
-    const std::string original = o.ventana->Buscar<ui::TComboBox>(lista)->Text();
-    for (const std::string& item : o.Items(lista)) {
-      if (item == original) continue;
-      SCOPED_TRACE(lista + " " + item);
-      ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, item));
-      ASSERT_NO_FATAL_FAILURE(o.Elegir(lista, original));
-      comprobar(lista, item);
-    }
-  }
+  for (const std::string& lista : ListasQueRellenan(o, servicio))
+    ASSERT_NO_FATAL_FAILURE(ProbarCadaItem(o, lista, comprobar));
 }
 
 // Each list of the panel that refills the equipment: its first item other
@@ -339,6 +347,133 @@ inline std::vector<const FilaGuardado*> PotenciasTecleables(Obra& o, const std::
   };
   if (!subiendo && bajoLaPropuesta && !tiene(&I::QFrioSen1))
     std::erase_if(r, [](const FilaGuardado* f) { return f->real == &I::QFrioTot1; });
+  return r;
+}
+
+// A number of the installation the certifier typed: where the panel shows
+// it, and how to read it from the record.
+struct CampoTecleado {
+  std::string control;
+  std::function<float(Instalaciones&)> valor;
+};
+
+// The texts a number could be typed at in place of `mostrado`, the text its
+// edit shows: a tenth more, a tenth less, then one unit of its last decimal
+// either way; each within [minimo, maximo] and shown unlike `mostrado`.
+inline std::vector<std::string> OtrosTextos(const std::string& mostrado, float minimo, float maximo,
+                                            const std::function<std::string(float)>& texto, float unidad) {
+  const float v = static_cast<float>(rtl::ParseNumber(mostrado).value_or(0));
+  std::vector<std::string> r;
+  for (float x : {v * 1.1f, v * 0.9f, v + unidad, v - unidad, v + 2 * unidad}) {
+    const std::string t = texto(x);
+    const float leido = static_cast<float>(rtl::ParseNumber(t).value_or(0));
+    if (t != mostrado && leido >= minimo && leido <= maximo && std::find(r.begin(), r.end(), t) == r.end())
+      r.push_back(t);
+  }
+  return r;
+}
+
+// Types into `e` the first of `textos` the window takes without a box (a
+// refused one gets its text back); the text it took, empty when it took none.
+inline std::string TeclearElPrimeroQueTome(Obra& o, ui::TEdit* e, const std::vector<std::string>& textos) {
+  for (const std::string& t : textos) {
+    o.host.Limpiar();
+    if (!Escribir(e, t)) continue;
+    Salir(e);
+    const bool tomado = o.host.mensajes.empty() && e->Text() == t;
+    o.host.Limpiar();
+    if (tomado) return t;
+  }
+  return {};
+}
+
+// Every number the panel shows for the installation of system 1, as the
+// panel's own store rows and its pump table read them, typed at a value
+// other than the one shown (the proposal, or what followed a figure typed
+// before) within its key's range: the edits in the order the panel stores
+// them (the powers, which come first from `antes`, left out), then the flow,
+// head and efficiency of every pump shown. What was typed, and the edits
+// shown that took no value, named in `sinTomar`.
+inline std::vector<CampoTecleado> TeclearCadaNumero(Obra& o, const std::string& servicio,
+                                                    const std::vector<std::string>& antes,
+                                                    std::vector<std::string>& sinTomar) {
+  std::vector<CampoTecleado> r;
+  std::vector<std::string> vistos = antes;
+  const bool individual = o.Instalacion(1).TipoInstalacionesG == "Individual/Vivienda";
+  for (const FilaGuardado& f : FilasGuardado(servicio)) {
+    auto* e = o.ventana->Buscar<ui::TEdit>(f.control);
+    if (e == nullptr || !e->Showing() || e->ReadOnly()) continue;
+    if (std::find(vistos.begin(), vistos.end(), f.control) != vistos.end()) continue;
+    vistos.push_back(f.control);
+    // A central plant stores one unit whatever is typed.
+    if (f.como != ComoGuardar::Real && f.como != ComoGuardar::Entero && !individual) continue;
+    const basicas::ClaveValidacion* k = basicas::BuscarClave(f.clave);
+    if (k == nullptr) continue;
+    const bool sinCero = (f.real != nullptr && CampoSinCero(f.real)) || (f.entero == nullptr && f.real == nullptr);
+    const float unidad = ClaveEntera(f.clave) ? 1.0f : std::pow(10.0f, -static_cast<float>(f.decimales));
+    const std::string tomado = TeclearElPrimeroQueTome(
+        o, e,
+        OtrosTextos(e->Text(), sinCero ? std::max(k->minimo, unidad) : k->minimo, k->maximo,
+                    [&](float x) { return TextoDevuelto(x, f.clave, f.decimales, f.precision); }, unidad));
+    if (tomado.empty()) {
+      sinTomar.push_back(f.control);
+      continue;
+    }
+    const auto real = f.real;
+    const auto entero = f.entero;
+    r.push_back({f.control, [real, entero](Instalaciones& i) {
+                   return real != nullptr ? i.*real : entero != nullptr ? static_cast<float>(i.*entero)
+                                                                         : static_cast<float>(i.NEquipos);
+                 }});
+  }
+  for (int fila = 1; fila <= 6; ++fila) {
+    if (!o.ventana->CeldaBomba(fila, 0)->Visible()) continue;
+    const std::string bomba = o.ventana->CeldaBomba(fila, 0)->Text();
+    // Flow, head and efficiency as the table writes them.
+    const auto texto = [](int c, float x) {
+      const TextosBomba t = TextosFilaBomba(x, x, x, x);
+      return c == 1 ? t.caudal : c == 2 ? t.altura : t.rendimiento;
+    };
+    for (int c = 1; c <= 3; ++c) {
+      ui::TEdit* celda = o.ventana->CeldaBomba(fila, c);
+      if (!celda->Showing() || celda->ReadOnly()) continue;
+      const float unidad = c == 3 ? 0.01f : 1.0f;
+      const std::string nombre = bomba + " columna " + std::to_string(c);
+      const std::string tomado = TeclearElPrimeroQueTome(
+          o, celda,
+          OtrosTextos(celda->Text(), unidad, c == 3 ? 1.0f : 1e6f, [&](float x) { return texto(c, x); }, unidad));
+      if (tomado.empty()) {
+        sinTomar.push_back(nombre);
+        continue;
+      }
+      r.push_back({nombre, [bomba, c](Instalaciones& i) {
+                     const CamposBomba b = Bomba(i, bomba);
+                     return c == 1 ? *b.caudal : c == 2 ? *b.altura : *b.rendimiento;
+                   }});
+    }
+  }
+  return r;
+}
+
+// Every list of the panel that does not refill the equipment and holds a
+// text of the installation (a fuel, a boiler's or a heat pump's type, the
+// return loop) set to its first item other than the one shown, as a
+// certifier picks it; the lists set.
+inline std::vector<std::string> ElegirCadaListaQueNoRellena(Obra& o, const std::string& servicio) {
+  std::vector<std::string> r;
+  for (const std::string& l : ListasOpcion()) {
+    OpcionPanel op;
+    if (l.rfind("CBRaiz", 0) == 0 || !OpcionDe(servicio, l, op) || op.rellena || op.texto == nullptr) continue;
+    auto* c = o.ventana->Buscar<ui::TComboBox>(l);
+    if (c == nullptr || !c->Showing() || !c->Enabled()) continue;
+    const std::string original = c->Text();
+    for (const std::string& item : o.Items(l))
+      if (item != original) {
+        o.Elegir(l, item);
+        r.push_back(l + " " + item);
+        break;
+      }
+  }
   return r;
 }
 

@@ -109,21 +109,42 @@ bool Cambiar(ui::TComboBox* c, const T& item) {
 }
 
 TEST_F(CambioDeOpciones, ElEmisorRellenaYReponeLaSolarTermica) {
+  // A new building's radiators at the 60 ºC proposed, the fans' pressure
+  // "Crear" gives every kind.
   Instalaciones ins = InstalacionValida("1 Caldera");
   ins.Emisor = "Radiadores";
-  ins.TimpCalor = 70;
+  ins.TimpCalor = 60;
+  ins.SaltoPVent = 125;
   TTEquipos& v = Mostrar("Calefaccion", ins, true);
-  ASSERT_TRUE(Cambiar(Caja("RGEmisorCale"), std::string("Fancoil")));
-  EXPECT_EQ(Guardada().Emisor, "Fancoil");
+  ASSERT_TRUE(Cambiar(Caja("RGEmisorCale"), std::string("Conductos")));
+  EXPECT_EQ(Guardada().Emisor, "Conductos");
   EXPECT_EQ(Guardada().TimpCalor, 50) << "refilled for the emitter";
-  EXPECT_EQ(Guardada().SaltoPVent, 125);
+  EXPECT_EQ(Guardada().SaltoPVent, 250);
   const DatosGenerales d = Activo().GetDatosGenerales();
   EXPECT_EQ(d.N_colec_term, 9) << "1000 litres a day";
   EXPECT_EQ(d.Sup_colec_term, 2);
   EXPECT_EQ(d.Volumen_Dep_ST, 1350);
   ASSERT_NE(v.LVSistemas->Selected(), nullptr);
   EXPECT_EQ(v.LVSistemas->Selected()->AbsoluteIndex(), 2) << "the tree rebuilt, the node selected again";
-  EXPECT_EQ(Caja("RGEmisorCale")->Text(), "Fancoil");
+  EXPECT_EQ(Caja("RGEmisorCale")->Text(), "Conductos");
+}
+
+// Radiators at 70 ºC typed where a new building's get 60, and a fans'
+// pressure of 140 Pa typed where fan-coils get 125: another emitter keeps
+// both, and the radiators given back find them as typed.
+TEST_F(CambioDeOpciones, ElEmisorGuardaLaTemperaturaYLaPresionTecleadas) {
+  Instalaciones ins = InstalacionValida("1 Caldera");
+  ins.Emisor = "Radiadores";
+  ins.TimpCalor = 70;
+  ins.SaltoPVent = 140;
+  Mostrar("Calefaccion", ins, true);
+  for (const char* emisor : {"Fancoil", "Conductos", "Suelo radiante", "Radiadores"}) {
+    SCOPED_TRACE(emisor);
+    ASSERT_TRUE(Cambiar(Caja("RGEmisorCale"), std::string(emisor)));
+    EXPECT_EQ(Guardada().Emisor, emisor);
+    EXPECT_EQ(Guardada().TimpCalor, 70);
+    EXPECT_EQ(Guardada().SaltoPVent, 140);
+  }
 }
 
 TEST_F(CambioDeOpciones, ElCombustibleNoRellena) {
