@@ -324,9 +324,9 @@ TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, ElMismoEquipoPorTresCaminosGuardaLo
 // (its proposal, or what followed a figure typed before) within its range:
 // every item of every list that refills tried and set back leaves every
 // stored field as it was, typed figures and choices kept (the generator's
-// kind is chosen when the system is made: its list is not open here); a sample certifies with the same letters and
-// fans' electricity after the roads; the use chosen and given back leaves
-// every number typed as it was.
+// kind is chosen when the system is made: its list is not open here); a
+// sample certifies with the same letters and fans' electricity after the
+// roads; the use chosen and given back leaves every number typed as it was.
 TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, CadaCifraTecleadaSeQuedaPorCadaLista) {
   const EstadoPotencia tecleada{"tecleada x1,1", {1.1f}, false};
   int idas = 0, numeros = 0, elegidas = 0, certificados = 0;
