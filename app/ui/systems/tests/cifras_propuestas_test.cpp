@@ -178,6 +178,40 @@ bool EnLaMuestra(const std::vector<Generador>& generadores, const Generador& g) 
                               g.tipo == "1 BC aire-agua + 1 Caldera" || g.tipo == "Enfriadora agua cond.aire");
 }
 
+// Every item of every list that refills tried and set back on the shown
+// installation: each leaves every stored field as it was before the roads
+// (the next item tried from it again where one did not); with `conLetras`,
+// certified before the roads and after, the same letters and fans'
+// electricity. `listas` gathers the lists tried.
+void IdasYVueltas(Obra& o, const std::string& servicio, bool conLetras, int& idas, int& certificados,
+                  std::vector<std::string>* listas = nullptr) {
+  Certificado antes;
+  if (conLetras) {
+    antes = Certificar(o);
+    o.Abrir();
+    ASSERT_NO_FATAL_FAILURE(o.Mostrar(1));
+  }
+  const Instalaciones base = ComoEnFichero(o.Instalacion(1));
+  ASSERT_NO_FATAL_FAILURE(ProbarCadaItemQueRellena(o, servicio, [&](const std::string& lista, const std::string&) {
+    if (listas != nullptr && std::find(listas->begin(), listas->end(), lista) == listas->end())
+      listas->push_back(lista);
+    const std::string d = Distintos(base, o.Instalacion(1));
+    EXPECT_EQ(d, "") << "tried and set back";
+    if (!d.empty()) {
+      o.Instalacion(1) = base;
+      o.Mostrar(1);
+    }
+    ++idas;
+  }));
+  if (conLetras) {
+    const Certificado despues = Certificar(o);
+    EXPECT_EQ(despues.letras, antes.letras) << "the letters after every list tried and set back";
+    EXPECT_NEAR(despues.ventiladores, antes.ventiladores, 1e-6 * antes.ventiladores);
+    o.Abrir();
+    ++certificados;
+  }
+}
+
 // The generator kinds the window offers in the road block without systems,
 // for each panel and typology.
 class CadaCifraPropuestaSeaCualSeaElCamino : public ::testing::Test {
@@ -227,31 +261,7 @@ TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, CadaListaProbadaYDevueltaDejaCadaCa
       }
       // The letters of a sample, before the roads and after.
       const bool conLetras = &estado == &kEstados[1] && EnLaMuestra(generadores, g);
-      Certificado antes;
-      if (conLetras) {
-        antes = Certificar(o);
-        o.Abrir();
-        ASSERT_NO_FATAL_FAILURE(o.Mostrar(1));
-      }
-      const Instalaciones base = ComoEnFichero(o.Instalacion(1));
-      ASSERT_NO_FATAL_FAILURE(ProbarCadaItemQueRellena(o, servicio, [&](const std::string& lista, const std::string&) {
-        if (std::find(listas.begin(), listas.end(), lista) == listas.end()) listas.push_back(lista);
-        const std::string d = Distintos(base, o.Instalacion(1));
-        EXPECT_EQ(d, "") << "tried and set back";
-        // Each item from the same installation.
-        if (!d.empty()) {
-          o.Instalacion(1) = base;
-          o.Mostrar(1);
-        }
-        ++idas;
-      }));
-      if (conLetras) {
-        const Certificado despues = Certificar(o);
-        EXPECT_EQ(despues.letras, antes.letras) << "the letters after every list tried and set back";
-        EXPECT_NEAR(despues.ventiladores, antes.ventiladores, 1e-6 * antes.ventiladores);
-        o.Abrir();
-        ++certificados;
-      }
+      ASSERT_NO_FATAL_FAILURE(IdasYVueltas(o, servicio, conLetras, idas, certificados, &listas));
       ASSERT_NO_FATAL_FAILURE(UsoYVuelta(o, kPiso, kBloque));
       const Instalaciones trasElUso = ComoEnFichero(o.Instalacion(1));
       ASSERT_NO_FATAL_FAILURE(BloqueConUsos(o, {kPiso, kBloque}));
@@ -360,31 +370,8 @@ TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, CadaCifraTecleadaSeQuedaPorCadaList
     for (CampoTecleado& c : campos) EXPECT_NE(c.valor(base), c.valor(creada)) << c.control << " typed";
     numeros += static_cast<int>(campos.size());
 
-    const bool conLetras = EnLaMuestra(generadores, g);
-    Certificado antes;
-    if (conLetras) {
-      antes = Certificar(o);
-      o.Abrir();
-      ASSERT_NO_FATAL_FAILURE(o.Mostrar(1));
-    }
-    const auto comprobar = [&](const std::string&, const std::string&) {
-      const std::string d = Distintos(base, o.Instalacion(1));
-      EXPECT_EQ(d, "") << "tried and set back";
-      // Each item from the same installation.
-      if (!d.empty()) {
-        o.Instalacion(1) = base;
-        o.Mostrar(1);
-      }
-      ++idas;
-    };
-    ASSERT_NO_FATAL_FAILURE(ProbarCadaItemQueRellena(o, servicio, comprobar));
-    if (conLetras) {
-      const Certificado despues = Certificar(o);
-      EXPECT_EQ(despues.letras, antes.letras) << "the letters after every list tried and set back";
-      EXPECT_NEAR(despues.ventiladores, antes.ventiladores, 1e-6 * antes.ventiladores);
-      o.Abrir();
-      ++certificados;
-    }
+    ASSERT_NO_FATAL_FAILURE(IdasYVueltas(o, servicio, EnLaMuestra(generadores, g), idas, certificados));
+    EXPECT_EQ(Distintos(base, o.Instalacion(1)), "") << "after the roads";
     ASSERT_NO_FATAL_FAILURE(UsoYVuelta(o, kPiso, kBloque));
     Instalaciones trasElUso = ComoEnFichero(o.Instalacion(1));
     for (CampoTecleado& c : campos)
