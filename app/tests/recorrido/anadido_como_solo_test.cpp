@@ -687,6 +687,67 @@ TEST_F(LugarDelFichero, UnEdificioSinBaseEnOtroLugarDelFicheroSeLeeComoAnadidoDo
   for (const fs::path& f : {fichero, guardado, burgos}) fs::remove(f);
 }
 
+// An earlier release's save of a Madrid block, its improvement and a
+// Valencia shop brought in with "Añadir" (written before the file named
+// each building's base) rates the same opened and added to another
+// project: "Añadir" brings its three buildings, the shop at its own place
+// as a base of its own, each rated and printed as when the save is opened.
+TEST_F(LugarDelFichero, UnGuardadoAnteriorRindeLoMismoAbiertoQueAnadido) {
+  const fs::path anterior = carpeta / "proyectos" / "anterior_anadir_con.xml";
+  fs::copy_file(fs::path(PV_SOURCE_DIR) / "app/project/tests/fixtures/anterior" /
+                    "ventanas-AnadirConservaElProyecto.ElBloqueConSuMejoraGuardaSusReferencias-anadir_con.xml",
+                anterior, fs::copy_options::overwrite_existing);
+  // Opened: its box names how each building was read.
+  host.Limpiar();
+  ASSERT_NO_FATAL_FAILURE(AbrirConBoton(anterior));
+  host.Limpiar();
+  ASSERT_EQ(form->Gestor->NumEdificios(), 3);
+  const Localizacion bloque = form->Gestor->GetEdificio("Viejo")->GetLocalizacion();
+  const Localizacion tienda = form->Gestor->GetEdificio("Mejora_2")->GetLocalizacion();
+  ASSERT_NE(bloque.Municipio, tienda.Municipio);
+  // The release wrote each building's certifier apart: every one given them.
+  const auto certificador = [&] {
+    for (int i = form->Gestor->NumEdificios() - 1; i >= 0; --i) {
+      ASSERT_TRUE(ElegirItem(form->RGEdificio, i));
+      form->PageControl1->SetActivePage(form->TSTituloAutor);
+      form->PageControl3->SetActivePage(form->TabSheet2);
+      if (!form->DatosAdministrativosCompletos()) {
+        ASSERT_NO_FATAL_FAILURE(CompletarCertificador());
+      }
+    }
+  };
+  ASSERT_NO_FATAL_FAILURE(certificador());
+  const std::vector<Calificado> abiertos = Certificar();
+  ASSERT_EQ(abiertos.size(), 3u);
+
+  const fs::path local = CopiarFixture("local_comercial.xml", "anterior_local.xml");
+  ASSERT_NO_FATAL_FAILURE(Preparar(local));
+  ASSERT_NO_FATAL_FAILURE(Abrir(local));
+  host.FicheroAbrir(anterior.string());
+  ASSERT_TRUE(Pulsar(form->SpeedButton4));
+  ASSERT_EQ(form->Gestor->NumEdificios(), 4) << Mensajes();
+  // The line that says how the shop was read, and nothing refused.
+  int notas = 0;
+  for (const std::string& m : host.Textos()) {
+    EXPECT_EQ(m.find("no se ha"), std::string::npos) << m;
+    notas += m.find("se lee como un edificio añadido") != std::string::npos;
+  }
+  EXPECT_EQ(notas, 1) << Mensajes();
+  host.Limpiar();
+  ASSERT_NO_FATAL_FAILURE(certificador());
+  EXPECT_EQ(BaseDe("Mejora_1"), "Mejora_1") << "the block, a base of its own";
+  EXPECT_EQ(BaseDe("Mejora_2"), "Mejora_1") << "its improvement";
+  EXPECT_EQ(BaseDe("Mejora_3"), "Mejora_3") << "the shop, where its file puts it";
+  EXPECT_EQ(form->Gestor->GetEdificio("Mejora_3")->GetLocalizacion().Municipio, tienda.Municipio);
+  EXPECT_EQ(form->Gestor->GetEdificio("Mejora_3")->GetLocalizacion().asnm, tienda.asnm);
+  EXPECT_EQ(form->Gestor->GetEdificio("Mejora_1")->GetLocalizacion().Municipio, bloque.Municipio);
+  const std::vector<Calificado> anadidos = Certificar();
+  ASSERT_EQ(anadidos.size(), 4u);
+  for (std::size_t k = 0; k < abiertos.size(); ++k)
+    EXPECT_EQ(Diferencia(anadidos[k + 1], abiertos[k]), "") << "edificio " << k << " del guardado";
+  for (const fs::path& f : {anterior, local}) fs::remove(f);
+}
+
 // The shop at Soria, above 1 000 m, at its altitude's pressure, with an
 // improvement measure marked: alone, then added to a block of dwellings at
 // the standard pressure and copied there, it prints the same bands and
