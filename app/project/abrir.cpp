@@ -113,7 +113,10 @@ class AvisosDeApertura : public rtl::HostReenvio {
       // building is rated on (its base, its place, its certificate type)
       // goes before every other line, so that no «… y N más» hides it.
       std::vector<std::string>& lineas = primera ? primeras_ : avisos_;
-      if (lineas.empty() || lineas.back() != linea) lineas.push_back(std::move(linea));
+      if (lineas.empty() || lineas.back() != linea) {
+        lineas.push_back(std::move(linea));
+        calificacion_ += primera;
+      }
       return rtl::Respuesta::Ok;
     }
     return Siguiente().Mensaje(texto, titulo, botones, icono);
@@ -123,12 +126,20 @@ class AvisosDeApertura : public rtl::HostReenvio {
   void Mostrar(const std::string& fichero) {
     Unir();
     if (avisos_.empty()) return;
+    const auto cuantos = [](std::size_t n, const char* uno, const char* varios) {
+      return n == 1 ? std::string(uno) : rtl::FormatDecimals(static_cast<long double>(n), 0) + varios;
+    };
+    // The lines on how a building was read are not invalid values: said apart.
+    const std::size_t valores = avisos_.size() - calificacion_;
+    std::string partes;
+    if (calificacion_ > 0)
+      partes = cuantos(calificacion_, "una nota", " notas") +
+               " sobre la base, el lugar o el tipo de certificado de sus edificios";
+    if (valores > 0)
+      partes += (partes.empty() ? "" : " y ") +
+                cuantos(valores, "un valor que no es válido", " valores que no son válidos");
     constexpr std::size_t kNombrados = 5;
-    std::string texto = "El fichero «" + fichero + "» tiene " +
-                        (avisos_.size() == 1 ? std::string("un valor que no es válido")
-                                             : rtl::FormatDecimals(static_cast<long double>(avisos_.size()), 0) +
-                                                   " valores que no son válidos") +
-                        "; cada línea dice qué se ha tomado:";
+    std::string texto = "El fichero «" + fichero + "» tiene " + partes + "; cada línea dice qué se ha tomado:";
     for (std::size_t i = 0; i < avisos_.size() && i < kNombrados; ++i) texto += "\n- " + avisos_[i];
     if (avisos_.size() > kNombrados)
       texto += "\n… y " + rtl::FormatDecimals(static_cast<long double>(avisos_.size() - kNombrados), 0) + " más.";
@@ -148,6 +159,7 @@ class AvisosDeApertura : public rtl::HostReenvio {
   }
 
   std::vector<std::string> primeras_, avisos_;
+  std::size_t calificacion_ = 0;  // how many of them say how a building was read
 };
 
 // A building as the building lists name it.

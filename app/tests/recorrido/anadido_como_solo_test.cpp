@@ -700,6 +700,17 @@ TEST_F(LugarDelFichero, UnGuardadoAnteriorRindeLoMismoAbiertoQueAnadido) {
   // Opened: its box names how each building was read.
   host.Limpiar();
   ASSERT_NO_FATAL_FAILURE(AbrirConBoton(anterior));
+  {
+    // The line on how the shop was read first, counted apart from the
+    // values it names (its boilers' efficiencies at 0).
+    const std::vector<std::string> caja = host.Textos();
+    ASSERT_EQ(caja.size(), 1u) << Mensajes();
+    EXPECT_NE(caja.front().find("» tiene una nota sobre la base, el lugar o el tipo de certificado de sus edificios y "
+                                "5 valores que no son válidos; cada línea dice qué se ha tomado:\n- Edificio "
+                                "«Mejora_2», Provincia: el fichero no dice de qué edificio es variante"),
+              std::string::npos)
+        << caja.front();
+  }
   host.Limpiar();
   ASSERT_EQ(form->Gestor->NumEdificios(), 3);
   const Localizacion bloque = form->Gestor->GetEdificio("Viejo")->GetLocalizacion();
