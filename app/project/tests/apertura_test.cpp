@@ -643,6 +643,40 @@ TEST(AnadirEdificios, LoQueCambiaLoQueSeCalificaSeDiceAntesQueLoDemas) {
   }
 }
 
+// A file whose second building stands elsewhere than its base and names no
+// base for it, with no mark or marked «NO» (as the earlier releases wrote an
+// added building and its copy): nothing moves. It is read as an added base
+// where it stands; the next building at its place, as its variant; the
+// file's base keeps its own place.
+TEST(AnadirEdificios, UnEdificioDeOtroLugarNoSeMueveConMarcaOSinElla) {
+  const std::string v = kVersionActual;
+  const auto en = [&](const char* provincia, const std::string& marca) {
+    return EdificioCompleto(v + marca + "<Datos_Generales>" + Hoja("Provincia", provincia) + "</Datos_Generales>");
+  };
+  for (const std::string& marca : {std::string(), Hoja("EdificioAnadido", "NO")}) {
+    SCOPED_TRACE(marca.empty() ? "sin marca" : marca);
+    Entorno e;
+    CarpetaTemporal carpeta;
+    ASSERT_TRUE(e.Abrir(carpeta.Escribir(
+        "lugares.xml", Documento({en("Madrid", ""), en("Soria", marca), en("Soria", marca), en("Madrid", marca)}))));
+    ASSERT_EQ(e.Gestor().NumEdificios(), 4);
+    const GestorEdifActivo& g = e.Gestor();
+    EXPECT_EQ(e.Edif("Viejo").GetLocalizacion().Provincia, "Madrid");
+    EXPECT_EQ(e.Edif("Mejora_1").GetLocalizacion().Provincia, "Soria");
+    EXPECT_EQ(e.Edif("Mejora_2").GetLocalizacion().Provincia, "Soria");
+    EXPECT_EQ(e.Edif("Mejora_3").GetLocalizacion().Provincia, "Madrid");
+    EXPECT_TRUE(e.Edif("Mejora_1").Anadido());
+    EXPECT_EQ(g.OrigenReferencia(g.GetEdificio("Mejora_1")), g.GetEdificio("Mejora_1"));
+    EXPECT_EQ(g.OrigenReferencia(g.GetEdificio("Mejora_2")), g.GetEdificio("Mejora_1")) << "the copy at its place";
+    EXPECT_EQ(g.OrigenReferencia(g.GetEdificio("Mejora_3")), g.GetEdificio("Viejo")) << "at the base's place";
+    // One line for each building at another place: how it was read.
+    int notas = 0;
+    for (const std::string& l : e.anotados)
+      notas += l.find("el fichero no dice de qué edificio es variante") != std::string::npos;
+    EXPECT_EQ(notas, 2) << ::testing::PrintToString(e.anotados);
+  }
+}
+
 TEST(Companeros, NombreSinExtensionEnCualquierCaja) {
   EXPECT_EQ(NombreCompanero("/a/b.xml/Casa.XML", "_M.xml"), "/a/b.xml/Casa_M.xml");
   EXPECT_EQ(NombreCompanero("C:\\txt.dir\\casa.Txt", "_M.txt"), "C:\\txt.dir\\casa_M.txt");
