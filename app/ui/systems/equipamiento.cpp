@@ -534,6 +534,7 @@ void RellenarCale(Instalaciones& i, const Trabajo& t) {
 
 void RellenarMixto(Instalaciones& i, const Trabajo& t) {
   PerdidaDeposito(i);
+  Intercambiadores(i);
   const std::string& s = i.Seleccion;
   if (Es(s, {"1 Caldera", "1 Caldera Mixta"})) {
     i.TaltaD = 60;

@@ -436,28 +436,39 @@ TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, SinNadaTecleadoCadaListaDaTodoLoQue
   EXPECT_GE(elegidos, 150) << "every item of every list that refills, every kind of every panel";
 }
 
-// The block's central hot-water boiler, its store's volume typed: the
-// store's loss and its coils follow the volume while they hold their
-// proposal, and a loss typed stays. A cylinder of height 2 × its diameter,
-// V = 1 m3: r = (1 / (6,28 × 2))^(1/3) = 0,4301 m, h = 4 r = 1,7205 m, its
-// skin 6,28 r² + 6,28 h r = 1,1618 + 4,6473 = 5,8091 m², UA = 1,01 × that
-// = 5,867 W/ºC. The coil on V / 100 = 10: −0,0051 × 100 + 0,3569 × 10 +
-// 0,2701 = 3,329 m²; at 2 000 L, x = 20: −2,04 + 7,138 + 0,2701 = 5,368 m².
+// The block's central boilers of hot water, and of hot water and heating,
+// their store's volume typed: the store's loss and its coils follow the
+// volume while they hold their proposal, and a loss typed stays. A
+// cylinder of height 2 × its diameter, V = 1 m3: r = (1 / (6,28 × 2))^(1/3)
+// = 0,4301 m, h = 4 r = 1,7205 m, its skin 6,28 r² + 6,28 h r = 1,1618 +
+// 4,6473 = 5,8091 m², UA = 1,01 × that = 5,867 W/ºC. The coil on V / 100 =
+// 10: −0,0051 × 100 + 0,3569 × 10 + 0,2701 = 3,329 m²; at 2 000 L, x = 20:
+// −2,04 + 7,138 + 0,2701 = 5,368 m².
 TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, LaPerdidaYElSerpentinSiguenAlVolumenTecleado) {
-  Obra o;
-  ASSERT_NO_FATAL_FAILURE(HacerEnElBloque(o, "ACS", 0, "1 Caldera"));
-  ASSERT_EQ(o.Instalacion(1).LD_deposito, 2);
-  ASSERT_NO_FATAL_FAILURE(o.Teclear("EditVolAcumACS", "1000"));
-  EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
-  EXPECT_NEAR(o.Instalacion(1).UA_deposito, 5.867f, 0.005f);
-  EXPECT_NEAR(o.Instalacion(1).AintermbD, 3.329f, 0.005f);
-  EXPECT_NEAR(o.Instalacion(1).AintermbD2, 3.329f, 0.005f);
-  EXPECT_EQ(o.ventana->Buscar<ui::TEdit>("EditUAACS")->Text(), "5,87") << "shown as it follows";
-  ASSERT_NO_FATAL_FAILURE(o.Teclear("EditUAACS", "7"));
-  ASSERT_NO_FATAL_FAILURE(o.Teclear("EditVolAcumACS", "2000"));
-  EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
-  EXPECT_EQ(o.Instalacion(1).UA_deposito, 7) << "typed, kept";
-  EXPECT_NEAR(o.Instalacion(1).AintermbD, 5.368f, 0.005f);
+  struct Panel {
+    const char* servicio;
+    const char* volumen;
+    const char* ua;
+    const char* uaMostrada;  // 5,867 at the edit's decimals
+  };
+  for (const Panel& p : {Panel{"ACS", "EditVolAcumACS", "EditUAACS", "5,87"},
+                         Panel{"ACS+Calefaccion", "EditVolAcumMixto", "EditUAMixto", "5,9"}}) {
+    SCOPED_TRACE(p.servicio);
+    Obra o;
+    ASSERT_NO_FATAL_FAILURE(HacerEnElBloque(o, p.servicio, 0, "1 Caldera"));
+    ASSERT_EQ(o.Instalacion(1).LD_deposito, 2);
+    ASSERT_NO_FATAL_FAILURE(o.Teclear(p.volumen, "1000"));
+    EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
+    EXPECT_NEAR(o.Instalacion(1).UA_deposito, 5.867f, 0.005f);
+    EXPECT_NEAR(o.Instalacion(1).AintermbD, 3.329f, 0.005f);
+    EXPECT_NEAR(o.Instalacion(1).AintermbD2, 3.329f, 0.005f);
+    EXPECT_EQ(o.ventana->Buscar<ui::TEdit>(p.ua)->Text(), p.uaMostrada) << "shown as it follows";
+    ASSERT_NO_FATAL_FAILURE(o.Teclear(p.ua, "7"));
+    ASSERT_NO_FATAL_FAILURE(o.Teclear(p.volumen, "2000"));
+    EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
+    EXPECT_EQ(o.Instalacion(1).UA_deposito, 7) << "typed, kept";
+    EXPECT_NEAR(o.Instalacion(1).AintermbD, 5.368f, 0.005f);
+  }
 }
 
 // ---------------------------------------------------------------------------
