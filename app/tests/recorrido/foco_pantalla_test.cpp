@@ -230,7 +230,7 @@ TEST_F(UnaCajaEnPantalla, ElSueloYElVolumenEnCualquierOrdenAbrenLasCajasDelPar) 
     const asistente::EntradasAsistente in = form->LeerEntradasAsistente();
     EXPECT_EQ(in.superficie, p.suelo);
     EXPECT_EQ(in.volumen, p.volumen);
-    EXPECT_EQ(asistente::TamanoDelAsistente(in).rechazo, "");
+    EXPECT_TRUE(asistente::TamanoDelAsistente(in).rotas.empty());
   }
 
   // "Global" of the shop (420 m², 1 680 m³), each order from the shop as read.

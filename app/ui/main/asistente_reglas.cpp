@@ -285,8 +285,6 @@ TamanoAsistente TamanoDelAsistente(const EntradasAsistente& in) {
     if (!a.motivo.empty()) t.rotas.push_back(a);
   for (const AtaduraRota& a : pocoHabituales)
     if (!a.motivo.empty()) t.avisos.push_back(a);
-  if (!t.rotas.empty()) t.rechazo = t.rotas.front().motivo;
-  else if (!t.avisos.empty()) t.aviso = t.avisos.front().motivo;
   return t;
 }
 

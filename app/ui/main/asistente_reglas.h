@@ -168,12 +168,10 @@ struct AtaduraRota {
   Figura OtraQue(Figura f) const { return f == una ? otra : una; }
 };
 // Those figures against the floor, as the entries are read: each tie no
-// building passes (`rotas`, in the rule book's order; `rechazo` the first's
-// words), and each one an unusual building passes, with the word that takes
-// it (`avisos`: a hall's height, an attic's, a one-storey building's slab;
-// `aviso` the first's where no tie is broken); empty for none.
+// building passes (`rotas`, in the rule book's order), and each one an
+// unusual building passes, with the word that takes it (`avisos`: a hall's
+// height, an attic's, a one-storey building's slab); empty for none.
 struct TamanoAsistente {
-  std::string rechazo, aviso;
   std::vector<AtaduraRota> rotas, avisos;
 };
 TamanoAsistente TamanoDelAsistente(const EntradasAsistente& entradas);

@@ -323,7 +323,8 @@ TEST_F(AsistenteDeCualquierTamano, CadaCifraAtadaTecleadaPrimeroSeToma) {
       }
       EXPECT_EQ(cajas, std::vector<std::string>{});
       const asistente::TamanoAsistente t = asistente::TamanoDelAsistente(form->LeerEntradasAsistente());
-      EXPECT_EQ(t.rechazo, "") << ::testing::PrintToString(form->LeerEntradasAsistente().superficie);
+      EXPECT_TRUE(t.rotas.empty()) << t.rotas.front().motivo << " "
+                                   << ::testing::PrintToString(form->LeerEntradasAsistente().superficie);
       tomados += cajas.empty();
       ASSERT_TRUE(Pulsar(form->BitBtn8));
     }

@@ -356,8 +356,8 @@ TEST_F(AsistenteCaja, ElVolumenYLosSuelosPidenLasAtadurasDelLibro) {
             0u)
       << host.mensajes[0].texto;
   EXPECT_EQ(Activo().GetRecinto(0)->Volumen_total_m3, volumen);
-  EXPECT_EQ(asistente::TamanoDelAsistente(Entradas()).rechazo, "");
-  EXPECT_EQ(asistente::TamanoDelAsistente(Entradas()).aviso, "");
+  EXPECT_TRUE(asistente::TamanoDelAsistente(Entradas()).rotas.empty());
+  EXPECT_TRUE(asistente::TamanoDelAsistente(Entradas()).avisos.empty());
 }
 
 TEST_F(AsistenteCaja, TiposDeInstalacionPorUsoYModalidad) {
