@@ -741,8 +741,7 @@ bool SeguirCifrasDelRelleno(Instalaciones& i, const Instalaciones& antes, const 
 
 std::vector<std::string> CrearEquipos(Instalaciones& ins, std::string_view modo, const EntradasEquipos& e,
                                       float potenciaCalefaccion, float potenciaRefrigeracion,
-                                      const std::string& tipoPanel, const Instalaciones* antes,
-                                      Rederivar alcance) {
+                                      const std::string& tipoPanel, const Instalaciones* antes) {
   std::vector<std::string> mensajes;
   const bool crear = modo == "Crear";
   if (!crear && modo != "Rellenar") return mensajes;
@@ -751,7 +750,7 @@ std::vector<std::string> CrearEquipos(Instalaciones& ins, std::string_view modo,
   const std::string& sv = ins.ServicioInstalacion;
   // A refill given the installation as it stood re-derives only what the
   // change bears on.
-  const bool seguir = !crear && antes != nullptr && alcance == Rederivar::LoQueCambia;
+  const bool seguir = !crear && antes != nullptr;
 
   if (crear) {
     CrearServicio(ins, t, tipoPanel);

@@ -59,12 +59,6 @@ struct CifraDelRelleno {
 };
 const std::vector<CifraDelRelleno>& CifrasDelRelleno();
 
-// What a refill given the installation as it stood re-derives: only the
-// figures its change bears on, each that still held its proposal; or, as
-// the simplified mode asks, where the certifier types only the powers,
-// every figure afresh.
-enum class Rederivar { LoQueCambia, Todo };
-
 // Runs mode `modo` ("Crear" or "Rellenar"; any other text changes nothing) on
 // the installation, whose ServicioInstalacion chooses the service block.
 // `potenciaCalefaccion` and `potenciaRefrigeracion` are the default sizing
@@ -81,8 +75,7 @@ enum class Rederivar { LoQueCambia, Todo };
 std::vector<std::string> CrearEquipos(Instalaciones& instalacion, std::string_view modo,
                                       const EntradasEquipos& entradas, float potenciaCalefaccion,
                                       float potenciaRefrigeracion, const std::string& tipoPanel,
-                                      const Instalaciones* antes = nullptr,
-                                      Rederivar alcance = Rederivar::LoQueCambia);
+                                      const Instalaciones* antes = nullptr);
 
 // The figures of CifrasDelRelleno after the installation changed from
 // `antes` (a choice made, a store's volume or shape typed): each whose

@@ -178,10 +178,9 @@ class TTEquipos : public ui::TForm {
   // Mode "Crear" or "Rellenar" on an installation; shows the messages of a refill.
   // A refill's figures follow from `antes`, the installation before the change
   // that asks for it (by default as it is now): only what the change bears on,
-  // a typed figure kept; `alcance` Todo derives every figure afresh.
+  // a typed figure kept, in every working mode.
   void CrearEquiposSistema(Instalaciones& instalacion, const std::string& modo,
-                           const Instalaciones* antes = nullptr,
-                           equipos::Rederivar alcance = equipos::Rederivar::LoQueCambia);
+                           const Instalaciones* antes = nullptr);
 
   // --- Storing the panel, the pump table and deleting a service ---------------------------
   // Leaving a value cell of the pump table: the whole table into the shown installation.
@@ -199,7 +198,8 @@ class TTEquipos : public ui::TForm {
   // The building's solar-thermal installation back to the defaults of its hot-water demand.
   void RellenarSolarTermicaDefecto();
 
-  // Leaving a generator-power edit: the panel stored; in "Simplificado" the equipment refilled.
+  // Leaving a generator-power edit: the panel stored; in "Simplificado" the
+  // equipment refilled from the installation as it stood.
   void EditQcalorMixtoExit(ui::TObject* Sender);
   void BitBtnRadiaTClick(ui::TObject* Sender);
   void BitBtn1islamMixtoClick(ui::TObject* Sender);

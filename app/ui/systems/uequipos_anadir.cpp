@@ -174,7 +174,7 @@ Instalaciones TTEquipos::RellenarInstalacionDefecto(const std::string& servicio,
 }
 
 void TTEquipos::CrearEquiposSistema(Instalaciones& instalacion, const std::string& modo,
-                                    const Instalaciones* previa, equipos::Rederivar alcance) {
+                                    const Instalaciones* previa) {
   std::string tipo;
   if (modo == "Crear")
     if (const equipos::Servicio* s = equipos::ServicioDeTexto(instalacion.ServicioInstalacion))
@@ -184,7 +184,7 @@ void TTEquipos::CrearEquiposSistema(Instalaciones& instalacion, const std::strin
   // the change that asked for it: a flow typed before stays.
   const std::vector<std::string> avisos = equipos::CrearEquipos(
       instalacion, modo, equipos::EntradasDeEdificio(Activo()), PotenciaCalefaccionDefecto(instalacion),
-      PotenciaRefrigeracionDefecto(instalacion), tipo, previa != nullptr ? previa : &antes, alcance);
+      PotenciaRefrigeracionDefecto(instalacion), tipo, previa != nullptr ? previa : &antes);
   // Kept as the project file keeps it: a reopened building computes the same.
   RedondearComoEnFichero(instalacion);
   for (const std::string& a : avisos) rtl::host().Mensaje(a, "AVISO", rtl::Botones::Ok);

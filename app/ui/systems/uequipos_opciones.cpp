@@ -3,6 +3,8 @@
 // decides the equipment, refills it and resets the solar-thermal defaults.
 // The root-generator lists refuse a second known-efficiency generator.
 
+#include <optional>
+
 #include "app/engine/resultados/demanda_acs.h"
 #include "app/model/campos.h"
 #include "app/model/edificio.h"
@@ -176,11 +178,15 @@ void TTEquipos::EnlazarOpciones() {
 void TTEquipos::EditQcalorMixtoExit(TObject*) {
   if (Rellenando()) return;
   const std::string modo = Activo().GetDatosGenerales().Modo_Vision;
+  const Instalaciones* mostrada = InstalacionDestino();
+  const std::optional<Instalaciones> antes =
+      mostrada != nullptr ? std::optional<Instalaciones>(*mostrada) : std::nullopt;
   GuardarSistema("Parte", SistemaMostrado);
-  if (Instalaciones* ins = InstalacionDestino(); ins && modo == "Simplificado") {
-    // The simplified mode lets the certifier type the powers only: the
-    // window derives every other figure afresh.
-    CrearEquiposSistema(*ins, "Rellenar", nullptr, equipos::Rederivar::Todo);
+  if (Instalaciones* ins = InstalacionDestino(); ins && antes && modo == "Simplificado") {
+    // The simplified mode refills on a typed power; like every refill it
+    // re-derives only what the power bears on, from the installation as it
+    // stood: a fuel, a store or a set-point chosen in either mode stays.
+    CrearEquiposSistema(*ins, "Rellenar", &*antes);
     MostrarInstalacion(*ins, SistemaNumero(Destino().sistema)->GetTipoSistema());
   }
   SeleccionarSistema();

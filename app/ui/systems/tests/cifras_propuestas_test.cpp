@@ -359,7 +359,7 @@ TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, CadaCifraTecleadaSeQuedaPorCadaList
       for (const FilaGuardado& f : FilasGuardado(servicio))
         if (f.control == control && f.real != nullptr) {
           const auto real = f.real;
-          campos.push_back({control, [real](Instalaciones& i) { return i.*real; }});
+          campos.push_back({control, [real](Instalaciones& i) { return i.*real; }, texto});
           break;
         }
     }

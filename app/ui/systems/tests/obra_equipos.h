@@ -355,6 +355,7 @@ inline std::vector<const FilaGuardado*> PotenciasTecleables(Obra& o, const std::
 struct CampoTecleado {
   std::string control;
   std::function<float(Instalaciones&)> valor;
+  std::string texto;  // as typed
 };
 
 // The texts a number could be typed at in place of `mostrado`, the text its
@@ -421,10 +422,12 @@ inline std::vector<CampoTecleado> TeclearCadaNumero(Obra& o, const std::string& 
     }
     const auto real = f.real;
     const auto entero = f.entero;
-    r.push_back({f.control, [real, entero](Instalaciones& i) {
+    r.push_back({f.control,
+                 [real, entero](Instalaciones& i) {
                    return real != nullptr ? i.*real : entero != nullptr ? static_cast<float>(i.*entero)
                                                                          : static_cast<float>(i.NEquipos);
-                 }});
+                 },
+                 tomado});
   }
   for (int fila = 1; fila <= 6; ++fila) {
     if (!o.ventana->CeldaBomba(fila, 0)->Visible()) continue;
@@ -446,10 +449,12 @@ inline std::vector<CampoTecleado> TeclearCadaNumero(Obra& o, const std::string& 
         sinTomar.push_back(nombre);
         continue;
       }
-      r.push_back({nombre, [bomba, c](Instalaciones& i) {
+      r.push_back({nombre,
+                   [bomba, c](Instalaciones& i) {
                      const CamposBomba b = Bomba(i, bomba);
                      return c == 1 ? *b.caudal : c == 2 ? *b.altura : *b.rendimiento;
-                   }});
+                   },
+                   tomado});
     }
   }
   return r;
