@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <type_traits>
+#include <vector>
 
 #include "app/ui/systems/opciones.h"
 #include "app/ui/systems/tests/instalaciones_distintas.h"
@@ -294,11 +295,17 @@ namespace {
 
 class PotenciasYAyudas : public CambioDeOpciones {};
 
-TEST_F(PotenciasYAyudas, CompletoGuardaSinRellenarYSimplificadoRellena) {
+// A typed power, in either mode, stores the power and keeps what was chosen
+// (a supply temperature of 70 ºC for radiators, the generator's difference):
+// the simplified mode's refill re-derives only what the power bears on, so
+// both modes store the same installation.
+TEST_F(PotenciasYAyudas, LaPotenciaGuardaLoMismoEnCadaModo) {
+  std::vector<Instalaciones> guardadas;
   for (const char* modo : {"Completo", "Simplificado"}) {
     Instalaciones ins = InstalacionValida("1 Caldera");
     ins.Emisor = "Radiadores";
     ins.TimpCalor = 70;
+    ins.saltoGenerador = 12;
     ins.QcalorCaldera1 = 20;
     TTEquipos& v = Mostrar("Calefaccion", ins);
     Modo(modo);
@@ -306,16 +313,13 @@ TEST_F(PotenciasYAyudas, CompletoGuardaSinRellenarYSimplificadoRellena) {
     potencia->SetText("30");
     potencia->OnExit(potencia);
     EXPECT_EQ(Guardada().QcalorCaldera1, 30) << modo;
-    if (std::string(modo) == "Completo") {
-      EXPECT_EQ(Guardada().TimpCalor, 70) << "no refill";
-      EXPECT_EQ(Guardada().CaudalGEN1, ins.CaudalGEN1);
-    } else {
-      EXPECT_EQ(Guardada().saltoGenerador, 15) << "refilled, a new building's boiler as \"Crear\" gives it";
-      EXPECT_NEAR(Guardada().CaudalGEN1, 30 * 3600 / (4.18 * 15), 0.01) << "from the power just stored";
-    }
+    EXPECT_EQ(Guardada().TimpCalor, 70) << modo << ": chosen, kept";
+    EXPECT_EQ(Guardada().saltoGenerador, 12) << modo << ": typed, kept";
+    guardadas.push_back(Guardada());
     ventana.reset();
     Activo().BorrarSistemaResidencial(0);
   }
+  EXPECT_TRUE(guardadas[0] == guardadas[1]);
 }
 
 TEST_F(PotenciasYAyudas, TextosDeAyuda) {
