@@ -12,10 +12,8 @@
 
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/engine/resultados/resultados_comun.h"
-#include "app/project/escritor/escritor.h"
 #include "app/ui/systems/guardado.h"
 #include "app/ui/systems/opciones.h"
-#include "app/ui/systems/tests/instalaciones_distintas.h"
 #include "app/ui/systems/tests/obra_equipos.h"
 #include "platform/rtl/numeros.h"
 
@@ -26,22 +24,10 @@ constexpr int kSimplificado = 0, kCompleto = 1;  // the items of «Modo de traba
 
 const char* NombreModo(int modo) { return modo == kSimplificado ? "Simplificado" : "Completo"; }
 
-Instalaciones ComoEnFichero(const Instalaciones& i) {
-  Instalaciones r = i;
-  RedondearComoEnFichero(r);
-  return r;
-}
-
-// The stored fields in which two installations differ, the run's own
-// figures left aside.
+// The stored fields in which two installations differ.
 std::string Distintos(const Instalaciones& a, const Instalaciones& b) {
-  const Instalaciones x = ComoEnFichero(a), y = ComoEnFichero(b);
-  std::vector<std::string> campos = CamposDistintos(x, y);
-  std::erase(campos, "(curvas o datos de trabajo)");
-  for (const CoeficienteCatalogo& c : kCoeficientesCatalogo)
-    if (!(x.*c.campo == y.*c.campo)) campos.push_back(std::string(c.hijo) + "." + c.atributo);
   std::string t;
-  for (const std::string& c : campos) t += (t.empty() ? "" : ", ") + c;
+  for (const std::string& c : CamposDistintosEnFichero(a, b)) t += (t.empty() ? "" : ", ") + c;
   return t;
 }
 

@@ -32,12 +32,6 @@ namespace {
 
 constexpr int kBloque = 1, kPiso = 2;  // the main window's use items
 
-Instalaciones ComoEnFichero(const Instalaciones& i) {
-  Instalaciones r = i;
-  RedondearComoEnFichero(r);
-  return r;
-}
-
 std::string Unidos(const std::vector<std::string>& v) {
   std::string t;
   for (const std::string& s : v) t += (t.empty() ? "" : ", ") + s;
@@ -48,10 +42,7 @@ std::string Unidos(const std::vector<std::string>& v) {
 // figures left aside), with the figures of those the window proposes.
 std::string Distintos(const Instalaciones& a, const Instalaciones& b) {
   const Instalaciones x = ComoEnFichero(a), y = ComoEnFichero(b);
-  std::vector<std::string> campos = CamposDistintos(x, y);
-  std::erase(campos, "(curvas o datos de trabajo)");
-  for (const CoeficienteCatalogo& c : kCoeficientesCatalogo)
-    if (!(x.*c.campo == y.*c.campo)) campos.push_back(std::string(c.hijo) + "." + c.atributo);
+  const std::vector<std::string> campos = CamposDistintosEnFichero(a, b);
   std::string t = Unidos(campos);
   const auto cifra = [&](const char* nombre, float Instalaciones::*c) {
     if (std::find(campos.begin(), campos.end(), nombre) != campos.end())

@@ -19,12 +19,14 @@
 #include "app/engine/motor.h"
 #include "app/engine/nucleo/nucleo_previa.h"
 #include "app/engine/resultados/resultados_certificacion.h"
+#include "app/project/catalogo_equipos.h"
 #include "app/project/escritor/escritor.h"
 #include "app/ui/main/form1.h"
 #include "app/entry/rutinas/basicas/validacion_claves.h"
 #include "app/ui/systems/bombas.h"
 #include "app/ui/systems/guardado.h"
 #include "app/ui/systems/opciones.h"
+#include "app/ui/systems/tests/instalaciones_distintas.h"
 #include "app/ui/systems/tests/ventana_equipos.h"
 #include "platform/rtl/numeros.h"
 
@@ -180,6 +182,24 @@ inline void GeneradoresDelBloque(std::vector<Generador>& generadores) {
   Obra o;
   ASSERT_NO_FATAL_FAILURE(o.BloqueSinSistemas());
   generadores = GeneradoresDeLaVentana(o);
+}
+
+inline Instalaciones ComoEnFichero(const Instalaciones& i) {
+  Instalaciones r = i;
+  RedondearComoEnFichero(r);
+  return r;
+}
+
+// The stored fields in which two installations differ as the project file
+// keeps them, the catalogue's curves by name and the run's own figures left
+// aside.
+inline std::vector<std::string> CamposDistintosEnFichero(const Instalaciones& a, const Instalaciones& b) {
+  const Instalaciones x = ComoEnFichero(a), y = ComoEnFichero(b);
+  std::vector<std::string> campos = CamposDistintos(x, y);
+  std::erase(campos, "(curvas o datos de trabajo)");
+  for (const CoeficienteCatalogo& c : kCoeficientesCatalogo)
+    if (!(x.*c.campo == y.*c.campo)) campos.push_back(std::string(c.hijo) + "." + c.atributo);
+  return campos;
 }
 
 // A number as the record holds it, every digit.
