@@ -89,8 +89,10 @@ class ReglasTendenciasMejora : public ::testing::Test {
  protected:
   EstudioModificaciones e;
   std::set<int> vigentes;
+  // The building's scales; none by default.
+  reglas_resultados::EscalasEdificio escalas;
   std::array<Etiqueta, EstudioModificaciones::NumMedidas> Dibujar(int fila) {
-    return DibujarTendencias(e, fila, [this](int n) { return vigentes.count(n) > 0; });
+    return DibujarTendencias(e, fila, [this](int n) { return vigentes.count(n) > 0; }, escalas);
   }
   void Todos() {
     for (int n = 1; n <= 101; ++n) vigentes.insert(n);
@@ -208,7 +210,7 @@ TEST(EstudioCifras, UnCasoQueLlegaACeroAhorraElCien) {
     numeros[1] = 20.92f;
     numeros[57] = 14.36f;
     numeros[60] = 0.0f;
-    const auto r = DibujarTendencias(e, fila, [](int n) { return n == 1 || n == 57 || n == 60; });
+    const auto r = DibujarTendencias(e, fila, [](int n) { return n == 1 || n == 57 || n == 60; }, {});
     EXPECT_EQ(r[60].texto, "100,00");
     EXPECT_EQ(r[60].color, kBlanco);
     // (20,92 - 14,36) x 100 / 20,92 = 656 / 20,92 = 31,357...
@@ -243,7 +245,7 @@ TEST(EstudioCifras, CadaFilaLeeElTotalQueImprimeElCertificado) {
   for (const Caso& c : {Caso{2, "60,00 kWh/m2 año", "45,00"}, Caso{3, "60,00 kWh/m2 año", "25,00"},  // 15 / 60
                         Caso{1, "100,00 kWh/m2 año", "0,00"}, Caso{5, "150,00 kWh/m2 año", "20,00"},  // 30 / 150
                         Caso{7, "30,00 kgCO2/m2 año", "-10,00"}}) {                                 // -3 / 30
-    const auto r = DibujarTendencias(e, c.fila, todos);
+    const auto r = DibujarTendencias(e, c.fila, todos, {});
     EXPECT_EQ(r[1].texto, c.base) << c.fila;
     EXPECT_EQ(r[60].texto, c.caso60) << c.fila;
   }

@@ -207,7 +207,7 @@ TEST(ReglasAnalisis, IluminacionYRefrigeracionSegunLasReglas) {
   const Letras l{"B", "C", "D", "E", "F"};
   FaseLetras(1, {false, true}, true, l, v);
   FaseLetras(2, {false, true}, true, l, v);
-  LetrasDemanda({false, true}, true, "A", "B", v);
+  LetrasDemanda({false, true}, true, "A", "B", "", "", v);
   for (std::size_t g = 0; g < 4; ++g) {
     EXPECT_EQ(v.rejillas[g].Celda(4, 1), "") << g;
     EXPECT_EQ(v.rejillas[g].Celda(5, 1), "") << g;
@@ -239,7 +239,7 @@ TEST(ReglasAnalisis, CalefaccionSinEscalaComoLaRefrigeracion) {
   const Letras l{"B", "C", "D", "E", "F"};
   FaseLetras(1, sinCalor, true, l, v);
   FaseLetras(2, sinCalor, true, l, v);
-  LetrasDemanda(sinCalor, true, "A", "B", v);
+  LetrasDemanda(sinCalor, true, "A", "B", "", "", v);
   for (std::size_t g = 0; g < 4; ++g) {
     EXPECT_EQ(v.rejillas[g].Celda(2, 1), "") << g;
     EXPECT_EQ(v.rejillas[g].Celda(3, 1), "") << g;
@@ -265,7 +265,7 @@ TEST(ReglasAnalisis, SinResultadosGuiones) {
   VistaAnalisis v = Cabeceras();
   FaseValores(f, Residencial(), &base, false, v);
   FaseLetras(2, Residencial(), false, {"A", "A", "A", "A", "A"}, v);
-  LetrasDemanda(Residencial(), false, "A", "A", v);
+  LetrasDemanda(Residencial(), false, "A", "A", "1,00", "2,00", v);
   EXPECT_EQ(f.llamadas, 0);
   EXPECT_EQ(v.rejillas[0].Celda(2, 1), "-");
   EXPECT_EQ(v.rejillas[0].Celda(2, 2), "-");
