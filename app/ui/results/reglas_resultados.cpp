@@ -274,8 +274,13 @@ FiguraEscala FiguraDeEscala(EscalaCalificacion escala, bool emisiones, const Bas
     f.valor = valor;
     f.letra = resultados::LetraCertificada(b, f.columna);
     if (terciario) {
-      float totalReferencia = 0.0f;
-      for (int r = primera; r < primera + 5; ++r) totalReferencia += FunBas->TextoANumero(celda(2, r));
+      // The reference's services, unrounded: a reference of a few
+      // thousandths is one.
+      const float totalReferencia =
+          emisiones ? b.RefEdificioEmisionesCalefaccion + b.RefEdificioEmisionesRefrigeracion + b.RefEdificioEmisionesACS +
+                          b.RefEdificioEmisionesIluminacion + b.RefEdificioEmisionesVentilacion
+                    : b.RefEdificioEPriNoRCalefaccion + b.RefEdificioEPriNoRRefrigeracion + b.RefEdificioEPriNoRACS +
+                          b.RefEdificioEPriNoRIluminacion + b.RefEdificioEPriNoRVentilacion;
       if (!(totalReferencia > 0.0f)) f.valor = 0.0f;
       f.indice = celda(3, fila);
     }
