@@ -4,11 +4,16 @@
 // certificate, "A: < 12,3", "E: >= 45,6") and of the figure beside its
 // letter, and whether that figure lies inside the band.
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <regex>
 #include <string>
 #include <vector>
+
+#include "app/engine/base_calculo.h"
 
 namespace bandas_prueba {
 
@@ -64,6 +69,77 @@ inline std::optional<Rotulo> LeerRotulo(const std::string& texto) {
   std::smatch m;
   if (!std::regex_match(texto, m, r)) return std::nullopt;
   return Rotulo{m[1].str(), m[2].str()};
+}
+
+// Whether a printed figure is `valor` to the decimals it is printed with:
+// within half a unit of its last decimal.
+inline bool EsLaCifra(const std::string& cifra, float valor) {
+  const long double media = 0.5L * std::pow(10.0L, -Decimales(cifra));
+  return std::fabs(Numero(cifra) - static_cast<long double>(valor)) <= media * (1 + 1e-9L);
+}
+
+// The figures a scale of limits `L` gives its letters hardest, its bands
+// printed with `decimales` decimals: each limit and the floats beside it,
+// the values those decimals round onto its printed number from either side,
+// that number and the value halfway between it and the limit, the middle of
+// each band, one figure below the first limit and one above the last.
+inline std::vector<float> Sondas(const std::array<float, 6>& L, int decimales) {
+  std::vector<float> v;
+  const long double paso = std::pow(10.0L, -decimales);
+  for (float l : L) {
+    const long double n = std::round(static_cast<long double>(l) / paso) * paso;
+    for (long double x : {static_cast<long double>(l), n - 0.4L * paso, n + 0.4L * paso, n, (n + l) / 2})
+      v.push_back(static_cast<float>(x));
+    v.push_back(std::nextafter(l, -INFINITY));
+    v.push_back(std::nextafter(l, INFINITY));
+  }
+  for (std::size_t k = 1; k < 6; ++k) v.push_back((L[k - 1] + L[k]) / 2);
+  v.push_back(L[0] - std::fabs(L[0]) - 1);
+  v.push_back(L[5] * 1.5f + 1);
+  std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end()), v.end());
+  return v;
+}
+
+// The rating's indicators in the order of its limits (basicas::
+// IndiceIndicador): where a block keeps each figure and letter (lighting's
+// letter is not kept: the rating gives it when asked), and the study's
+// block of each.
+struct Indicador {
+  const char* nombre;
+  BaseCalculo::RegistroMensual BaseCalculo::*anual;  // null for a total
+  float BaseCalculo::*total;
+  std::string BaseCalculo::*letra;
+  int bloqueEstudio;
+};
+inline const std::array<Indicador, 12>& Indicadores() {
+  using B = BaseCalculo;
+  static const std::array<Indicador, 12> i = {{
+      {"EmisionesTotales", nullptr, &B::EmisionesTotales, &B::LetraEmisionesTotales, 44},
+      {"DemandaCalefaccion", &B::DemandaCalefaccion, nullptr, &B::LetraDemandaCalefaccion, 1},
+      {"DemandaRefrigeracion", &B::DemandaRefrigeracion, nullptr, &B::LetraDemandaRefrigeracion, 3},
+      {"EmisionesCalefaccion", &B::EmisionesCalefaccion, nullptr, &B::LetraEmisionesCalefaccion, 46},
+      {"EmisionesRefrigeracion", &B::EmisionesRefrigeracion, nullptr, &B::LetraEmisionesRefrigeracion, 48},
+      {"EmisionesACS", &B::EmisionesACS, nullptr, &B::LetraEmisionesACS, 50},
+      {"EPriNoRCalefaccion", &B::EPriNoRCalefaccion, nullptr, &B::LetraEPriNoRCalefaccion, 32},
+      {"EPriNoRRefrigeracion", &B::EPriNoRRefrigeracion, nullptr, &B::LetraEPriNoRRefrigeracion, 34},
+      {"EPriNoRACS", &B::EPriNoRACS, nullptr, &B::LetraEPriNoRACS, 36},
+      {"EPriNoRTotales", nullptr, &B::EPriNoRTotales, &B::LetraEPriNoRTotales, 30},
+      {"EmisionesIlu", &B::EmisionesIlu, nullptr, nullptr, 52},
+      {"EPriNoRIlu", &B::EPriNoRIlu, nullptr, nullptr, 38},
+  }};
+  return i;
+}
+inline float& Figura(BaseCalculo& b, const Indicador& i) { return i.anual != nullptr ? (b.*i.anual)[0] : b.*i.total; }
+inline float Figura(const BaseCalculo& b, const Indicador& i) {
+  return i.anual != nullptr ? (b.*i.anual)[0] : b.*i.total;
+}
+
+// The limits A|B .. F|G of indicator `indicador` on a block.
+inline std::array<float, 6> LimitesDe(const BaseCalculo& b, int indicador) {
+  std::array<float, 6> L{};
+  for (int k = 0; k < 6; ++k) L[static_cast<std::size_t>(k)] = b.LimitesEscala(k)[static_cast<std::size_t>(indicador)];
+  return L;
 }
 
 }  // namespace bandas_prueba
