@@ -166,6 +166,32 @@ TEST(ReglasComparacion, TitulosYEjesPorTipoYValor) {
   EXPECT_EQ(v.graficas[DemandaCale].barras.size(), 2u);
 }
 
+// The rating line writes the total beside its letter as the total's scale
+// writes it there: a total of 0,00203 rated C on limits that read apart at
+// four decimals (0,0010 0,0017 0,0026 0,0034 ...) writes 0,0020, inside C,
+// where two decimals wrote 0,00, which reads A; the bar keeps the total to
+// two decimals. By hand: heating 0,0011, hot water 0,0009 and ventilation
+// 0,00003 of a dwelling: 0,00203.
+TEST(ReglasComparacion, LaLineaSeLeeEnLaBandaDeSuLetra) {
+  BaseCalculo b;
+  b.EmisionesCalefaccion[0] = 0.0011f;
+  b.EmisionesACS[0] = 0.0009f;
+  b.EmisionesVentilacion[0] = 0.00003f;
+  b.EmisionesTotales = 0.00203f;
+  b.LetraEmisionesTotales = "C";
+  b.DemandaCalefaccion[0] = 1;
+  const float limites[6] = {0.00104f, 0.00169f, 0.0026f, 0.00338f, 0.00416f, 0.0052f};
+  for (int k = 0; k < 6; ++k) b.LimitesEscala(k)[0] = limites[k];
+  for (const char* estado : {"Nuevo", "Existente"}) {
+    const Cifras c = CifrasDe(b, kResidencial, estado);
+    EXPECT_EQ(c.cifraEmisiones, "0,0020") << estado;
+    const VistaComparacion v = Comparar({c}, 4, 0);
+    EXPECT_EQ(v.lineas[0].texto, "Base: C 0,0020") << estado;
+    ASSERT_EQ(v.graficas[EmisionesTotales].barras.size(), 1u);
+    EXPECT_EQ(v.graficas[EmisionesTotales].barras[0].valor, 0.0f);
+  }
+}
+
 TEST(ReglasComparacion, SeisEdificiosEnSusColoresYLineas) {
   std::vector<Cifras> seis;
   for (int k = 0; k < 6; ++k) seis.push_back(CifrasDe(Bloque(static_cast<float>(k)), kResidencial, "Existente"));
