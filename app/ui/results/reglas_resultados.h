@@ -54,7 +54,7 @@ std::array<std::optional<std::string>, 7> TextosBandas(const Limites& L, const s
 // `minimo` up, at which every two adjacent limits of the `escritos` first
 // ones (4 on a scale that ends at E, 6 on one that ends at G) that differ
 // print differently; kMaxDecimalesBandas at most, unless `minimo` asks for
-// more (CifraEnBanda may).
+// more (CifraDeBanda may).
 inline constexpr int kMaxDecimalesBandas = 6;
 int DecimalesBandas(const Limites& L, int minimo, int escritos = 6);
 // The band numbers of a scale as its band texts write them (N(L0) .. N(L5)),

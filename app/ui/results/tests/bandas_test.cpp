@@ -211,7 +211,7 @@ TEST_P(BandasQueSeDistinguen, CadaCifraEnLaBandaDeSuLetra) {
 }
 
 // The road shop moved to Santa Cruz de Tenerife (alfa3c) under «Terciario
-// 16h Carga interna Baja», as the certifier certified it: its
+// 16h Carga interna Baja», as a certifier certifies it there: its
 // reference building heats next to nothing, and the heating-demand bands
 // read apart only at three or four decimals. Two decimals put the demand
 // in another band than its letter's (0,00 or 0,01 beside bands of
@@ -283,7 +283,7 @@ TEST_F(TiendaDeTenerife, LaDemandaDeCalefaccionSeLeeEnLaBandaDeSuLetra) {
   ASSERT_EQ(numeros.size(), 2u);
   EXPECT_GE(bandas_prueba::Decimales(numeros[0]), 3) << "bands that read apart only at three decimals or more";
   EXPECT_GE(bandas_prueba::Decimales(caja->cifra), bandas_prueba::Decimales(numeros[0]));
-  EXPECT_FALSE(banda->Contiene(rtl::FormatDecimals(demanda, 2))) << "two decimals read inside: not the issue's case";
+  EXPECT_FALSE(banda->Contiene(rtl::FormatDecimals(demanda, 2))) << "two decimals read inside: a case that reads right either way";
   // The certificate: the same figure beside the same bands, its arrow at
   // that letter.
   const std::map<std::string, std::string> v = Certificado();
