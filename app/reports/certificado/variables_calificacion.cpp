@@ -25,7 +25,7 @@ std::string Cociente(float valor, float referencia, const char* sinReferencia) {
 }
 
 FiguraEscala Figura(const Entradas& in, EscalaCalificacion e, bool emisiones) {
-  return reglas_resultados::FiguraDeEscala(e, emisiones, in.bloque, in.Referencia(), in.Terciario());
+  return reglas_resultados::FiguraDeEscala(e, emisiones, in.bloque, in.Referencia(), in.Terciario(), in.datos.ModoTrabajo);
 }
 
 // The names of one rating (emissions or primary energy) and the locality's
@@ -139,24 +139,18 @@ constexpr std::array<Escala, 4> kEscalasMejora = {{
 }};
 
 // The seven band texts of one scale, the band numbers as the window's
-// scale writes them, with the decimals that tell adjacent limits apart. A
-// new building's scale ends at E, and so does the heating demand's of an
+// scale writes them beside the figure of its letter, with `decimales`
+// decimals (FiguraEscala::decimales, CifraEnBanda::decimalesBandas). A new
+// building's scale ends at E, and so does the heating demand's of an
 // existing one without an E|F limit, as in the window.
-void AnadirEscala(const Entradas& in, const Escala& escala, std::vector<VBLE>& lista) {
-  // A scale the window does not draw (a dwelling's unrated cooling demand; a
-  // total of a building without any rating) prints no bands either.
-  const auto cual = escala.columna == kDemandaCalefaccion     ? EscalaCalificacion::DemandaCalefaccion
-                    : escala.columna == kDemandaRefrigeracion ? EscalaCalificacion::DemandaRefrigeracion
-                                                              : EscalaCalificacion::Total;
-  if (!Figura(in, cual, escala.columna != kEPNoRenovable).dibujada) {
-    for (const char* n : escala.nombres) Anadir(lista, n, " ");
-    return;
-  }
+void AnadirEscala(const Entradas& in, const Escala& escala, int decimales, std::vector<VBLE>& lista) {
   reglas_resultados::Limites L{};
   for (int r = 0; r < 6; ++r)
     L[static_cast<std::size_t>(r)] = in.bloque.LimitesEscala(r)[static_cast<std::size_t>(escala.columna)];
-  const bool nuevo = reglas_resultados::EscalaDeNuevo(L, in.datos.ModoTrabajo, escala.columna == kDemandaCalefaccion);
-  const std::array<std::string, 6> t = reglas_resultados::NumerosBandas(L, 1, nuevo ? 4 : 6);
+  const bool calefaccion = escala.columna == kDemandaCalefaccion;
+  const bool nuevo = reglas_resultados::EscalaDeNuevo(L, in.datos.ModoTrabajo, calefaccion);
+  const std::array<std::string, 6> t = reglas_resultados::NumerosBandas(
+      L, decimales, reglas_resultados::LimitesEscritos(L, in.datos.ModoTrabajo, calefaccion));
   const auto& n = escala.nombres;
   Anadir(lista, n[0], "     A < " + t[0]);
   Anadir(lista, n[1], t[0] + " <= B <" + t[1]);
@@ -173,14 +167,40 @@ void AnadirEscala(const Entradas& in, const Escala& escala, std::vector<VBLE>& l
   }
 }
 
+// The scale of the figure the document prints beside these bands: the
+// demands', or the total's in the scale's rating.
+FiguraEscala FiguraDeLaEscala(const Entradas& in, const Escala& escala) {
+  const auto cual = escala.columna == kDemandaCalefaccion     ? EscalaCalificacion::DemandaCalefaccion
+                    : escala.columna == kDemandaRefrigeracion ? EscalaCalificacion::DemandaRefrigeracion
+                                                              : EscalaCalificacion::Total;
+  return Figura(in, cual, escala.columna != kEPNoRenovable);
+}
+
+// A scale the window does not draw (a dwelling's unrated cooling demand; a
+// total of a building without any rating) prints no bands either.
+void SinBandas(const Escala& escala, std::vector<VBLE>& lista) {
+  for (const char* n : escala.nombres) Anadir(lista, n, " ");
+}
+
 }  // namespace
 
 void EscalasCertificado(const Entradas& in, std::vector<VBLE>& lista) {
-  for (const Escala& e : kEscalasCertificado) AnadirEscala(in, e, lista);
+  for (const Escala& e : kEscalasCertificado) {
+    const FiguraEscala f = FiguraDeLaEscala(in, e);
+    if (f.dibujada)
+      AnadirEscala(in, e, f.decimales, lista);
+    else
+      SinBandas(e, lista);
+  }
 }
 
-void EscalasMejora(const Entradas& in, std::vector<VBLE>& lista) {
-  for (const Escala& e : kEscalasMejora) AnadirEscala(in, e, lista);
+void EscalasMejora(const Entradas& in, const DecimalesPorIndicador& decimales, std::vector<VBLE>& lista) {
+  for (const Escala& e : kEscalasMejora) {
+    if (FiguraDeLaEscala(in, e).dibujada)
+      AnadirEscala(in, e, decimales[static_cast<std::size_t>(e.columna)], lista);
+    else
+      SinBandas(e, lista);
+  }
 }
 
 // ---- Visits and test lines -------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // Each appends its variables at the back of a list, in its own fixed order;
 // all read the copies taken once at the filler's start.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,10 +60,16 @@ void Anadir(std::vector<VBLE>& lista, std::string nombre, std::string valor);
 void Identificacion(const Entradas& in, std::vector<VBLE>& lista);
 void Cumplimiento(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo);
 void Calificacion(const Entradas& in, std::vector<VBLE>& lista);
-// The eleven scales of the certificate.
+// The eleven scales of the certificate, their bands written as the window
+// writes them beside the building's figures.
 void EscalasCertificado(const Entradas& in, std::vector<VBLE>& lista);
-// The four scales of an improvement page, into that page's own list.
-void EscalasMejora(const Entradas& in, std::vector<VBLE>& lista);
+// The band decimals of each rating indicator (in the order of the rating
+// limits) beside the figures an improvement page prints; 1 leaves a scale
+// its own.
+using DecimalesPorIndicador = std::array<int, 12>;
+// The four scales of an improvement page, into that page's own list, their
+// bands with the page's decimals.
+void EscalasMejora(const Entradas& in, const DecimalesPorIndicador& decimales, std::vector<VBLE>& lista);
 void Visitas(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo);
 
 // The measures 2 to 101 marked with exactly 1, in ascending number.

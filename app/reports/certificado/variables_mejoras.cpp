@@ -8,10 +8,12 @@
 
 #include "app/engine/resultados/resultados_estudio.h"
 #include "app/entry/funbas.h"
+#include "app/entry/rutinas/basicas/reglas.h"
 #include "app/model/edificio.h"
 #include "app/model/ventana_principal.h"
 #include "app/reports/certificado/variables_interno.h"
 #include "app/reports/medidas/medidas_mejora.h"
+#include "app/ui/results/reglas_resultados.h"
 #include "platform/rtl/fechas.h"
 
 // ---- Improvement indicator ---------------------------------------------------------------------
@@ -182,7 +184,9 @@ constexpr std::array<const char*, 20> kBase = {
 class PaginaMejora {
  public:
   PaginaMejora(const Entradas& in, const std::array<float, 20>& base, int n, std::vector<VBLE>& lista)
-      : in_(in), base_(base), n_(n), lista_(lista) {}
+      : in_(in), base_(base), n_(n), lista_(lista), escalas_(in.bloque, in.datos.ModoTrabajo) {
+    decimales_.fill(1);
+  }
 
   float Valor(const char* indicador) const { return ::IndicadorMejora(in_.estudio, n_, indicador, "Absoluto", 0.0f); }
 
@@ -192,11 +196,13 @@ class PaginaMejora {
     return 0.0f;
   }
 
+  // The figure, its letter and its saving. A figure beside a letter is
+  // written as the window writes it beside that letter on the building's
+  // scale, and the page's scale of it takes those band decimals.
   void Servicio(const Grupo& g) {
     const float v = Valor(g.indicador);
-    Anadir(lista_, g.valor, Fijo(v, 2));
+    std::string letra;
     if (g.letra != nullptr) {
-      std::string letra;
       if (g.clase == nullptr)
         letra = " ";
       else if ((g.refrigeracion && in_.ExentoRefrigeracion()) || (g.iluminacion && !in_.Terciario()))
@@ -205,16 +211,29 @@ class PaginaMejora {
         letra = FunBas->ClaseEnergetica(g.clase, v);
         if (letra == "( - )") letra = "-";  // the zone's scale rates no such figure
       }
-      Anadir(lista_, g.letra, letra);
     }
+    std::string cifra = Fijo(v, 2);
+    if (g.clase != nullptr && std::isfinite(v)) {
+      const int columna = basicas::IndiceIndicador(g.clase);
+      const reglas_resultados::CifraEnBanda c = escalas_.Cifra(columna, v, letra);
+      cifra = c.cifra;
+      decimales_[static_cast<std::size_t>(columna)] = c.decimalesBandas;
+    }
+    Anadir(lista_, g.valor, cifra);
+    if (g.letra != nullptr) Anadir(lista_, g.letra, letra);
     Anadir(lista_, g.ahorro, Ahorro(Base(g.indicador), v, g.iluminacion ? 1 : 2));
   }
+
+  // The band decimals of the page's scales.
+  const DecimalesPorIndicador& Decimales() const { return decimales_; }
 
  private:
   const Entradas& in_;
   const std::array<float, 20>& base_;
   int n_;
   std::vector<VBLE>& lista_;
+  reglas_resultados::EscalasEdificio escalas_;
+  DecimalesPorIndicador decimales_{};
 };
 
 // Ten detail texts of the k-th entry (1 to 3), each followed by a blank;
@@ -266,7 +285,7 @@ void PaginaSinCalificacion(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& model
   for (const char* imagen : {"IMG_PRIM_GL.bmp", "IMG_CO2.BMP"})
     Anadir(lista, imagen, modelo.ImagenPrograma(kImagenVacia));
   FlechasDemanda(in, modelo, lista, i);
-  EscalasMejora(in, lista);
+  EscalasMejora(in, pagina.Decimales(), lista);
 }
 
 }  // namespace
@@ -311,7 +330,7 @@ void Mejoras(const Entradas& in, VORDA_TO_MODELOCERTIFICADO& modelo) {
     Anadir(lista, "IMG_PRIM_GL.bmp", FlechaTotal(modelo, estudio.LetraEPriNoRTotales()[i]));
     Anadir(lista, "IMG_CO2.BMP", FlechaTotal(modelo, estudio.LetraEmisionesTotales()[i]));
     FlechasDemanda(in, modelo, lista, i);
-    EscalasMejora(in, lista);
+    EscalasMejora(in, pagina.Decimales(), lista);
   }
 }
 

@@ -109,7 +109,9 @@ TEST_P(PaginaMedidaIgualQueVentana, CadaPaginaDiceLoQueLaVentana) {
   const auto vigente = [this](int n) { return Viejo().CasoEstudioVigente(n); };
   std::array<std::array<rm::Etiqueta, EstudioModificaciones::NumMedidas>, rm::kNumFilas> ventana;
   for (int f = 0; f < rm::kNumFilas; ++f)
-    ventana[static_cast<std::size_t>(f)] = rm::DibujarTendencias(estudio, f, vigente);
+    ventana[static_cast<std::size_t>(f)] = rm::DibujarTendencias(
+        estudio, f, vigente,
+        reglas_resultados::EscalasEdificio(Viejo().GetCalculo()->Base(), Viejo().GetDatosGenerales().ModoTrabajo));
   const bool terciario = Viejo().GetDatosGenerales().PerfilUso >= 3;
   int sinCalificar = 0;
   for (std::size_t k = 0; k < medidas.size(); ++k) {

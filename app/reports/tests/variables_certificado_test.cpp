@@ -598,7 +598,9 @@ TEST_F(VariablesCertificado, EscalasDeLaPaginaDeMejora) {
   const variables::Entradas in{E(), Zona(), *E().GetCalculo(), E().GetDatosGenerales(), E().GetVentilacion(),
                                E().GetLocalizacion(), Bloque(), E().GetEstudioModificaciones(), std::nullopt};
   MEJORA mejora("Medida 3");
-  variables::EscalasMejora(in, mejora.Variables);
+  variables::DecimalesPorIndicador decimales;
+  decimales.fill(1);
+  variables::EscalasMejora(in, decimales, mejora.Variables);
   ASSERT_EQ(mejora.Variables.size(), 28u);
   const char* letras = "ABCDEFG";
   for (int m = 1; m <= 4; ++m)

@@ -11,6 +11,7 @@
 #include "app/model/edificio.h"
 #include "app/model/gestor_edif_activo.h"
 #include "app/ui/results/reglas_comparacion.h"
+#include "app/ui/results/reglas_resultados.h"
 #include "platform/rtl/numeros.h"
 
 namespace reglas_analisis {
@@ -34,6 +35,38 @@ float FuenteCertificacion::TotalCertificado(int tipoResultado) {
   if (e == nullptr || e->GetCalculo() == nullptr) return 0.0f;
   const auto contados = resultados::ServiciosQueCuenta(*e, e->GetCalculo()->Base());
   return reglas_comparacion::TotalMostrado(e->GetCalculo()->Base(), tipoResultado, contados);
+}
+
+std::string Fuente::CifraConLetra(int, int, const std::string&) { return {}; }
+std::string Fuente::CifraDemandaConLetra(bool, const std::string&) { return {}; }
+
+std::string FuenteCertificacion::CifraConLetra(int servicio, int tipoResultado, const std::string& letra) {
+  const Edificio* e = gestor_.activo;
+  if (e == nullptr || e->GetCalculo() == nullptr) return {};
+  // The columns of the rating limits by service (total, heating, cooling,
+  // -, hot water, lighting) for emissions and for primary energy.
+  static constexpr int kEmisiones[6] = {0, 3, 4, -1, 5, 10}, kPrimaria[6] = {9, 6, 7, -1, 8, 11};
+  if (servicio < 0 || servicio > 5 || (tipoResultado != 4 && tipoResultado != 2)) return {};
+  const int columna = (tipoResultado == 4 ? kEmisiones : kPrimaria)[servicio];
+  if (columna < 0) return {};
+  const BaseCalculo& b = e->GetCalculo()->Base();
+  // The figure the cell rounds: the service as counted, the certification's total.
+  const float v = servicio == 0 ? resultados::TotalContado(b, tipoResultado, resultados::ServiciosQueCuenta(*e, b))
+                                : resultados::AnualServicio(b, servicio, tipoResultado);
+  if (!std::isfinite(v)) return {};
+  return reglas_resultados::EscalasEdificio(b, e->GetDatosGenerales().ModoTrabajo).Cifra(columna, v, letra).cifra;
+}
+
+std::string FuenteCertificacion::CifraDemandaConLetra(bool calefaccion, const std::string& letra) {
+  const Edificio* e = gestor_.activo;
+  if (e == nullptr || e->GetCalculo() == nullptr) return {};
+  const BaseCalculo& b = e->GetCalculo()->Base();
+  // The demand the letter was given for.
+  const float v = calefaccion ? b.DemandaCalefaccion[0] : b.DemandaRefrigeracion[0];
+  if (!std::isfinite(v)) return {};
+  return reglas_resultados::EscalasEdificio(b, e->GetDatosGenerales().ModoTrabajo)
+      .Cifra(calefaccion ? 1 : 2, v, letra)
+      .cifra;
 }
 
 bool ConResultados(const Edificio& e) {
@@ -190,23 +223,48 @@ std::string LetraDeEtiqueta(const std::string& caption, bool mostrada) {
   return letra;
 }
 
+void CifrasDeLasLetras(Fuente& f, int g, bool conResultados, Letras& l) {
+  if ((g != 1 && g != 2) || !conResultados) return;
+  const int tipo = kTipoRejilla[static_cast<std::size_t>(g)];
+  l.cifraCalefaccion = f.CifraConLetra(1, tipo, l.calefaccion);
+  l.cifraRefrigeracion = f.CifraConLetra(2, tipo, l.refrigeracion);
+  l.cifraAcs = f.CifraConLetra(4, tipo, l.acs);
+  l.cifraIluminacion = f.CifraConLetra(5, tipo, l.iluminacion);
+  l.cifraTotal = f.CifraConLetra(0, tipo, l.total);
+}
+
+namespace {
+
+// A pair's letter cell and, beside a letter A..G with a summary figure, its
+// value cell with that figure.
+void PonerLetra(Rejilla& r, int k, const std::string& letra, const std::string& cifra) {
+  r.Celda(2 * k + 1, 1) = letra;
+  const bool calificada = letra.size() == 1 && letra[0] >= 'A' && letra[0] <= 'G';
+  if (calificada && !cifra.empty()) r.Celda(2 * k, 1) = cifra;
+}
+
+}  // namespace
+
 void FaseLetras(int g, const Reglas& r, bool conResultados, const Letras& l, VistaAnalisis& vista) {
   if (g != 1 && g != 2) return;
   Rejilla& rejilla = vista.rejillas[static_cast<std::size_t>(g)];
   auto letra = [conResultados](const std::string& s) { return conResultados ? s : std::string("-"); };
-  rejilla.Celda(3, 1) = r.sinCalefaccion ? std::string() : letra(l.calefaccion);
-  rejilla.Celda(5, 1) = r.sinRefrigeracion ? std::string() : letra(l.refrigeracion);
-  rejilla.Celda(7, 1) = letra(l.acs);
-  rejilla.Celda(9, 1) = r.terciario ? letra(l.iluminacion) : std::string();
+  PonerLetra(rejilla, 1, r.sinCalefaccion ? std::string() : letra(l.calefaccion), l.cifraCalefaccion);
+  PonerLetra(rejilla, 2, r.sinRefrigeracion ? std::string() : letra(l.refrigeracion), l.cifraRefrigeracion);
+  PonerLetra(rejilla, 3, letra(l.acs), l.cifraAcs);
+  PonerLetra(rejilla, 4, r.terciario ? letra(l.iluminacion) : std::string(), l.cifraIluminacion);
   rejilla.Celda(11, 1).clear();
-  rejilla.Celda(13, 1) = letra(l.total);
+  PonerLetra(rejilla, 6, letra(l.total), l.cifraTotal);
 }
 
 void LetrasDemanda(const Reglas& r, bool conResultados, const std::string& calefaccion,
-                   const std::string& refrigeracion, VistaAnalisis& vista) {
+                   const std::string& refrigeracion, const std::string& cifraCalefaccion,
+                   const std::string& cifraRefrigeracion, VistaAnalisis& vista) {
   Rejilla& demanda = vista.rejillas[kDemanda];
-  demanda.Celda(3, 1) = r.sinCalefaccion ? std::string() : conResultados ? calefaccion : std::string("-");
-  demanda.Celda(5, 1) = r.sinRefrigeracion ? std::string() : conResultados ? refrigeracion : std::string("-");
+  PonerLetra(demanda, 1, r.sinCalefaccion ? std::string() : conResultados ? calefaccion : std::string("-"),
+             cifraCalefaccion);
+  PonerLetra(demanda, 2, r.sinRefrigeracion ? std::string() : conResultados ? refrigeracion : std::string("-"),
+             cifraRefrigeracion);
 }
 
 void SinDatos(VistaAnalisis& vista) {

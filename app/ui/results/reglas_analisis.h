@@ -40,6 +40,12 @@ class Fuente {
   // included for a tertiary one, cooling left out where it is not
   // counted), as the results window shows it: two decimals.
   virtual float TotalCertificado(int tipoResultado) = 0;
+  // The figure of a service (0 the total) or of a demand beside its letter
+  // `letra`, as the building's scale writes it there
+  // (reglas_resultados::EscalasEdificio::Cifra); empty where the source
+  // knows no scale, and the cell keeps its two decimals.
+  virtual std::string CifraConLetra(int servicio, int tipoResultado, const std::string& letra);
+  virtual std::string CifraDemandaConLetra(bool calefaccion, const std::string& letra);
 };
 
 // The figures of the holder's active building at each call: each service as
@@ -52,6 +58,8 @@ class FuenteCertificacion : public Fuente {
   float TotalAnualPorM2(int servicio, int tipoResultado) override;
   float DemandaAnualPorM2(bool calefaccion) override;
   float TotalCertificado(int tipoResultado) override;
+  std::string CifraConLetra(int servicio, int tipoResultado, const std::string& letra) override;
+  std::string CifraDemandaConLetra(bool calefaccion, const std::string& letra) override;
 
  private:
   const GestorEdifActivo& gestor_;
@@ -110,21 +118,29 @@ void FaseBase(Fuente& f, const Reglas& r, Valores& v);
 // building has no results; `conResultados` is false when the active one has none.
 void FaseValores(Fuente& f, const Reglas& r, const Valores* base, bool conResultados, VistaAnalisis& vista);
 
-// The letters of the certification summary, whole ("-" for none).
+// The letters of the certification summary, whole ("-" for none), and the
+// figures the summary writes beside them (empty for none).
 struct Letras {
   std::string calefaccion, refrigeracion, acs, iluminacion, total;
+  std::string cifraCalefaccion{}, cifraRefrigeracion{}, cifraAcs{}, cifraIluminacion{}, cifraTotal{};
 };
 // The letter of a summary label: its caption is the letter, a blank and the
 // value; the letter is what precedes the last blank. The unrated "( - )",
 // an empty letter and a label the summary hid give "-".
 std::string LetraDeEtiqueta(const std::string& caption, bool mostrada = true);
+// The source's figures beside the letters of grid `g` (Fuente::CifraConLetra);
+// none without results, and the source is not read.
+void CifrasDeLasLetras(Fuente& f, int g, bool conResultados, Letras& l);
 
 // Phases "3" and "2": the letters of row 1 of grid `g` (2 SGMejora2 by
-// non-renewable primary energy, 1 SGMejora1 by emissions).
+// non-renewable primary energy, 1 SGMejora1 by emissions). A letter A..G
+// with its figure in `l` has that figure beside it.
 void FaseLetras(int g, const Reglas& r, bool conResultados, const Letras& l, VistaAnalisis& vista);
-// The heating and cooling demand letters of the demand grid.
+// The heating and cooling demand letters of the demand grid, and beside
+// them their figures as FaseLetras takes them.
 void LetrasDemanda(const Reglas& r, bool conResultados, const std::string& calefaccion,
-                   const std::string& refrigeracion, VistaAnalisis& vista);
+                   const std::string& refrigeracion, const std::string& cifraCalefaccion,
+                   const std::string& cifraRefrigeracion, VistaAnalisis& vista);
 
 // Every figure, letter, saving and percentage cell "-" (the analysis could
 // not be completed).

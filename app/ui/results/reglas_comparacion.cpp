@@ -7,6 +7,7 @@
 
 #include "app/engine/base_calculo.h"
 #include "app/entry/rutinas/basicas/textos_mostrados.h"
+#include "app/ui/results/reglas_resultados.h"
 #include "platform/rtl/numeros.h"
 
 namespace reglas_comparacion {
@@ -48,7 +49,7 @@ Servicios Anuales(const BaseCalculo::RegistroMensual& vent, const BaseCalculo::R
 
 }  // namespace
 
-Cifras CifrasDe(const BaseCalculo& b, resultados::ServiciosContados contados) {
+Cifras CifrasDe(const BaseCalculo& b, resultados::ServiciosContados contados, const std::string& estado) {
   Cifras c;
   c.conResultados = b.TieneResultados();
   c.demandaCalefaccion = b.DemandaCalefaccion[0];
@@ -64,6 +65,15 @@ Cifras CifrasDe(const BaseCalculo& b, resultados::ServiciosContados contados) {
   c.letraEmisiones = resultados::LetraCertificada(b, 0);
   c.letraPrimariaNoRenovable = resultados::LetraCertificada(b, 9);
   for (int t = 0; t < kNumTiposResultado; ++t) c.totales[static_cast<std::size_t>(t)] = TotalMostrado(b, t, contados);
+  // The line's figure beside the letter: the certification's total (of the
+  // bar), rounded once as the total's scale writes it beside that letter.
+  const reglas_resultados::EscalasEdificio escalas(b, estado);
+  auto cifra = [&](int columna, int tipo, const std::string& letra) {
+    const float t = resultados::TotalContado(b, tipo, contados);
+    return std::isfinite(t) ? escalas.Cifra(columna, t, letra).cifra : std::string("-");
+  };
+  c.cifraEmisiones = cifra(0, kEmisiones, c.letraEmisiones);
+  c.cifraPrimariaNoRenovable = cifra(9, kPrimariaNoRenovable, c.letraPrimariaNoRenovable);
   return c;
 }
 
@@ -134,11 +144,12 @@ VistaComparacion Comparar(const std::vector<Cifras>& edificios, int tipoResultad
       linea.texto = std::string(p.prefijo) + "sin resultados";
       continue;
     }
-    // The line writes the figure of the total bar.
+    // The line writes the total of the bar beside its letter, as the
+    // total's scale writes it there.
     if (tipoResultado == kEmisiones)
-      linea.texto = p.prefijo + c.letraEmisiones + " " + TextoValor(c.totales[kEmisiones]);
+      linea.texto = p.prefijo + c.letraEmisiones + " " + c.cifraEmisiones;
     else if (tipoResultado == kPrimariaNoRenovable)
-      linea.texto = p.prefijo + c.letraPrimariaNoRenovable + " " + TextoValor(c.totales[kPrimariaNoRenovable]);
+      linea.texto = p.prefijo + c.letraPrimariaNoRenovable + " " + c.cifraPrimariaNoRenovable;
 
     // Its own base's figures, never another's.
     const bool conBase = c.base >= 0 && c.base < static_cast<int>(edificios.size());

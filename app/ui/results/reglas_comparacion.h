@@ -66,10 +66,15 @@ struct Cifras {
   std::array<float, kNumTiposResultado> totales{};
   std::string letraEmisiones;
   std::string letraPrimariaNoRenovable;
+  // The certified totals beside those letters, as the building's scales
+  // write them (reglas_resultados::EscalasEdificio::Cifra).
+  std::string cifraEmisiones;
+  std::string cifraPrimariaNoRenovable;
 };
 // The figures of a building's block, its totals as the certification
-// counts that building's services.
-Cifras CifrasDe(const BaseCalculo& b, resultados::ServiciosContados contados);
+// counts that building's services; `estado`, the building's "Nuevo" /
+// "Existente", which its scales are written for.
+Cifras CifrasDe(const BaseCalculo& b, resultados::ServiciosContados contados, const std::string& estado);
 
 // The total of a result type as every window and document shows it: the
 // certification's total (resultados::TotalContado, the figure the rating
@@ -124,8 +129,8 @@ inline constexpr const char* kTituloDemandaRefri = "Demanda Refrigeración ";
 inline constexpr const char* kEjeDemanda = "kWh/m2";
 inline constexpr const char* kEjeAhorro = "Porcentaje ahorro";
 
-// The rating-line value: fixed with two decimals after five significant
-// digits, decimal comma; "-" when it is not a finite number.
+// A saving's value: fixed with two decimals after five significant digits,
+// decimal comma; "-" when it is not a finite number.
 std::string TextoValor(float v);
 
 // The whole tab for the buildings' figures (index 0 "Viejo", at most six),

@@ -181,8 +181,8 @@ const std::array<FilaTendencia, kNumFilas> kFilas = {{
     {Forma::Cambio, kEnergiaPrimariaTotal, -1, kUnidadEnergia},
     {Forma::Valor, kEmisionesTotal, -1, kUnidadEmisiones},
     {Forma::Cambio, kEmisionesTotal, -1, kUnidadEmisiones},
-    {Forma::Calificacion, kEmisionesTotal, kLetraEmisionesTotales, ""},
-    {Forma::Calificacion, kEnergiaPrimariaTotal, kLetraEPriNoRTotales, ""},
+    {Forma::Calificacion, kEmisionesTotal, kLetraEmisionesTotales, "", 0},
+    {Forma::Calificacion, kEnergiaPrimariaTotal, kLetraEPriNoRTotales, "", 9},
 }};
 
 int SelectorDeTipo(const std::string& tipo) {
@@ -215,7 +215,8 @@ std::string TextoAhorro(double porcentaje) { return rtl::FormatFixed(static_cast
 
 std::array<Etiqueta, EstudioModificaciones::NumMedidas> DibujarTendencias(const EstudioModificaciones& estudio,
                                                                           int fila,
-                                                                          const std::function<bool(int)>& vigente) {
+                                                                          const std::function<bool(int)>& vigente,
+                                                                          const reglas_resultados::EscalasEdificio& escalas) {
   const FilaTendencia& f = kFilas.at(static_cast<std::size_t>(fila));
   const EstudioModificaciones::BloqueReales& numeros = estudio.Reales(f.bloqueNumero);
   const float B = numeros[1];
@@ -240,7 +241,8 @@ std::array<Etiqueta, EstudioModificaciones::NumMedidas> DibujarTendencias(const 
       const std::string& letra = estudio.Textos(f.bloqueLetra)[static_cast<std::size_t>(n)];
       if (const auto c = ColorLetra(letra)) actual = *c;
       if (baseVigente && v > B) actual = kPlata;
-      e = {letra + " " + TextoNumero(v), actual};
+      const std::string cifra = std::isfinite(v) ? escalas.Cifra(f.escala, v, letra).cifra : TextoNumero(v);
+      e = {letra + " " + cifra, actual};
       continue;
     }
     if (n == 1) {

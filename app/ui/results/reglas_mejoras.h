@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/model/registros.h"
+#include "app/ui/results/reglas_resultados.h"
 
 namespace reglas_mejoras {
 
@@ -91,6 +92,7 @@ struct FilaTendencia {
   int bloqueNumero;
   int bloqueLetra;  // -1 for none
   const char* unidad;
+  int escala = -1;  // the column of the rating limits its letters are of; -1 for none
 };
 inline constexpr int kNumFilas = 10;
 extern const std::array<FilaTendencia, kNumFilas> kFilas;
@@ -127,10 +129,13 @@ struct Etiqueta {
 // of the demand, which is no rating and is shown. The "Ahorros"
 // rows show the saving the certificate prints (base - value, in percent of
 // the base: positive where the measure lowers the figure); against a base
-// that is not current or not above 0 they read "-".
+// that is not current or not above 0 they read "-". The rating rows write
+// each letter with its figure as the building's scale `escalas` writes it
+// beside that letter.
 std::array<Etiqueta, EstudioModificaciones::NumMedidas> DibujarTendencias(const EstudioModificaciones& estudio,
                                                                           int fila,
-                                                                          const std::function<bool(int)>& vigente);
+                                                                          const std::function<bool(int)>& vigente,
+                                                                          const reglas_resultados::EscalasEdificio& escalas);
 
 // --- Heat recovery group ----------------------------------------------------------
 // Shown for every residential use, and for a tertiary one whose ventilation

@@ -48,7 +48,7 @@ std::string NumeroEtiqueta(float valor, int decimales) {
 
 int DecimalesBandas(const Limites& L, int minimo, int escritos) {
   const std::size_t n = static_cast<std::size_t>(std::clamp(escritos, 0, 6));
-  int d = std::clamp(minimo, 0, kMaxDecimalesBandas);
+  int d = std::max(minimo, 0);
   for (; d < kMaxDecimalesBandas; ++d) {
     bool distintas = true;
     for (std::size_t k = 1; k < n && distintas; ++k)
@@ -69,12 +69,16 @@ bool EscalaDeNuevo(const Limites& L, const std::string& estado, bool nuevoSinEF)
   return estado == "Nuevo" || (estado == "Existente" && nuevoSinEF && L[4] == 0.0f);
 }
 
+int LimitesEscritos(const Limites& L, const std::string& estado, bool nuevoSinEF) {
+  return !EscalaDeNuevo(L, estado, nuevoSinEF) && estado == "Existente" ? 6 : 4;
+}
+
 std::array<std::optional<std::string>, 7> TextosBandas(const Limites& L, const std::string& estado, int decimales,
                                                        bool nuevoSinEF) {
   // A new building's scale writes the limits up to D|E, an existing one's
   // all six; another state's A to D only.
   const bool nuevo = EscalaDeNuevo(L, estado, nuevoSinEF);
-  const std::array<std::string, 6> n = NumerosBandas(L, decimales, !nuevo && estado == "Existente" ? 6 : 4);
+  const std::array<std::string, 6> n = NumerosBandas(L, decimales, LimitesEscritos(L, estado, nuevoSinEF));
   auto N = [&](int k) { return n[static_cast<std::size_t>(k)]; };
   std::array<std::optional<std::string>, 7> t;
   t[0] = "A: < " + N(0);
@@ -124,62 +128,145 @@ Colocacion ColocarPanel(float valor, const std::string& letra, const Limites& L,
 }
 
 // ---------------------------------------------------------------------------
+// The figure beside a letter
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// The letter's class 0 (A) .. 6 (G); -1 for any other text.
+int ClaseDeLetra(const std::string& letra) {
+  const std::size_t k = letra.size() == 1 ? std::string_view("ABCDEFG").find(letra[0]) : std::string_view::npos;
+  return k == std::string_view::npos ? -1 : static_cast<int>(k);
+}
+
+// Below (-1), equal to (0) or above (1): two number texts as NumeroEtiqueta
+// writes them ("-12,345"), compared digit by digit.
+int CompararNumeros(std::string_view a, std::string_view b) {
+  struct Partes {
+    bool negativo;
+    std::string_view entero, decimales;
+  };
+  auto partes = [](std::string_view t) {
+    Partes p{!t.empty() && t[0] == '-', {}, {}};
+    if (p.negativo) t.remove_prefix(1);
+    const std::size_t coma = t.find(',');
+    p.entero = t.substr(0, coma);
+    p.decimales = coma == std::string_view::npos ? std::string_view() : t.substr(coma + 1);
+    while (!p.entero.empty() && p.entero.front() == '0') p.entero.remove_prefix(1);
+    while (!p.decimales.empty() && p.decimales.back() == '0') p.decimales.remove_suffix(1);
+    if (p.entero.empty() && p.decimales.empty()) p.negativo = false;  // -0,00 is 0
+    return p;
+  };
+  const Partes x = partes(a), y = partes(b);
+  if (x.negativo != y.negativo) return x.negativo ? -1 : 1;
+  int magnitud = 0;
+  if (x.entero.size() != y.entero.size())
+    magnitud = x.entero.size() < y.entero.size() ? -1 : 1;
+  else if (const int c = x.entero.compare(y.entero); c != 0)
+    magnitud = c < 0 ? -1 : 1;
+  else if (const int d = x.decimales.compare(y.decimales); d != 0)
+    magnitud = d < 0 ? -1 : 1;
+  return x.negativo ? -magnitud : magnitud;
+}
+
+// Whether the figure text reads inside band `clase` of a scale whose band
+// numbers are `n`, as its texts print them: A below N(L0), each band from
+// its lower number (included) to its upper one, the last written band (E
+// with 4 limits written, G with 6) from its lower number up.
+bool DentroDeBanda(const std::string& cifra, int clase, const std::array<std::string, 6>& n, int escritos) {
+  if (clase < 0 || clase > escritos) return false;
+  const bool desde = clase == 0 || CompararNumeros(cifra, n[static_cast<std::size_t>(clase - 1)]) >= 0;
+  const bool hasta = clase == escritos || CompararNumeros(cifra, n[static_cast<std::size_t>(clase)]) < 0;
+  return desde && hasta;
+}
+
+}  // namespace
+
+CifraEnBanda CifraDeBanda(float valor, const std::string& letra, const Limites& L, int escritos, int minimo) {
+  const int clase = ClaseDeLetra(letra);
+  const int propios = DecimalesBandas(L, minimo, escritos);
+  if (clase < 0) return {NumeroEtiqueta(valor, 2), propios, 2};
+  if (std::isfinite(valor)) {
+    // The fewest band decimals first, then the fewest figure decimals.
+    int anteriores = -1;
+    for (int m = minimo; m <= kMaxDecimalesCifra; ++m) {
+      const int bandas = DecimalesBandas(L, m, escritos);
+      if (bandas == anteriores || bandas > kMaxDecimalesCifra) continue;
+      anteriores = bandas;
+      const std::array<std::string, 6> n = NumerosBandas(L, bandas, escritos);
+      for (int d = std::max(bandas, 2); d <= kMaxDecimalesCifra; ++d) {
+        std::string cifra = NumeroEtiqueta(valor, d);
+        if (DentroDeBanda(cifra, clase, n, escritos)) return {std::move(cifra), bandas, d};
+      }
+    }
+  }
+  const int d = std::max(propios, 2);
+  return {NumeroEtiqueta(valor, d), propios, d};
+}
+
+EscalasEdificio::EscalasEdificio(const BaseCalculo& b, std::string estadoEdificio) : estado(std::move(estadoEdificio)) {
+  for (std::size_t c = 0; c < limites.size(); ++c)
+    for (int k = 0; k < 6; ++k) limites[c][static_cast<std::size_t>(k)] = b.LimitesEscala(k)[c];
+}
+
+CifraEnBanda EscalasEdificio::Cifra(int columna, float valor, const std::string& letra) const {
+  if (columna < 0 || columna >= static_cast<int>(limites.size())) return CifraDeBanda(valor, "", Limites{}, 4, 1);
+  const Limites& L = limites[static_cast<std::size_t>(columna)];
+  const bool calefaccion = columna == 1 || columna == 3 || columna == 6;
+  const int minimo = columna >= 10 ? 2 : 1;
+  return CifraDeBanda(valor, letra, L, LimitesEscritos(L, estado, calefaccion), minimo);
+}
+
+// ---------------------------------------------------------------------------
 // The figures of the rating scales
 // ---------------------------------------------------------------------------
 
 FiguraEscala FiguraDeEscala(EscalaCalificacion escala, bool emisiones, const BaseCalculo& b, const TablaReferencia& referencia,
-                            bool terciario) {
+                            bool terciario, const std::string& estado) {
   auto celda = [&referencia](int col, int fila) -> const std::string& {
     return referencia.Cells[static_cast<std::size_t>(col)][static_cast<std::size_t>(fila)];
   };
   FiguraEscala f;
-  // The row of the reference table and, for a dwelling, the stored value and
-  // letter of each scale.
+  // The row of the reference table and the stored value of each scale.
   int fila = 0;
   float valor = 0;
-  const std::string* letra = nullptr;
   const int primera = emisiones ? 7 : 14;
   switch (escala) {
     case EscalaCalificacion::DemandaCalefaccion:
-      fila = 1, valor = b.DemandaCalefaccion[0], letra = &b.LetraDemandaCalefaccion, f.columna = 1;
+      fila = 1, valor = b.DemandaCalefaccion[0], f.columna = 1;
       break;
     case EscalaCalificacion::DemandaRefrigeracion:
-      fila = 2, valor = b.DemandaRefrigeracion[0], letra = &b.LetraDemandaRefrigeracion, f.columna = 2;
+      fila = 2, valor = b.DemandaRefrigeracion[0], f.columna = 2;
       break;
     case EscalaCalificacion::Calefaccion:
     case EscalaCalificacion::Refrigeracion:
     case EscalaCalificacion::ACS: {
-      // Heating, cooling and hot water: rows, stored figures and letters and
-      // columns in that order.
+      // Heating, cooling and hot water: rows, stored figures and columns in
+      // that order.
       using B = BaseCalculo;
       struct Servicio {
         B::RegistroMensual B::*emisiones, B::*primaria;
-        std::string B::*letraEmisiones, B::*letraPrimaria;
       };
-      static constexpr Servicio kServicios[3] = {
-          {&B::EmisionesCalefaccion, &B::EPriNoRCalefaccion, &B::LetraEmisionesCalefaccion, &B::LetraEPriNoRCalefaccion},
-          {&B::EmisionesRefrigeracion, &B::EPriNoRRefrigeracion, &B::LetraEmisionesRefrigeracion,
-           &B::LetraEPriNoRRefrigeracion},
-          {&B::EmisionesACS, &B::EPriNoRACS, &B::LetraEmisionesACS, &B::LetraEPriNoRACS}};
+      static constexpr Servicio kServicios[3] = {{&B::EmisionesCalefaccion, &B::EPriNoRCalefaccion},
+                                                 {&B::EmisionesRefrigeracion, &B::EPriNoRRefrigeracion},
+                                                 {&B::EmisionesACS, &B::EPriNoRACS}};
       const int k = escala == EscalaCalificacion::Calefaccion ? 0 : escala == EscalaCalificacion::Refrigeracion ? 1 : 2;
       const Servicio& s = kServicios[k];
       fila = primera + k;
       valor = (b.*(emisiones ? s.emisiones : s.primaria))[0];
-      letra = &(b.*(emisiones ? s.letraEmisiones : s.letraPrimaria));
       f.columna = (emisiones ? 3 : 6) + k;
       break;
     }
     case EscalaCalificacion::Iluminacion:
-      fila = primera + 3, f.columna = emisiones ? 10 : 11, f.decimales = 2;
+      fila = primera + 3, valor = emisiones ? b.EmisionesIlu[0] : b.EPriNoRIlu[0], f.columna = emisiones ? 10 : 11;
       break;
     case EscalaCalificacion::Total:
       fila = primera + 5;
       valor = emisiones ? b.EmisionesTotales : b.EPriNoRTotales;
-      letra = emisiones ? &b.LetraEmisionesTotales : &b.LetraEPriNoRTotales;
       f.columna = emisiones ? 0 : 9;
       break;
   }
-  const bool demanda = escala == EscalaCalificacion::DemandaCalefaccion || escala == EscalaCalificacion::DemandaRefrigeracion;
+  const bool iluminacion = escala == EscalaCalificacion::Iluminacion;
   if (escala == EscalaCalificacion::Total) {
     // The certified total and its letter, as the rating stored them from the
     // unrounded figure; a tertiary building without reference figures is
@@ -187,35 +274,38 @@ FiguraEscala FiguraDeEscala(EscalaCalificacion escala, bool emisiones, const Bas
     f.valor = valor;
     f.letra = resultados::LetraCertificada(b, f.columna);
     if (terciario) {
-      float totalReferencia = 0.0f;
-      for (int r = primera; r < primera + 5; ++r) totalReferencia += FunBas->TextoANumero(celda(2, r));
+      // The reference's services, unrounded: a reference of a few
+      // thousandths is one.
+      const float totalReferencia =
+          emisiones ? b.RefEdificioEmisionesCalefaccion + b.RefEdificioEmisionesRefrigeracion + b.RefEdificioEmisionesACS +
+                          b.RefEdificioEmisionesIluminacion + b.RefEdificioEmisionesVentilacion
+                    : b.RefEdificioEPriNoRCalefaccion + b.RefEdificioEPriNoRRefrigeracion + b.RefEdificioEPriNoRACS +
+                          b.RefEdificioEPriNoRIluminacion + b.RefEdificioEPriNoRVentilacion;
       if (!(totalReferencia > 0.0f)) f.valor = 0.0f;
       f.indice = celda(3, fila);
     }
-    f.cifra = NumeroEtiqueta(f.valor, 2);
     // A building whose every scale is empty has no rating at all.
     f.dibujada = f.letra != "( - )";
-    return f;
-  }
-  if (!terciario) {
+  } else if (!terciario) {
     // A service the rating leaves unrated has no scale drawn; nor has a
     // dwelling's lighting.
-    if (letra != nullptr) {
+    if (!iluminacion) {
       f.valor = valor;
       f.letra = resultados::LetraCertificada(b, f.columna);
     }
-    f.dibujada = escala != EscalaCalificacion::Iluminacion && f.letra != "( - )";
-    f.cifra = NumeroEtiqueta(f.valor, 2);
-    return f;
+    f.dibujada = !iluminacion && f.letra != "( - )";
+  } else {
+    // The table's letter is the certified one (resultados::LetraCertificada),
+    // "-" without a reference figure; none where the rating gives none.
+    f.letra = celda(4, fila);
+    if (resultados::LetraCertificada(b, f.columna) == "( - )") f.letra = "( - )";
+    f.dibujada = f.letra != "( - )";
+    f.valor = valor;
+    f.indice = celda(3, fila);
   }
-  // The table's letter is the certified one (resultados::LetraCertificada),
-  // "-" without a reference figure; none where the rating gives none.
-  f.letra = celda(4, fila);
-  if (resultados::LetraCertificada(b, f.columna) == "( - )") f.letra = "( - )";
-  f.dibujada = f.letra != "( - )";
-  f.valor = FunBas->TextoANumero(celda(1, fila));
-  f.cifra = demanda ? celda(1, fila) : NumeroEtiqueta(f.valor, 2);
-  f.indice = celda(3, fila);
+  const CifraEnBanda cifra = EscalasEdificio(b, estado).Cifra(f.columna, f.valor, f.letra);
+  f.cifra = cifra.cifra;
+  f.decimales = cifra.decimalesBandas;
   return f;
 }
 

@@ -53,7 +53,8 @@ std::array<std::optional<std::string>, 7> TextosBandas(const Limites& L, const s
 // The decimals a scale's band numbers are written with: the fewest, from
 // `minimo` up, at which every two adjacent limits of the `escritos` first
 // ones (4 on a scale that ends at E, 6 on one that ends at G) that differ
-// print differently; kMaxDecimalesBandas at most.
+// print differently; kMaxDecimalesBandas at most, unless `minimo` asks for
+// more (CifraDeBanda may).
 inline constexpr int kMaxDecimalesBandas = 6;
 int DecimalesBandas(const Limites& L, int minimo, int escritos = 6);
 // The band numbers of a scale as its band texts write them (N(L0) .. N(L5)),
@@ -63,6 +64,47 @@ std::array<std::string, 6> NumerosBandas(const Limites& L, int decimales, int es
 // Whether a scale is written as a new building's (A to E): a new building,
 // or, with `nuevoSinEF` (heating scales), an existing one whose E|F limit is 0.
 bool EscalaDeNuevo(const Limites& L, const std::string& estado, bool nuevoSinEF);
+// The limits the band texts of such a scale write: 6 on an existing
+// building's scale that ends at G, 4 on any other (to D|E).
+int LimitesEscritos(const Limites& L, const std::string& estado, bool nuevoSinEF);
+
+// --- The figure beside a letter ------------------------------------------------------
+
+// The figure printed beside a scale's letter and the decimals of that
+// scale's band numbers. The letter is the rating's, from the unrounded
+// value; the figure is that value rounded once, with the bands' decimals
+// and never fewer than two, so that it reads inside its letter's band as
+// the band texts print it: where those decimals would round it onto its
+// band's upper limit it takes more, and where no figure could read inside
+// (a limit printed below the limit itself, or above it with the figure
+// taking more decimals than the bands, the value between the two) the bands
+// take more too. Without a letter A..G the figure has two decimals; beside
+// a band it cannot read inside (one the scale does not print) the bands'
+// own decimals, two at least.
+struct CifraEnBanda {
+  std::string cifra;
+  int decimalesBandas = 1;  // DecimalesBandas of the scale at these decimals gives them back
+  int decimalesCifra = 2;
+};
+inline constexpr int kMaxDecimalesCifra = 12;
+// `escritos` as LimitesEscritos gives it; `minimo` the band decimals at
+// least (1, 2 for lighting).
+CifraEnBanda CifraDeBanda(float valor, const std::string& letra, const Limites& L, int escritos, int minimo);
+
+// A building's rating scales, in the columns of the rating limits (0 total
+// CO2, 1 heating demand, 2 cooling demand, 3..5 CO2 of heating, cooling and
+// hot water, 6..8 their non-renewable primary energy, 9 its total, 10 and 11
+// lighting's CO2 and primary energy), and the state they are written for.
+struct EscalasEdificio {
+  std::array<Limites, 12> limites{};
+  std::string estado;
+  EscalasEdificio() = default;
+  EscalasEdificio(const BaseCalculo& b, std::string estadoEdificio);
+  // The figure of `valor` beside `letra` on the scale of `columna`, written
+  // as the window writes that scale (heating scales as a new building's
+  // without an E|F limit; lighting's bands with two decimals at least).
+  CifraEnBanda Cifra(int columna, float valor, const std::string& letra) const;
+};
 
 // The class 0 (A) .. 6 (G) of a value: the first band whose upper limit the
 // value is below; a value equal to a limit belongs to the class above.
@@ -89,12 +131,13 @@ Colocacion ColocarPanel(float valor, const std::string& letra, const Limites& L,
 enum class EscalaCalificacion { DemandaCalefaccion, DemandaRefrigeracion, Calefaccion, Refrigeracion, ACS, Iluminacion, Total };
 
 // What a scale shows for a building: the value its box stands by, the
-// letter and the figure of the box ("B 8,75"), the column of its band limits
-// and the decimals of its band numbers. A dwelling gets its stored results
-// and certified letters (resultados::LetraCertificada); other uses the
-// object-versus-reference table (its "Edif. Objeto" and "Calificación"
-// columns, the latter the same certified letters) and, beside it, its
-// "Índice".
+// letter and the figure of the box ("B 8,75", the figure as CifraDeBanda
+// writes it beside that letter), the column of its band limits and the
+// decimals of its band numbers. A dwelling gets its stored results and
+// certified letters (resultados::LetraCertificada); other uses the letters
+// of the object-versus-reference table (its "Calificación" column, the same
+// certified letters), its "Índice" beside them, and the stored results its
+// "Edif. Objeto" column rounds.
 struct FiguraEscala {
   bool dibujada = true;  // the window draws it: a service the rating leaves unrated ("( - )") is not,
                          // nor lighting of a dwelling
@@ -103,14 +146,16 @@ struct FiguraEscala {
   std::string cifra;
   std::string indice;  // the table's "Índice" (other uses than residential); empty for dwellings
   int columna = 0;
-  int decimales = 1;
+  int decimales = 1;  // of the band numbers (TextosBandas, NumerosBandas)
   std::string Rotulo() const { return letra + " " + cifra; }
 };
 // `b`: the block as the run left it; `referencia`: the object-versus-reference
 // table of the building filled per m2; `emisiones`: the rating choice
-// "Emisiones" (else non-renewable primary energy; the demand scales ignore it).
+// "Emisiones" (else non-renewable primary energy; the demand scales ignore it);
+// `estado`: the building's "Nuevo" / "Existente", which the bands are
+// written for.
 FiguraEscala FiguraDeEscala(EscalaCalificacion escala, bool emisiones, const BaseCalculo& b, const TablaReferencia& referencia,
-                            bool terciario);
+                            bool terciario, const std::string& estado);
 
 // Class colours A .. G, 0xRRGGBB.
 std::uint32_t ColorClase(int clase);

@@ -175,13 +175,22 @@ void TResultadosT::RellenarAnalisisTecnico(const std::string& fase) {
     reglas_analisis::FaseValores(fuente, reglas, baseAnalisisConResultados_ ? &f.ValoresAnalisisTecnico : nullptr,
                                  conResultados, v);
   } else {
-    reglas_analisis::FaseLetras(fase == "3" ? 2 : 1, reglas, conResultados, LetrasResumen(*this), v);
+    // The letters and, beside them, their figures as the scales write them.
+    const int g = fase == "3" ? 2 : 1;
+    reglas_analisis::Letras letras = LetrasResumen(*this);
+    reglas_analisis::CifrasDeLasLetras(fuente, g, conResultados, letras);
+    reglas_analisis::FaseLetras(g, reglas, conResultados, letras, v);
     // The demand letters do not depend on the rating choice; they are taken
     // once the summary has been rated for this building.
-    if (fase == "3")
-      reglas_analisis::LetrasDemanda(
-          reglas, conResultados, reglas_analisis::LetraDeEtiqueta(LabelDemCalefLetra->Caption(), PDC->Visible()),
-          reglas_analisis::LetraDeEtiqueta(LabelDemRefrigLetra->Caption(), PDR->Visible()), v);
+    if (fase == "3") {
+      const std::string calefaccion = reglas_analisis::LetraDeEtiqueta(LabelDemCalefLetra->Caption(), PDC->Visible());
+      const std::string refrigeracion =
+          reglas_analisis::LetraDeEtiqueta(LabelDemRefrigLetra->Caption(), PDR->Visible());
+      reglas_analisis::LetrasDemanda(reglas, conResultados, calefaccion, refrigeracion,
+                                     conResultados ? fuente.CifraDemandaConLetra(true, calefaccion) : std::string(),
+                                     conResultados ? fuente.CifraDemandaConLetra(false, refrigeracion) : std::string(),
+                                     v);
+    }
   }
   Escribir(v, rejillas);
 }

@@ -152,7 +152,7 @@ void TResultadosT::CompararVariantes() {
       continue;
     }
     cifras.push_back(
-        rc::CifrasDe(c->Base(), resultados::ServiciosQueCuenta(*e, c->Base())));
+        rc::CifrasDe(c->Base(), resultados::ServiciosQueCuenta(*e, c->Base()), e->GetDatosGenerales().ModoTrabajo));
     // Its savings against the building it is rated against.
     const Edificio* base = gestor.OrigenReferencia(e);
     for (int j = 0; j < n; ++j)

@@ -320,7 +320,9 @@ void TResultadosT::MostrarEscalaCalificacion() {
   // Value, letter and figure of a scale: the function the documents print
   // them with.
   using reglas_resultados::EscalaCalificacion;
-  auto figura = [&](EscalaCalificacion e) { return reglas_resultados::FiguraDeEscala(e, emisiones, b, ref, terciario); };
+  auto figura = [&](EscalaCalificacion e) {
+    return reglas_resultados::FiguraDeEscala(e, emisiones, b, ref, terciario, estado);
+  };
   auto datos = [](const reglas_resultados::FiguraEscala& f) {
     DatosEscala d;
     d.columna = f.columna;

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "app/engine/calculo.h"
 #include "app/entry/funbas.h"
 #include "app/ui/main/form1.h"
 #include "app/ui/results/reglas_mejoras.h"
@@ -289,8 +290,12 @@ void TResultadosT::MostrarResultadosTendencias(const std::string& tipo) {
                                       RGTipoDatosMejoraSistema, RGTipoDatosMejoraDemandaSistemaCombi};
   const auto fila = FilaDeTipo(tipo, selectores[selector]->ItemIndex());
   if (!fila) return;
-  const auto etiquetas =
-      DibujarTendencias(e->GetEstudioModificaciones(), *fila, [e](int n) { return e->CasoEstudioVigente(n); });
+  // The letters' figures as the building's scales write them.
+  static const BaseCalculo kSinEscalas;
+  const reglas_resultados::EscalasEdificio escalas(e->GetCalculo() != nullptr ? e->GetCalculo()->Base() : kSinEscalas,
+                                                   e->GetDatosGenerales().ModoTrabajo);
+  const auto etiquetas = DibujarTendencias(e->GetEstudioModificaciones(), *fila,
+                                           [e](int n) { return e->CasoEstudioVigente(n); }, escalas);
   const auto poner = [](TLabel* l, const Etiqueta& et) {
     l->SetCaption(et.texto);
     l->SetColor(et.color);

@@ -1,7 +1,9 @@
 // The tab "Objeto_Referencia": the active building beside its reference
 // building, filled from the engine's TablaReferencia.
 
+#include "app/engine/calculo.h"
 #include "app/ui/main/form1.h"
+#include "app/ui/results/reglas_resultados.h"
 #include "app/ui/results/resultados.h"
 
 using namespace ui;
@@ -34,13 +36,54 @@ void TResultadosT::CrearReferencia() {
   Label60->Hide();
 }
 
+namespace {
+
+// Per m2, the object's figure of a rated row as the summary writes it
+// beside the row's letter (the saved table keeps its own texts).
+void CifrasConLetra(const TablaReferencia& ref, std::array<std::array<std::string, TablaReferencia::NumFilas>,
+                                                           TablaReferencia::NumColumnas>& celdas) {
+  if (ref.RGUnidades != 1 || Form1 == nullptr || !Form1->Gestor || Form1->Gestor->activo == nullptr) return;
+  const Edificio& e = *Form1->Gestor->activo;
+  if (e.GetCalculo() == nullptr) return;
+  const BaseCalculo& b = e.GetCalculo()->Base();
+  const DatosGenerales dg = e.GetDatosGenerales();
+  using reglas_resultados::EscalaCalificacion;
+  for (bool emisiones : {true, false})
+    for (EscalaCalificacion escala :
+         {EscalaCalificacion::DemandaCalefaccion, EscalaCalificacion::DemandaRefrigeracion,
+          EscalaCalificacion::Calefaccion, EscalaCalificacion::Refrigeracion, EscalaCalificacion::ACS,
+          EscalaCalificacion::Iluminacion, EscalaCalificacion::Total}) {
+      const reglas_resultados::FiguraEscala f =
+          reglas_resultados::FiguraDeEscala(escala, emisiones, b, ref, dg.PerfilUso >= 3, dg.ModoTrabajo);
+      // The row of the figure, as the table lays its indicators out.
+      const int primera = emisiones ? 7 : 14;
+      int fila = 0;
+      switch (escala) {
+        case EscalaCalificacion::DemandaCalefaccion: fila = 1; break;
+        case EscalaCalificacion::DemandaRefrigeracion: fila = 2; break;
+        case EscalaCalificacion::Calefaccion: fila = primera; break;
+        case EscalaCalificacion::Refrigeracion: fila = primera + 1; break;
+        case EscalaCalificacion::ACS: fila = primera + 2; break;
+        case EscalaCalificacion::Iluminacion: fila = primera + 3; break;
+        case EscalaCalificacion::Total: fila = primera + 5; break;
+      }
+      const std::string& letra = celdas[4][static_cast<std::size_t>(fila)];
+      const bool calificada = letra.size() == 1 && letra[0] >= 'A' && letra[0] <= 'G';
+      if (calificada && f.dibujada && f.letra == letra) celdas[1][static_cast<std::size_t>(fila)] = f.cifra;
+    }
+}
+
+}  // namespace
+
 void TResultadosT::RellenarTablaReferencia() {
   Referencia.RGUnidades = RGUnidades->ItemIndex();
   Referencia.RellenarTablaReferencia();
+  auto celdas = Referencia.Cells;
+  CifrasConLetra(Referencia, celdas);
   for (int col = 0; col < TablaReferencia::NumColumnas; ++col) {
     SGRef->SetColWidths(col, Referencia.AnchoColumna[static_cast<std::size_t>(col)]);
     for (int fila = 0; fila < TablaReferencia::NumFilas; ++fila) {
-      std::string celda = Referencia.Cells[static_cast<std::size_t>(col)][static_cast<std::size_t>(fila)];
+      std::string celda = celdas[static_cast<std::size_t>(col)][static_cast<std::size_t>(fila)];
       // The rows' names and the headings with their accent; the table saved
       // keeps its texts.
       if (const std::size_t p = celda.find("Energia "); col == 0 && p != std::string::npos)

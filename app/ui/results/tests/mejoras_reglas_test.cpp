@@ -89,8 +89,10 @@ class ReglasTendenciasMejora : public ::testing::Test {
  protected:
   EstudioModificaciones e;
   std::set<int> vigentes;
+  // The building's scales; none by default.
+  reglas_resultados::EscalasEdificio escalas;
   std::array<Etiqueta, EstudioModificaciones::NumMedidas> Dibujar(int fila) {
-    return DibujarTendencias(e, fila, [this](int n) { return vigentes.count(n) > 0; });
+    return DibujarTendencias(e, fila, [this](int n) { return vigentes.count(n) > 0; }, escalas);
   }
   void Todos() {
     for (int n = 1; n <= 101; ++n) vigentes.insert(n);
@@ -196,6 +198,30 @@ TEST_F(ReglasTendenciasMejora, BaseCeroOCasosNoVigentes) {
   EXPECT_EQ(Dibujar(1)[3].texto, "-");
 }
 
+// The rating rows write each letter with its figure as the building's
+// total scale writes it beside that letter: limits 0,00104 .. 0,0052 read
+// apart at four decimals (0,0010 0,0017 0,0026 0,0034, a new building's),
+// so 0,0020447 (C) writes 0,0020, not 0,00, which reads A; and 0,001688 (B),
+// 0,0017 at four, B's upper number, writes 0,00169.
+TEST_F(ReglasTendenciasMejora, CalificacionConLaCifraQueSeLeeEnSuBanda) {
+  Todos();
+  BaseCalculo b;
+  const float limites[6] = {0.00104f, 0.00169f, 0.0026f, 0.00338f, 0.00416f, 0.0052f};
+  for (int k = 0; k < 6; ++k) b.LimitesEscala(k)[0] = b.LimitesEscala(k)[9] = limites[k];
+  escalas = reglas_resultados::EscalasEdificio(b, "Nuevo");
+  e.EmisionesTotal()[1] = 0.0020447f;
+  e.LetraEmisionesTotales()[1] = "C";
+  e.EmisionesTotal()[3] = 0.001688f;
+  e.LetraEmisionesTotales()[3] = "B";
+  e.EnergiaPrimariaTotal()[1] = 0.0020447f;
+  e.LetraEPriNoRTotales()[1] = "C";
+  EXPECT_EQ(Dibujar(8)[1].texto, "C 0,0020");
+  EXPECT_EQ(Dibujar(8)[3].texto, "B 0,00169");
+  EXPECT_EQ(Dibujar(9)[1].texto, "C 0,0020");
+  // The value rows are no letter's: two decimals.
+  EXPECT_EQ(Dibujar(6)[3].texto, "0,00");
+}
+
 // A computed case whose figure reaches 0 (photovoltaics covering all the
 // building uses) shows its whole saving, in every change row; a case never
 // computed shows no figure at all.
@@ -208,7 +234,7 @@ TEST(EstudioCifras, UnCasoQueLlegaACeroAhorraElCien) {
     numeros[1] = 20.92f;
     numeros[57] = 14.36f;
     numeros[60] = 0.0f;
-    const auto r = DibujarTendencias(e, fila, [](int n) { return n == 1 || n == 57 || n == 60; });
+    const auto r = DibujarTendencias(e, fila, [](int n) { return n == 1 || n == 57 || n == 60; }, {});
     EXPECT_EQ(r[60].texto, "100,00");
     EXPECT_EQ(r[60].color, kBlanco);
     // (20,92 - 14,36) x 100 / 20,92 = 656 / 20,92 = 31,357...
@@ -243,7 +269,7 @@ TEST(EstudioCifras, CadaFilaLeeElTotalQueImprimeElCertificado) {
   for (const Caso& c : {Caso{2, "60,00 kWh/m2 año", "45,00"}, Caso{3, "60,00 kWh/m2 año", "25,00"},  // 15 / 60
                         Caso{1, "100,00 kWh/m2 año", "0,00"}, Caso{5, "150,00 kWh/m2 año", "20,00"},  // 30 / 150
                         Caso{7, "30,00 kgCO2/m2 año", "-10,00"}}) {                                 // -3 / 30
-    const auto r = DibujarTendencias(e, c.fila, todos);
+    const auto r = DibujarTendencias(e, c.fila, todos, {});
     EXPECT_EQ(r[1].texto, c.base) << c.fila;
     EXPECT_EQ(r[60].texto, c.caso60) << c.fila;
   }

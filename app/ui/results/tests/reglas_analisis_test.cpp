@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "app/ui/results/reglas_analisis.h"
@@ -40,6 +41,15 @@ class FuenteFija : public Fuente {
       for (int t : {0, 2, 4}) totales[{s, t}] = v;
     for (int t : {0, 2, 4}) certificados[t] = v;
     calefaccion = refrigeracion = v;
+  }
+  // The figure beside a letter, as a scale would write it: by (service,
+  // result type), the letter appended so that the test sees which it was
+  // asked for.
+  std::map<std::pair<int, int>, std::string> junto;
+  std::string CifraConLetra(int servicio, int tipo, const std::string& letra) override {
+    ++llamadas;
+    const auto i = junto.find({servicio, tipo});
+    return i == junto.end() ? std::string() : i->second + letra;
   }
 };
 
@@ -207,7 +217,7 @@ TEST(ReglasAnalisis, IluminacionYRefrigeracionSegunLasReglas) {
   const Letras l{"B", "C", "D", "E", "F"};
   FaseLetras(1, {false, true}, true, l, v);
   FaseLetras(2, {false, true}, true, l, v);
-  LetrasDemanda({false, true}, true, "A", "B", v);
+  LetrasDemanda({false, true}, true, "A", "B", "", "", v);
   for (std::size_t g = 0; g < 4; ++g) {
     EXPECT_EQ(v.rejillas[g].Celda(4, 1), "") << g;
     EXPECT_EQ(v.rejillas[g].Celda(5, 1), "") << g;
@@ -239,7 +249,7 @@ TEST(ReglasAnalisis, CalefaccionSinEscalaComoLaRefrigeracion) {
   const Letras l{"B", "C", "D", "E", "F"};
   FaseLetras(1, sinCalor, true, l, v);
   FaseLetras(2, sinCalor, true, l, v);
-  LetrasDemanda(sinCalor, true, "A", "B", v);
+  LetrasDemanda(sinCalor, true, "A", "B", "", "", v);
   for (std::size_t g = 0; g < 4; ++g) {
     EXPECT_EQ(v.rejillas[g].Celda(2, 1), "") << g;
     EXPECT_EQ(v.rejillas[g].Celda(3, 1), "") << g;
@@ -265,7 +275,7 @@ TEST(ReglasAnalisis, SinResultadosGuiones) {
   VistaAnalisis v = Cabeceras();
   FaseValores(f, Residencial(), &base, false, v);
   FaseLetras(2, Residencial(), false, {"A", "A", "A", "A", "A"}, v);
-  LetrasDemanda(Residencial(), false, "A", "A", v);
+  LetrasDemanda(Residencial(), false, "A", "A", "1,00", "2,00", v);
   EXPECT_EQ(f.llamadas, 0);
   EXPECT_EQ(v.rejillas[0].Celda(2, 1), "-");
   EXPECT_EQ(v.rejillas[0].Celda(2, 2), "-");
@@ -295,6 +305,41 @@ TEST(ReglasAnalisis, SinResultadosGuiones) {
   EXPECT_EQ(v.rejillas[0].Celda(3, 1), "");
   EXPECT_EQ(v.rejillas[1].Celda(3, 1), "-");
   EXPECT_EQ(v.rejillas[1].Celda(11, 1), "");
+}
+
+// A letter A..G has beside it the figure its scale writes there (more
+// decimals where the scale's bands need them); a cell without a letter, or
+// whose source knows no scale, keeps its two decimals; without results the
+// source is not read.
+TEST(ReglasAnalisis, CifraJuntoALaLetraComoLaEscribeSuEscala) {
+  FuenteFija f;
+  f.Todos(0.0020447f);
+  f.junto[{1, 4}] = "0,0020:";
+  f.junto[{0, 4}] = "0,00205:";
+  f.junto[{4, 4}] = "0,0021:";
+  VistaAnalisis v = Cabeceras();
+  FaseValores(f, Terciario(), nullptr, true, v);
+  Letras l{"C", "B", "-", "A", "C"};
+  CifrasDeLasLetras(f, 1, true, l);
+  FaseLetras(1, Terciario(), true, l, v);
+  const Rejilla& g = v.rejillas[1];
+  EXPECT_EQ(g.Celda(2, 1), "0,0020:C");   // heating, beside its letter
+  EXPECT_EQ(g.Celda(12, 1), "0,00205:C");  // the total
+  EXPECT_EQ(g.Celda(4, 1), "0,00") << "the source knows no scale for cooling";
+  EXPECT_EQ(g.Celda(6, 1), "0,00") << "hot water has no letter";
+  EXPECT_EQ(g.Celda(10, 1), "0,00") << "ventilation has no letter";
+  EXPECT_EQ(g.Celda(3, 1), "C");
+  // Grid 0 (final energy) has no letters; without results nothing is read.
+  Letras otra{"C", "C", "C", "C", "C"};
+  const int antes = f.llamadas;
+  CifrasDeLasLetras(f, 0, true, otra);
+  CifrasDeLasLetras(f, 2, false, otra);
+  EXPECT_EQ(f.llamadas, antes);
+  EXPECT_TRUE(otra.cifraCalefaccion.empty());
+  // The demand grid alike.
+  LetrasDemanda(Terciario(), true, "C", "-", "0,0020", "0,0030", v);
+  EXPECT_EQ(v.rejillas[kDemanda].Celda(2, 1), "0,0020");
+  EXPECT_EQ(v.rejillas[kDemanda].Celda(4, 1), "0,00");
 }
 
 TEST(ReglasAnalisis, LetraDeLaEtiqueta) {

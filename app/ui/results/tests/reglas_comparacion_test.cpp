@@ -50,7 +50,7 @@ BaseCalculo Bloque(float base) {
 }
 
 TEST(ReglasComparacion, CifrasPorServicioYTipoNuncaPorPosicion) {
-  const Cifras c = CifrasDe(Bloque(0), kResidencial);
+  const Cifras c = CifrasDe(Bloque(0), kResidencial, "Existente");
   EXPECT_TRUE(c.conResultados);
   for (int t = 0; t < kNumTiposResultado; ++t) {
     const Servicios& s = c.tipos[static_cast<std::size_t>(t)];
@@ -69,7 +69,7 @@ TEST(ReglasComparacion, CifrasPorServicioYTipoNuncaPorPosicion) {
   // A block whose results were cleared.
   BaseCalculo b = Bloque(0);
   b.BorrarResultados();
-  EXPECT_FALSE(CifrasDe(b, kResidencial).conResultados);
+  EXPECT_FALSE(CifrasDe(b, kResidencial, "Existente").conResultados);
 }
 
 TEST(ReglasComparacion, AhorroEnPorcentaje) {
@@ -95,12 +95,12 @@ TEST(ReglasComparacion, TotalComoLoCuentaLaCertificacionDeCadaEdificio) {
   for (const Caso& c : {Caso{kResidencial, 41 + 42 + 43 + 40, 1 + 2 + 3 + 0},
                         Caso{kTerciario, 41 + 42 + 43 + 40 + 44, 1 + 2 + 3 + 0 + 4},
                         Caso{kSinFrio, 41 + 43 + 40, 1 + 3}}) {
-    EXPECT_EQ(CifrasDe(Bloque(0), c.contados).totales[4], c.emisiones);
-    EXPECT_EQ(CifrasDe(Bloque(0), c.contados).totales[0], c.final);
+    EXPECT_EQ(CifrasDe(Bloque(0), c.contados, "Existente").totales[4], c.emisiones);
+    EXPECT_EQ(CifrasDe(Bloque(0), c.contados, "Existente").totales[0], c.final);
   }
   // A residential base and a tertiary variant: the variant's bar counts its
   // lighting (Bloque(1): 42 + 43 + 44 + 41 + 45), the base's does not.
-  const VistaComparacion v = Comparar({CifrasDe(Bloque(0), kResidencial), CifrasDe(Bloque(1), kTerciario)}, 4, 0);
+  const VistaComparacion v = Comparar({CifrasDe(Bloque(0), kResidencial, "Existente"), CifrasDe(Bloque(1), kTerciario, "Existente")}, 4, 0);
   ASSERT_EQ(v.graficas[EmisionesTotales].barras.size(), 2u);
   EXPECT_EQ(v.graficas[EmisionesTotales].barras[0].valor, 166.0f);
   EXPECT_EQ(v.graficas[EmisionesTotales].barras[1].valor, 215.0f);
@@ -129,7 +129,7 @@ TEST(ReglasComparacion, ElTotalEsElQueMuestranLasDemasVentanas) {
     const char* linea;
   };
   for (const Caso& caso : {Caso{kTerciario, 52.03f, "Base: C 52,03"}, Caso{kResidencial, 37.93f, "Base: C 37,93"}}) {
-    const Cifras c = CifrasDe(b, caso.contados);
+    const Cifras c = CifrasDe(b, caso.contados, "Existente");
     EXPECT_EQ(c.totales[4], caso.total);
     const VistaComparacion v = Comparar({c}, 4, 0);
     ASSERT_EQ(v.graficas[EmisionesTotales].barras.size(), 1u);
@@ -139,7 +139,7 @@ TEST(ReglasComparacion, ElTotalEsElQueMuestranLasDemasVentanas) {
 }
 
 TEST(ReglasComparacion, TitulosYEjesPorTipoYValor) {
-  const std::vector<Cifras> dos = {CifrasDe(Bloque(0), kResidencial), CifrasDe(Bloque(1), kResidencial)};
+  const std::vector<Cifras> dos = {CifrasDe(Bloque(0), kResidencial, "Existente"), CifrasDe(Bloque(1), kResidencial, "Existente")};
   // As the screen shows them (the shown-text lookup mends the table's).
   const char* const ejes[kNumTiposResultado] = {"kWh/m2 año", "kWh/m2 año", "kWh/m2 año", "kWh/m2 año",
                                                 "kg CO2/m2 año"};
@@ -166,9 +166,35 @@ TEST(ReglasComparacion, TitulosYEjesPorTipoYValor) {
   EXPECT_EQ(v.graficas[DemandaCale].barras.size(), 2u);
 }
 
+// The rating line writes the total beside its letter as the total's scale
+// writes it there: a total of 0,00203 rated C on limits that read apart at
+// four decimals (0,0010 0,0017 0,0026 0,0034 ...) writes 0,0020, inside C,
+// where two decimals wrote 0,00, which reads A; the bar keeps the total to
+// two decimals. By hand: heating 0,0011, hot water 0,0009 and ventilation
+// 0,00003 of a dwelling: 0,00203.
+TEST(ReglasComparacion, LaLineaSeLeeEnLaBandaDeSuLetra) {
+  BaseCalculo b;
+  b.EmisionesCalefaccion[0] = 0.0011f;
+  b.EmisionesACS[0] = 0.0009f;
+  b.EmisionesVentilacion[0] = 0.00003f;
+  b.EmisionesTotales = 0.00203f;
+  b.LetraEmisionesTotales = "C";
+  b.DemandaCalefaccion[0] = 1;
+  const float limites[6] = {0.00104f, 0.00169f, 0.0026f, 0.00338f, 0.00416f, 0.0052f};
+  for (int k = 0; k < 6; ++k) b.LimitesEscala(k)[0] = limites[k];
+  for (const char* estado : {"Nuevo", "Existente"}) {
+    const Cifras c = CifrasDe(b, kResidencial, estado);
+    EXPECT_EQ(c.cifraEmisiones, "0,0020") << estado;
+    const VistaComparacion v = Comparar({c}, 4, 0);
+    EXPECT_EQ(v.lineas[0].texto, "Base: C 0,0020") << estado;
+    ASSERT_EQ(v.graficas[EmisionesTotales].barras.size(), 1u);
+    EXPECT_EQ(v.graficas[EmisionesTotales].barras[0].valor, 0.0f);
+  }
+}
+
 TEST(ReglasComparacion, SeisEdificiosEnSusColoresYLineas) {
   std::vector<Cifras> seis;
-  for (int k = 0; k < 6; ++k) seis.push_back(CifrasDe(Bloque(static_cast<float>(k)), kResidencial));
+  for (int k = 0; k < 6; ++k) seis.push_back(CifrasDe(Bloque(static_cast<float>(k)), kResidencial, "Existente"));
   const VistaComparacion v = Comparar(seis, 4, 0);
   const std::uint32_t colores[6] = {0x808080, 0xC0C0C0, 0xFF00FF, 0xFF0000, 0x008000, 0x0000FF};
   for (const VistaGrafica& g : v.graficas) {
@@ -194,8 +220,8 @@ TEST(ReglasComparacion, SeisEdificiosEnSusColoresYLineas) {
 TEST(ReglasComparacion, SinResultadosNoHayBarraYLaLineaLoDice) {
   BaseCalculo borrado = Bloque(1);
   borrado.BorrarResultados();
-  const std::vector<Cifras> tres = {CifrasDe(Bloque(0), kResidencial), CifrasDe(borrado, kResidencial),
-                                    CifrasDe(Bloque(2), kResidencial)};
+  const std::vector<Cifras> tres = {CifrasDe(Bloque(0), kResidencial, "Existente"), CifrasDe(borrado, kResidencial, "Existente"),
+                                    CifrasDe(Bloque(2), kResidencial, "Existente")};
   for (int valor : {0, 1}) {
     const VistaComparacion v = Comparar(tres, 4, valor);
     for (const VistaGrafica& g : v.graficas) {
@@ -209,7 +235,7 @@ TEST(ReglasComparacion, SinResultadosNoHayBarraYLaLineaLoDice) {
   }
   // A base without results: no saving at all, the notice; absolute values
   // of the variants stay.
-  const std::vector<Cifras> sinBase = {CifrasDe(borrado, kResidencial), CifrasDe(Bloque(2), kResidencial)};
+  const std::vector<Cifras> sinBase = {CifrasDe(borrado, kResidencial, "Existente"), CifrasDe(Bloque(2), kResidencial, "Existente")};
   const VistaComparacion a = Comparar(sinBase, 4, 1);
   EXPECT_TRUE(a.baseSinResultados);
   for (const VistaGrafica& g : a.graficas) EXPECT_TRUE(g.barras.empty());
@@ -225,7 +251,7 @@ TEST(ReglasComparacion, CifraNoFinitaSinBarra) {
   BaseCalculo raro = Bloque(1);
   raro.EmisionesCalefaccion[0] = std::numeric_limits<float>::infinity();
   raro.EmisionesTotales = std::numeric_limits<float>::quiet_NaN();
-  const std::vector<Cifras> dos = {CifrasDe(Bloque(0), kResidencial), CifrasDe(raro, kResidencial)};
+  const std::vector<Cifras> dos = {CifrasDe(Bloque(0), kResidencial, "Existente"), CifrasDe(raro, kResidencial, "Existente")};
   for (int valor : {0, 1}) {
     const VistaComparacion v = Comparar(dos, 4, valor);
     EXPECT_EQ(v.graficas[EmisionesCale].barras.size(), 1u);
@@ -237,7 +263,7 @@ TEST(ReglasComparacion, CifraNoFinitaSinBarra) {
   // The rating line keeps the letter, the value reads "-".
   EXPECT_EQ(Comparar(dos, 4, 0).lineas[1].texto, "Mejora_1: C -");
   // A base figure that is not finite gives no saving bar.
-  const std::vector<Cifras> alReves = {CifrasDe(raro, kResidencial), CifrasDe(Bloque(0), kResidencial)};
+  const std::vector<Cifras> alReves = {CifrasDe(raro, kResidencial, "Existente"), CifrasDe(Bloque(0), kResidencial, "Existente")};
   const VistaComparacion v = Comparar(alReves, 4, 1);
   EXPECT_TRUE(v.graficas[EmisionesCale].barras.empty());
   EXPECT_EQ(v.graficas[EmisionesACS].barras.size(), 2u);
@@ -253,9 +279,9 @@ namespace {
 TEST(ReglasComparacion, CadaAhorroFrenteASuBase) {
   BaseCalculo borrado = Bloque(20);
   borrado.BorrarResultados();
-  std::vector<Cifras> v = {CifrasDe(Bloque(0), kResidencial), CifrasDe(Bloque(10), kResidencial),
-                           CifrasDe(borrado, kResidencial), CifrasDe(Bloque(5), kResidencial),
-                           CifrasDe(Bloque(5), kResidencial)};
+  std::vector<Cifras> v = {CifrasDe(Bloque(0), kResidencial, "Existente"), CifrasDe(Bloque(10), kResidencial, "Existente"),
+                           CifrasDe(borrado, kResidencial, "Existente"), CifrasDe(Bloque(5), kResidencial, "Existente"),
+                           CifrasDe(Bloque(5), kResidencial, "Existente")};
   v[2].base = 2;
   v[3].base = 2;
   v[4].base = 9;
@@ -271,7 +297,7 @@ TEST(ReglasComparacion, CadaAhorroFrenteASuBase) {
   EXPECT_NEAR(cale[1].valor, -1000.0f / 41.0f, 1e-4f);
   // The added base given results (20 + 41 = 61): its copy saves
   // (61 - 46) x 100 / 61 against it, never against "Viejo".
-  v[2] = CifrasDe(Bloque(20), kResidencial);
+  v[2] = CifrasDe(Bloque(20), kResidencial, "Existente");
   v[2].base = 2;
   const VistaComparacion b = Comparar(v, 4, 1);
   const std::vector<Barra>& otra = b.graficas[EmisionesCale].barras;

@@ -5,15 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/engine/base_calculo.h"
+#include "app/entry/rutinas/basicas/reglas.h"
 #include "app/ui/results/reglas_resultados.h"
+#include "app/ui/results/tests/bandas_prueba.h"
 
 namespace {
 
 using namespace reglas_resultados;
+
+struct EstadoYTextos {
+  const char* estado;
+  const char* a;
+  const char* c;
+};
 
 TEST(ValidezCertificacion, PorcentajeDeHorasFueraDeConsigna) {
   struct Caso {
@@ -136,6 +146,126 @@ TEST(EscalaCalificacion, LasBandasSeDistinguen) {
       for (std::size_t k = 1; k < static_cast<std::size_t>(escritos); ++k) ASSERT_NE(n[k], n[k - 1]) << r;
     }
   }
+}
+
+// The figure beside a letter: the unrounded figure rounded once, with the
+// bands' decimals (two at least), so that it reads inside its letter's band
+// as the band texts print it. Worked by hand:
+//  - the road shop's heating demand in alfa3c, a reference of about 0,0026
+//    (limits 0,00104 0,00169 0,0026 0,00338, a new building's four): the
+//    bands read apart only at four decimals (0,003 and 0,003 at three), and
+//    0,0020447 prints 0,0020, inside C (0,0017 < 0,0026), where 0,00 read A;
+//  - 0,001688 (B) would print 0,0017 at four, C's lower number: five
+//    decimals, 0,00169, read B;
+//  - 0,00102 (A, below 0,00104) prints 0,0010 at four, which B begins with,
+//    and at any more decimals above it: the bands take five (A: < 0,00104)
+//    and the figure 0,00102;
+//  - a limit of 16,96 printed 17,0 at one decimal: 16,98 (C) at two
+//    decimals reads B below 17,0, at any more too; the bands take two
+//    (C: 16,96 < 30,00), and so does a figure at 16,96 exactly;
+//  - a limit of 17,04 printed 17,0: 17,02 (B) reads C at two decimals and
+//    more; the bands take two (B: 10,00 < 17,04);
+//  - a dwelling's C|D limit of 21,7 (the float just above, 21,70000076):
+//    21,699 prints 21,70 at two, D's lower number, so three, 21,699; the
+//    float just below the limit, 21,69999885559082, prints 21,70000 up to
+//    five decimals and 21,699999 at six; 21,7 itself is D and prints 21,70;
+//  - lighting's bands have two decimals at least: a limit of 1,234 prints
+//    1,23, and 1,2339 (A) prints 1,23 at two and 1,234 at three, 1,2339 at
+//    four above 1,23; bands of three (A: < 1,234) and the figure 1,2339.
+TEST(EscalaCalificacion, LaCifraSeLeeEnLaBandaDeSuLetra) {
+  const Limites alfa = {0.00104f, 0.00169f, 0.0026f, 0.00338f, 0.00416f, 0.0052f};
+  const Limites arriba = {10, 16.96f, 30, 40, 50, 60}, abajo = {10, 17.04f, 30, 40, 50, 60};
+  const Limites vivienda = {5.2f, 12, 21.7f, 36.3f, 62.5f, 80.6f};
+  const Limites luz = {1.234f, 2.5f, 3, 4, 5, 6};
+  const float debajo = std::nextafter(21.7f, 0.0f);
+  struct Caso {
+    float valor;
+    const char* letra;
+    Limites L;
+    int escritos, minimo;
+    const char* cifra;
+    int bandas, decimales;
+  };
+  const Caso casos[] = {
+      {0.0020447f, "C", alfa, 4, 1, "0,0020", 4, 4},
+      {0.00169f, "C", alfa, 4, 1, "0,0017", 4, 4},
+      {0.001688f, "B", alfa, 4, 1, "0,00169", 4, 5},
+      {0.00102f, "A", alfa, 4, 1, "0,00102", 5, 5},
+      {16.98f, "C", arriba, 6, 1, "16,98", 2, 2},
+      {16.96f, "C", arriba, 6, 1, "16,96", 2, 2},
+      {16.9f, "B", arriba, 6, 1, "16,90", 1, 2},
+      {17.02f, "B", abajo, 6, 1, "17,02", 2, 2},
+      {21.69f, "C", vivienda, 6, 1, "21,69", 1, 2},
+      {21.699f, "C", vivienda, 6, 1, "21,699", 1, 3},
+      {debajo, "C", vivienda, 6, 1, "21,699999", 1, 6},
+      {21.7f, "D", vivienda, 6, 1, "21,70", 1, 2},
+      {1000, "G", vivienda, 6, 1, "1000,00", 1, 2},
+      {100, "E", vivienda, 4, 1, "100,00", 1, 2},
+      {-3.5f, "A", vivienda, 6, 1, "-3,50", 1, 2},
+      {1.2339f, "A", luz, 4, 2, "1,2339", 3, 4},
+      {1.2345f, "B", luz, 4, 2, "1,23", 2, 2},
+      // No letter: two decimals, the bands their own; a letter whose band
+      // the scale does not print (F on a new building's) the same.
+      {21.699f, "( - )", vivienda, 6, 1, "21,70", 1, 2},
+      {21.699f, "-", vivienda, 6, 1, "21,70", 1, 2},
+      {0.0020447f, "F", alfa, 4, 1, "0,0020", 4, 4},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.letra) + " " + std::to_string(c.valor));
+    const CifraEnBanda r = CifraDeBanda(c.valor, c.letra, c.L, c.escritos, c.minimo);
+    EXPECT_EQ(r.cifra, c.cifra);
+    EXPECT_EQ(r.decimalesBandas, c.bandas);
+    EXPECT_EQ(r.decimalesCifra, c.decimales);
+    // The bands print with those decimals.
+    EXPECT_EQ(DecimalesBandas(c.L, r.decimalesBandas, c.escritos), r.decimalesBandas);
+  }
+  // Written as the window writes the scale: the shop's, new and existing.
+  const EstadoYTextos formas[] = {{"Nuevo", "A: < 0,0010", "C: 0,0017 < 0,0026"},
+                                  {"Existente", "A: < 0,0010", "C: 0,0017 < 0,0026"}};
+  for (const EstadoYTextos& f : formas) {
+    BaseCalculo b;
+    for (int k = 0; k < 6; ++k) b.LimitesEscala(k)[1] = alfa[static_cast<std::size_t>(k)];
+    const CifraEnBanda r = EscalasEdificio(b, f.estado).Cifra(1, 0.0020447f, "C");
+    EXPECT_EQ(r.cifra, "0,0020") << f.estado;
+    const auto textos = TextosBandas(alfa, f.estado, r.decimalesBandas, true);
+    EXPECT_EQ(textos[0], f.a) << f.estado;
+    EXPECT_EQ(textos[2], f.c) << f.estado;
+  }
+}
+
+// Over every scale the program builds for a tertiary building (its
+// reference from 0,0025, the smallest whose largest limit prints above
+// 0,00, to 10^5, times 0,4 .. 2), new and existing, and the figures each
+// scale gives its letters hardest (each limit, the float below it, the
+// values its bands' decimals round onto its printed number and those
+// between the limit and that number, the middle of each band), the figure
+// beside the rating's letter reads inside that letter's band as the band
+// texts print it, and is the figure to its decimals.
+TEST(EscalaCalificacion, CadaCifraJuntoASuLetraEnCualquierEscalaTerciaria) {
+  const float m[6] = {0.4f, 0.65f, 1.0f, 1.3f, 1.6f, 2.0f};
+  int leidas = 0;
+  std::vector<std::string> fuera;
+  for (double r = 0.0025; r < 1e5; r *= 1.0137) {
+    Limites L{};
+    for (int k = 0; k < 6; ++k) L[static_cast<std::size_t>(k)] = static_cast<float>(r) * m[k];
+    for (const char* estado : {"Nuevo", "Existente"}) {
+      const bool nuevo = std::string(estado) == "Nuevo";
+      const int escritos = LimitesEscritos(L, estado, false);
+      for (float v : bandas_prueba::Sondas(L, DecimalesBandas(L, 1, escritos))) {
+        const std::string letra = basicas::LetraClase(L, v, nuevo);
+        const CifraEnBanda c = CifraDeBanda(v, letra, L, escritos, 1);
+        const auto textos = TextosBandas(L, estado, c.decimalesBandas, false);
+        const std::size_t k = std::string("ABCDEFG").find(letra);
+        const auto banda = bandas_prueba::LeerBanda(textos.at(k).value_or(""));
+        ++leidas;
+        if (!banda || !banda->Contiene(c.cifra) || !bandas_prueba::EsLaCifra(c.cifra, v))
+          fuera.push_back(std::string(estado) + " " + std::to_string(r) + ": " + letra + " " + c.cifra + " en «" +
+                          textos.at(k).value_or("") + "»");
+      }
+    }
+  }
+  EXPECT_GT(leidas, 50000);
+  EXPECT_TRUE(fuera.empty()) << fuera.size() << " fuera de su banda, la primera " << fuera.front();
 }
 
 TEST(EscalaCalificacion, ColocacionYColorDelPanel) {

@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <iostream>
 #include <string>
 #include <tuple>
@@ -24,6 +25,7 @@
 #include "app/engine/resultados/tests/servicios_del_tipo.h"
 #include "app/entry/funbas.h"
 #include "app/reports/certificado/impresor_certificado.h"
+#include "app/ui/results/tests/bandas_prueba.h"
 #include "app/ui/results/tests/resultados_prueba.h"
 #include "platform/rtl/numeros.h"
 
@@ -34,12 +36,16 @@ using ui::prueba::ElegirItem;
 using ui::prueba::ElegirPagina;
 using ui::prueba::Pulsar;
 
-// Two decimals as the windows write them, from hundredths.
-std::string Centesimas(long long c) {
-  const std::string resto = std::to_string(std::llabs(c) % 100);
-  return std::string(c < 0 ? "-" : "") + std::to_string(std::llabs(c) / 100) + "," +
-         (resto.size() < 2 ? "0" + resto : resto);
+// `d` decimals as the windows write them, from units of the last one.
+std::string Unidades(long long c, int d) {
+  long long escala = 1;
+  for (int i = 0; i < d; ++i) escala *= 10;
+  std::string resto = std::to_string(std::llabs(c) % escala);
+  resto.insert(0, static_cast<std::size_t>(d) - resto.size(), '0');
+  return std::string(c < 0 ? "-" : "") + std::to_string(std::llabs(c) / escala) + (d > 0 ? "," + resto : "");
 }
+// Two decimals, from hundredths.
+std::string Centesimas(long long c) { return Unidades(c, 2); }
 
 class UnTotal : public VentanaResultadosTest {
  protected:
@@ -89,8 +95,9 @@ class UnTotal : public VentanaResultadosTest {
   }
 
   // The total of a result type, worked by hand: the services the
-  // certification counts added unrounded, then rounded once to two decimals.
-  std::string Total(int tipo) {
+  // certification counts added unrounded, then rounded once to two decimals
+  // (or to `decimales`).
+  std::string Total(int tipo, int decimales = 2) {
     Edificio& e = Edif("Viejo");
     const BaseCalculo& b = e.GetCalculo()->Base();
     const DatosGenerales& d = e.GetDatosGenerales();
@@ -103,7 +110,30 @@ class UnTotal : public VentanaResultadosTest {
     double suma = 0;
     for (std::size_t i = 0; i < 5; ++i)
       if (cuenta[i]) suma += s[i];
-    return Centesimas(std::llround(suma * 100.0));
+    return Unidades(std::llround(suma * std::pow(10.0, decimales)), decimales);
+  }
+
+  // A total printed beside its letter: the total worked by hand rounded once
+  // to the decimals it prints, two at least (more where its scale's bands
+  // need them).
+  void EsElTotalJuntoASuLetra(const std::string& cifra, int tipo) {
+    const int d = bandas_prueba::Decimales(cifra);
+    EXPECT_GE(d, 2) << cifra;
+    EXPECT_EQ(cifra, Total(tipo, d));
+  }
+  // The figure of the total scale's box as the summary shows it now, read as
+  // the user reads it: the total beside its letter, inside the band its
+  // letter names.
+  std::string CifraDeLaCaja(const TResultadosT& r, int tipo) {
+    const std::string texto = r.LabefCOTotalLetra->Caption();
+    const auto rotulo = bandas_prueba::LeerRotulo(texto);
+    EXPECT_TRUE(rotulo) << texto;
+    if (!rotulo) return {};
+    EsElTotalJuntoASuLetra(rotulo->cifra, tipo);
+    const std::string banda = r.COTotal.Bandas[std::string("ABCDEFG").find(rotulo->letra)]->Caption();
+    const auto b = bandas_prueba::LeerBanda(banda);
+    EXPECT_TRUE(b && b->Contiene(rotulo->cifra)) << texto << " / " << banda;
+    return rotulo->cifra;
   }
 };
 
@@ -131,12 +161,10 @@ TEST_F(UnTotal, AnalisisTecnicoConLaCertificacion) {
     }
     // The summary rates by emissions after the analysis: its total reads
     // the same; rated by non-renewable primary energy, that one's.
-    const std::string rotulo = r.LabefCOTotalLetra->Caption();
-    EXPECT_EQ(rotulo.substr(rotulo.rfind(' ') + 1), Total(4)) << rotulo;
+    CifraDeLaCaja(r, 4);
     ASSERT_TRUE(ElegirPagina(HojaDe(r.RGCalificacion)));
     ASSERT_TRUE(ElegirItem(r.RGCalificacion, 1));
-    const std::string primaria = r.LabefCOTotalLetra->Caption();
-    EXPECT_EQ(primaria.substr(primaria.rfind(' ') + 1), Total(2)) << primaria;
+    CifraDeLaCaja(r, 2);
     ventana.reset();
   }
 }
@@ -158,7 +186,10 @@ TEST_F(UnTotal, ComparacionConLaMismaCifraYNombre) {
     EXPECT_EQ(rtl::FormatFixed(totales->YValue(0), 5, 2), Total(tipo));
     const BaseCalculo& b = Edif("Viejo").GetCalculo()->Base();
     const std::string letra = tipo == 4 ? b.LetraEmisionesTotales : b.LetraEPriNoRTotales;
-    EXPECT_EQ(r.LabelLetraActual->Caption(), base + ": " + letra + " " + Total(tipo));
+    const std::string linea = r.LabelLetraActual->Caption();
+    const std::string prefijo = base + ": " + letra + " ";
+    ASSERT_EQ(linea.substr(0, prefijo.size()), prefijo);
+    EsElTotalJuntoASuLetra(linea.substr(prefijo.size()), tipo);
     for (ui::TChart* c : {r.ChartEmisionesCale, r.ChartDemandaCale}) EXPECT_EQ(c->Series(0)->Labels(0), base);
   }
 }
@@ -236,20 +267,26 @@ TEST_F(UnTotalUnaLetra, CadaVentanaYDocumentoConLaCertificacion) {
 
     // "Resultados": the total scale and its value panel, by emissions and
     // by non-renewable primary energy.
+    // The figure beside a letter has the decimals its scale's bands need:
+    // each place that writes the total beside its letter writes the box's.
     ASSERT_TRUE(Ver(HojaDe(r.RGCalificacion)));
+    std::map<int, std::string> junto;
     for (const Indicador& i : {co2, nren}) {
       SCOPED_TRACE(i.tipo);
       ASSERT_TRUE(ElegirItem(r.RGCalificacion, i.tipo == 4 ? 0 : 1));
-      EXPECT_EQ(r.LabefCOTotalLetra->Caption(), i.letra + " " + Total(i.tipo));
+      junto[i.tipo] = CifraDeLaCaja(r, i.tipo);
+      EXPECT_EQ(r.LabefCOTotalLetra->Caption(), i.letra + " " + junto[i.tipo]);
       if (terciario) { EXPECT_EQ(r.LabelEmiTOT->Caption(), Total(i.tipo)); }
     }
+    std::cout << "[ junto    ] " << v.nombre << ": " << b.LetraEmisionesTotales << " " << junto[4] << " / "
+              << b.LetraEPriNoRTotales << " " << junto[2] << "\n";
 
     // "Objeto y referencia", per m2 (a tertiary building's page).
     if (terciario) {
       ASSERT_TRUE(Ver(r.TabSheet7));
       ASSERT_EQ(r.RGUnidades->ItemIndex(), 1);
       for (const Indicador& i : {co2, nren}) {
-        EXPECT_EQ(r.SGRef->Cell(1, i.filaReferencia), Total(i.tipo)) << i.tipo;
+        EXPECT_EQ(r.SGRef->Cell(1, i.filaReferencia), junto[i.tipo]) << i.tipo;
         EXPECT_EQ(r.SGRef->Cell(4, i.filaReferencia), i.letra) << i.tipo;
       }
     }
@@ -259,7 +296,7 @@ TEST_F(UnTotalUnaLetra, CadaVentanaYDocumentoConLaCertificacion) {
     ASSERT_TRUE(Ver(r.TabSheet6));
     for (const auto& [g, tipo] : {std::pair{r.SGMejora, 0}, std::pair{r.SGMejora1, 4}, std::pair{r.SGMejora2, 2}}) {
       SCOPED_TRACE(tipo);
-      EXPECT_EQ(g->Cell(12, 1), Total(tipo));
+      EXPECT_EQ(g->Cell(12, 1), tipo == 0 ? Total(tipo) : junto[tipo]);
       if (tipo != 0) { EXPECT_EQ(g->Cell(13, 1), tipo == 4 ? co2.letra : nren.letra); }
       double celdas = 0;
       for (int col : {2, 4, 6, 8, 10}) celdas += rtl::ParseNumber(g->Cell(col, 1)).value_or(0.0);
@@ -287,8 +324,8 @@ TEST_F(UnTotalUnaLetra, CadaVentanaYDocumentoConLaCertificacion) {
       }
       if (tipo == 4 || tipo == 2) {
         const Indicador& i = tipo == 4 ? co2 : nren;
-        EXPECT_EQ(r.LabelLetraActual->Caption(), "Base: " + i.letra + " " + Total(tipo));
-        EXPECT_EQ(r.LabelLetraMejorado1->Caption(), "Mejora_1: " + i.letra + " " + Total(tipo));
+        EXPECT_EQ(r.LabelLetraActual->Caption(), "Base: " + i.letra + " " + junto[tipo]);
+        EXPECT_EQ(r.LabelLetraMejorado1->Caption(), "Mejora_1: " + i.letra + " " + junto[tipo]);
       }
     }
     ASSERT_TRUE(Gestor().EsActivo("Viejo"));
@@ -322,8 +359,8 @@ TEST_F(UnTotalUnaLetra, CadaVentanaYDocumentoConLaCertificacion) {
         if (x.Nombre == nombre) return x.Valor;
       return std::string("<no existe>");
     };
-    EXPECT_EQ(variable("EMI_GL_CO2"), Total(4));
-    EXPECT_EQ(variable("PRIM_GL"), Total(2));
+    EXPECT_EQ(variable("EMI_GL_CO2"), junto[4]);
+    EXPECT_EQ(variable("PRIM_GL"), junto[2]);
     EXPECT_EQ(variable("CEPNREN"), Total(2));
     if (terciario) { EXPECT_EQ(variable("CEPTOT"), Total(1)); }
     EXPECT_EQ(fs::path(variable("IMG_GLOBAL_CO2.bmp")).filename(), "flecha" + co2.letra + ".bmp");

@@ -146,7 +146,8 @@ Lugares LeerLugares(Edificio& e, const std::string& nombre, const std::map<std::
   for (int i = 0; i < 2; ++i)
     for (int k = 0; k < 7; ++k) {
       const reglas_resultados::FiguraEscala f = reglas_resultados::FiguraDeEscala(
-          static_cast<reglas_resultados::EscalaCalificacion>(k), i == 0, b, ref, terciario);
+          static_cast<reglas_resultados::EscalaCalificacion>(k), i == 0, b, ref, terciario,
+          e.GetDatosGenerales().ModoTrabajo);
       const std::string clave = "R/" + std::to_string(i) + "/" + kEscalas[k];
       v[clave + "/vis"] = f.dibujada ? "1" : "0";
       v[clave + "/l"] = f.dibujada ? f.letra : "( - )";
