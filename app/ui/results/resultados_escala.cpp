@@ -341,14 +341,15 @@ void TResultadosT::MostrarEscalaCalificacion() {
     Escala* escala;
     EscalaCalificacion cual;
     bool calefaccion;  // heating scales: an existing building without E|F is drawn as new
+    TLabel* valor;     // the value under the scale
   };
-  const Dibujo dibujos[7] = {{&DemCalef, EscalaCalificacion::DemandaCalefaccion, true},
-                             {&DemRefrig, EscalaCalificacion::DemandaRefrigeracion, false},
-                             {&COCalef, EscalaCalificacion::Calefaccion, true},
-                             {&CORefrig, EscalaCalificacion::Refrigeracion, false},
-                             {&COACS, EscalaCalificacion::ACS, false},
-                             {&COILU, EscalaCalificacion::Iluminacion, false},
-                             {&COTotal, EscalaCalificacion::Total, false}};
+  const Dibujo dibujos[7] = {{&DemCalef, EscalaCalificacion::DemandaCalefaccion, true, LabelDemCALE},
+                             {&DemRefrig, EscalaCalificacion::DemandaRefrigeracion, false, LabelDemREFRI},
+                             {&COCalef, EscalaCalificacion::Calefaccion, true, LabelEmiCALE},
+                             {&CORefrig, EscalaCalificacion::Refrigeracion, false, LabelEmiREFRI},
+                             {&COACS, EscalaCalificacion::ACS, false, LabelEmiACS},
+                             {&COILU, EscalaCalificacion::Iluminacion, false, LabelEmiILU},
+                             {&COTotal, EscalaCalificacion::Total, false, LabelEmiTOT}};
   for (const Dibujo& dib : dibujos) {
     const reglas_resultados::FiguraEscala fig = figura(dib.cual);
     const bool iluminacion = dib.cual == EscalaCalificacion::Iluminacion;
@@ -361,6 +362,10 @@ void TResultadosT::MostrarEscalaCalificacion() {
     d.exigeEF = dib.cual == EscalaCalificacion::DemandaCalefaccion;
     d.comprobacionE = !iluminacion;
     if (dibujada) Dibujar(*dib.escala, d, b, estado);
+    // The value under a drawn scale is the figure beside its letter.
+    const bool demanda =
+        dib.cual == EscalaCalificacion::DemandaCalefaccion || dib.cual == EscalaCalificacion::DemandaRefrigeracion;
+    if (dibujada && (demanda || fila0 > 0)) dib.valor->SetCaption(fig.cifra);
     // The bands follow the building shown: F and G only on a scale drawn
     // for an existing building (not on a heating scale without an E|F
     // limit, which is drawn as a new building's).
@@ -379,7 +384,7 @@ void TResultadosT::MostrarEscalaCalificacion() {
   }
   if (!terciario)
     LabelEmiVENT->SetCaption(NumeroEtiqueta(emisiones ? b.EmisionesVentilacion[0] : b.EPriNoRVentilacion[0], 2));
-  else
+  else if (!figura(EscalaCalificacion::Total).dibujada)
     LabelEmiTOT->SetCaption(NumeroEtiqueta(emisiones ? b.EmisionesTotales : b.EPriNoRTotales, 2));
 
   // 10. Visibility.

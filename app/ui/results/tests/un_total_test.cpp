@@ -266,7 +266,7 @@ TEST_F(UnTotalUnaLetra, CadaVentanaYDocumentoConLaCertificacion) {
               << "); EP total " << Total(1) << ", E. final " << Total(0) << "\n";
 
     // "Resultados": the total scale and its value panel, by emissions and
-    // by non-renewable primary energy.
+    // by non-renewable primary energy, one figure.
     // The figure beside a letter has the decimals its scale's bands need:
     // each place that writes the total beside its letter writes the box's.
     ASSERT_TRUE(Ver(HojaDe(r.RGCalificacion)));
@@ -276,7 +276,7 @@ TEST_F(UnTotalUnaLetra, CadaVentanaYDocumentoConLaCertificacion) {
       ASSERT_TRUE(ElegirItem(r.RGCalificacion, i.tipo == 4 ? 0 : 1));
       junto[i.tipo] = CifraDeLaCaja(r, i.tipo);
       EXPECT_EQ(r.LabefCOTotalLetra->Caption(), i.letra + " " + junto[i.tipo]);
-      if (terciario) { EXPECT_EQ(r.LabelEmiTOT->Caption(), Total(i.tipo)); }
+      EXPECT_EQ(r.LabelEmiTOT->Caption(), junto[i.tipo]) << "the value under the scale is the figure beside its letter";
     }
     std::cout << "[ junto    ] " << v.nombre << ": " << b.LetraEmisionesTotales << " " << junto[4] << " / "
               << b.LetraEPriNoRTotales << " " << junto[2] << "\n";
