@@ -599,17 +599,32 @@ TEST(AnadirEdificios, ElFicheroDiceQueEdificiosSeAnadieron) {
   EXPECT_NE(abrir.Anotados()[0].find("Mejora_4"), std::string::npos) << abrir.Anotados()[0];
 }
 
+// The lines of the open's one box that name something: each «- …», and
+// «… y N más.».
+std::vector<std::string> LineasDeLaCaja(const std::string& texto) {
+  std::vector<std::string> lineas;
+  std::istringstream t(texto);
+  for (std::string l; std::getline(t, l);)
+    if (l.rfind("- ", 0) == 0 || l.rfind("… y ", 0) == 0) lineas.push_back(l);
+  return lineas;
+}
+
+// A base whose six boxes of the improvement's conditions hold a text no
+// item holds: six values named and taken.
+std::string BaseConSeisCasillasQueNoSonNinguna() {
+  std::string casillas;
+  for (const char* c : {"CBConfort", "CBIluminacion", "CBMovilidad", "CBSeguridad", "CBAccesibilidad", "CBIncendios"})
+    casillas += Hoja(c, "Quizá");
+  return EdificioCompleto("<Definicion><CondicionesMejora>" + casillas + "</CondicionesMejora></Definicion>");
+}
+
 // What changes what a building is rated on (the base it is read under, its
 // place, its certificate type) comes first in the open's one box, before
 // the other values named, and «… y N más» hides only values: six boxes of
 // the base given a text no item holds are named after it, the first five,
 // whatever building the line is of.
 TEST(AnadirEdificios, LoQueCambiaLoQueSeCalificaSeDiceAntesQueLoDemas) {
-  std::string casillas;
-  for (const char* c : {"CBConfort", "CBIluminacion", "CBMovilidad", "CBSeguridad", "CBAccesibilidad", "CBIncendios"})
-    casillas += Hoja(c, "Quizá");
-  const std::string base = EdificioCompleto("<Definicion><CondicionesMejora>" + casillas +
-                                            "</CondicionesMejora></Definicion>");
+  const std::string base = BaseConSeisCasillasQueNoSonNinguna();
   struct Caso {
     const char* nombre;
     std::string segundo;  // the second building
@@ -633,10 +648,7 @@ TEST(AnadirEdificios, LoQueCambiaLoQueSeCalificaSeDiceAntesQueLoDemas) {
     CarpetaTemporal carpeta;
     ASSERT_TRUE(en.Abrir(carpeta.Escribir("orden.xml", Documento({base, c.segundo}))));
     ASSERT_EQ(en.host.mensajes.size(), 1u) << ::testing::PrintToString(en.host.Textos());
-    std::vector<std::string> lineas;
-    std::istringstream texto(en.host.mensajes[0].texto);
-    for (std::string l; std::getline(texto, l);)
-      if (l.rfind("- ", 0) == 0 || l.rfind("… y ", 0) == 0) lineas.push_back(l);
+    const std::vector<std::string> lineas = LineasDeLaCaja(en.host.mensajes[0].texto);
     ASSERT_EQ(lineas.size(), 7u) << en.host.mensajes[0].texto;
     EXPECT_EQ(lineas.front().rfind("- Edificio «Mejora_1», ", 0), 0u) << lineas.front();
     EXPECT_NE(lineas.front().find(c.dicho), std::string::npos) << lineas.front();
@@ -680,27 +692,13 @@ TEST(AnadirEdificios, UnEdificioDeOtroLugarNoSeMueveConMarcaOSinElla) {
   }
 }
 
-// The lines of the open's one box that name something: each «- …», and
-// «… y N más.».
-std::vector<std::string> LineasDeLaCaja(const std::string& texto) {
-  std::vector<std::string> lineas;
-  std::istringstream t(texto);
-  for (std::string l; std::getline(t, l);)
-    if (l.rfind("- ", 0) == 0 || l.rfind("… y ", 0) == 0) lineas.push_back(l);
-  return lineas;
-}
-
 // A file of six buildings, each of the five after the base with a mark no
 // item holds and standing in a province of its own, and the base with six
 // boxes no item holds: ten notes on how buildings were read (two of each
 // building), every one in the box and before any value taken, whatever
 // their number; of the six values, the first five, and «… y 1 más.».
 TEST(AnadirEdificios, CadaNotaSobreComoSeLeeUnEdificioSeDiceAntesQueLosValores) {
-  std::string casillas;
-  for (const char* c : {"CBConfort", "CBIluminacion", "CBMovilidad", "CBSeguridad", "CBAccesibilidad", "CBIncendios"})
-    casillas += Hoja(c, "Quizá");
-  const std::string base = EdificioCompleto("<Definicion><CondicionesMejora>" + casillas +
-                                            "</CondicionesMejora></Definicion>");
+  const std::string base = BaseConSeisCasillasQueNoSonNinguna();
   const auto en = [](const char* provincia) {
     return EdificioCompleto(kVersionActual + Hoja("EdificioAnadido", "Quiza") + "<Datos_Generales>" +
                             Hoja("Provincia", provincia) + "</Datos_Generales>");

@@ -45,6 +45,13 @@ class UnaCajaEnPantalla : public PruebaRecorrido {
     ASSERT_TRUE(ui::prueba::VentanaActiva(form->Widget())) << "la ventana principal no se activa";
   }
 
+  static std::string Leer(const fs::path& fichero) {
+    std::ifstream in(fichero);
+    std::stringstream leido;
+    leido << in.rdbuf();
+    return leido.str();
+  }
+
   static std::string Foco() {
     QWidget* w = QApplication::focusWidget();
     if (w == nullptr) return "";
@@ -124,11 +131,8 @@ TEST_F(UnaCajaEnPantalla, LaCajaDeImprimirSinDatosCabeEnLaPantalla) {
   const fs::path fichero = CopiarFixture("local_comercial.xml", "imprimir_sin_datos.xml");
   std::string texto;
   {
-    std::ifstream in(fichero);
-    std::stringstream leido;
-    leido << in.rdbuf();
     texto = std::regex_replace(
-        leido.str(), std::regex("(<(Certificador_[A-Za-z]+|Edificio_Titulo|Direccion|CodigoPostal|AnoConstruccion) "
+        Leer(fichero), std::regex("(<(Certificador_[A-Za-z]+|Edificio_Titulo|Direccion|CodigoPostal|AnoConstruccion) "
                                 "name=\")[^\"]*\""),
         "$1\"");
   }
@@ -279,13 +283,7 @@ class MensajesEnPantalla : public rtl::HostReenvio {
 // build/capturas/abrir_diez_notas_1.png.
 TEST_F(UnaCajaEnPantalla, LasNotasDeAbrirCabenEnLaPantalla) {
   const fs::path fichero = CopiarFixture("local_comercial.xml", "abrir_diez_notas.xml");
-  std::string texto;
-  {
-    std::ifstream in(fichero);
-    std::stringstream leido;
-    leido << in.rdbuf();
-    texto = leido.str();
-  }
+  const std::string texto = Leer(fichero);
   const std::size_t a = texto.find("<Vorda>"), b = texto.find("</Vorda>") + std::string("</Vorda>").size();
   ASSERT_NE(a, std::string::npos);
   const std::string vorda = texto.substr(a, b - a);
