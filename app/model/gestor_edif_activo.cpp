@@ -146,9 +146,23 @@ int GestorEdifActivo::BaseEnFichero(const std::string& nombre) const {
   return k;
 }
 
-std::vector<GestorEdifActivo::LeidoPorSuLugar> GestorEdifActivo::EnlazarLeidos(const std::vector<std::string>& nombres,
-                                                                              const std::vector<int>& bases,
-                                                                              bool anadidos) {
+GestorEdifActivo::Parecido GestorEdifActivo::ParecidoA(const Edificio& e, const Edificio& base) {
+  const DatosGenerales& a = e.ConsultarDatosGenerales();
+  const DatosGenerales& b = base.ConsultarDatosGenerales();
+  Parecido p;
+  p.uso = a.PerfilUso == b.PerfilUso && a.Uso == b.Uso;
+  p.espacios = e.NumRecintos() == base.NumRecintos();
+  for (int i = 0; p.espacios && i < e.NumRecintos(); ++i) {
+    const Recinto& x = *e.GetRecinto(i);
+    const Recinto& y = *base.GetRecinto(i);
+    p.espacios = x.Nombre == y.Nombre && x.Suelo_habitable_m2 == y.Suelo_habitable_m2;
+  }
+  return p;
+}
+
+std::vector<GestorEdifActivo::LeidoSinBase> GestorEdifActivo::EnlazarLeidos(const std::vector<std::string>& nombres,
+                                                                           const std::vector<int>& bases,
+                                                                           bool anadidos) {
   const auto leido = [&](std::size_t k) -> Edificio* {
     return k < nombres.size() ? GetEdificio(nombres[k]) : nullptr;
   };
@@ -166,7 +180,7 @@ std::vector<GestorEdifActivo::LeidoPorSuLugar> GestorEdifActivo::EnlazarLeidos(c
     else if (k == 0 || base(k) < 0)
       e->MarcarAnadido(false);
   }
-  std::vector<LeidoPorSuLugar> porSuLugar;
+  std::vector<LeidoSinBase> sinBase;
   Edificio* delFichero = leido(0);
   for (std::size_t k = 1; k < nombres.size(); ++k) {
     Edificio* e = leido(k);
@@ -183,26 +197,54 @@ std::vector<GestorEdifActivo::LeidoPorSuLugar> GestorEdifActivo::EnlazarLeidos(c
       e->MarcarAnadido(false);
       continue;
     }
-    if (e->MismoLugar(*delFichero)) {
-      e->HacerVarianteDe(*delFichero);
-      continue;
+    // The bases before it it is most like, and of those the ones at its place.
+    std::vector<std::size_t> antes, parecidas, aqui;
+    int grado = 0;
+    for (std::size_t j = 0; j < k; ++j) {
+      if (!propia[j] || !leido(j)) continue;
+      antes.push_back(j);
+      const int g = ParecidoA(*e, *leido(j)).Grado();
+      if (g > grado) {
+        grado = g;
+        parecidas.clear();
+      }
+      if (g == grado && g > 0) parecidas.push_back(j);
     }
-    // Elsewhere than the file's base: under the nearest base of its own
-    // before it at its place, or a base of its own.
-    std::size_t j = k;
-    while (--j >= 1 && !(propia[j] && leido(j) && e->MismoLugar(*leido(j)))) {
-    }
-    if (j >= 1) {
-      e->HacerVarianteDe(*leido(j));
-      porSuLugar.push_back({nombres[k], nombres[j]});
+    for (std::size_t j : parecidas)
+      if (e->MismoLugar(*leido(j))) aqui.push_back(j);
+    std::size_t bajo = k;  // k: a base of its own
+    auto como = LeidoSinBase::Como::PorSuLugar;
+    if (aqui.size() == 1) {
+      bajo = aqui.front();
+      como = LeidoSinBase::Como::PorSuParecido;
+    } else if (!parecidas.empty() && aqui.empty()) {
+      como = LeidoSinBase::Como::ParecidoEnOtroLugar;
     } else {
+      // Nothing tells its source: by its place, among the bases it is as
+      // like (every base before it when it is like none), the file's base
+      // first, then the nearest.
+      const std::vector<std::size_t>& entre = aqui.empty() ? antes : aqui;
+      for (auto j = entre.rbegin(); j != entre.rend(); ++j)
+        if (*j != 0 && e->MismoLugar(*leido(*j))) {
+          bajo = *j;
+          break;
+        }
+      if (entre.front() == 0 && e->MismoLugar(*delFichero)) bajo = 0;
+    }
+    if (bajo == k) {
       e->MarcarAnadido(true);
       propia[k] = true;
-      porSuLugar.push_back({nombres[k], nombres[k]});
+    } else {
+      e->HacerVarianteDe(*leido(bajo));
     }
+    // A variant of the file's base that is most like it: nothing to say.
+    if (bajo == 0 && como == LeidoSinBase::Como::PorSuParecido) continue;
+    LeidoSinBase l{nombres[k], nombres[bajo], {}, como};
+    for (std::size_t j : parecidas) l.parecidos.push_back({nombres[j], ParecidoA(*e, *leido(j))});
+    sinBase.push_back(std::move(l));
   }
   SanearOrigenes();
-  return porSuLugar;
+  return sinBase;
 }
 
 void GestorEdifActivo::SanearOrigenes() {

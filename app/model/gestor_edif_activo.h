@@ -84,18 +84,43 @@ class GestorEdifActivo {
   // The relations a file kept, given back to the buildings read from it, in
   // the file's order (`nombres`, the file's base first; `bases` as
   // BaseEnFichero wrote them). With `anadidos` the file is added to a project:
-  // its base is an added base. Reading never moves a building: one whose
-  // file names no base for it (0: every earlier release, a variant of
-  // "Viejo" today, a base position that names no added base of the file) is
-  // a variant of the file's base only where it stands at that base's place
-  // (MismoLugar); else of the nearest building before it in the file that
-  // is a base of its own at its place, else an added base itself. What was
-  // read so, in the file's order, for the open to name.
-  struct LeidoPorSuLugar {
-    std::string edificio, base;  // slot names; the same for an added base of its own
+  // its base is an added base. A building whose file names no base for it
+  // (0: every earlier release, a variant of "Viejo" today, a base position
+  // that names no added base of the file) is read under the base before it
+  // in the file that it was copied from: a copy holds its source's use (the
+  // main window's use and the use text) and its spaces (each zone's name
+  // and floor area) until they are changed, so the bases before it it is
+  // most like are looked at first (Parecido), and of those the one at its
+  // place. Reading never moves a building, and a variant stands where its
+  // base stands: a building most like bases that all stand elsewhere is an
+  // added base of its own where it stands. Where nothing tells (like no
+  // base, or as like two at its place) it is read by its place: a variant
+  // of the file's base where it stands at that base's place (MismoLugar),
+  // else of the nearest base of its own before it at its place, else an
+  // added base itself. Each building read otherwise than as a variant of
+  // the file's base that is most like it, in the file's order, for the open
+  // to name.
+  struct Parecido {
+    bool uso = false, espacios = false;
+    int Grado() const { return static_cast<int>(uso) + static_cast<int>(espacios); }
   };
-  std::vector<LeidoPorSuLugar> EnlazarLeidos(const std::vector<std::string>& nombres, const std::vector<int>& bases,
-                                             bool anadidos);
+  // What `e` holds of `base` that a copy keeps of its source.
+  static Parecido ParecidoA(const Edificio& e, const Edificio& base);
+  struct BaseParecida {
+    std::string base;  // slot name
+    Parecido parecido;
+  };
+  struct LeidoSinBase {
+    std::string edificio, base;  // slot names; the same for an added base of its own
+    // The bases before it it is most like, and what it shares with each;
+    // none when it shares nothing with any.
+    std::vector<BaseParecida> parecidos;
+    // Read under the one of them at its place; as an added base, all of
+    // them standing elsewhere; by its place, nothing telling.
+    enum class Como { PorSuParecido, ParecidoEnOtroLugar, PorSuLugar } como = Como::PorSuLugar;
+  };
+  std::vector<LeidoSinBase> EnlazarLeidos(const std::vector<std::string>& nombres, const std::vector<int>& bases,
+                                          bool anadidos);
   // A variant stands where its base stands: every variant whose base is
   // another building takes its base's place (Edificio::TomarLugarDe); after
   // EnlazarLeidos only a variant whose file named its base can be elsewhere. The

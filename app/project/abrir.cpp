@@ -122,7 +122,8 @@ class AvisosDeApertura : public rtl::HostReenvio {
     return Siguiente().Mensaje(texto, titulo, botones, icono);
   }
 
-  // The one message of the open: the first values named, then how many more.
+  // The one message of the open: every line on how a building was read,
+  // then the first values named and how many more.
   void Mostrar(const std::string& fichero) {
     Unir();
     if (avisos_.empty()) return;
@@ -138,11 +139,14 @@ class AvisosDeApertura : public rtl::HostReenvio {
     if (valores > 0)
       partes += (partes.empty() ? "" : " y ") +
                 cuantos(valores, "un valor que no es válido", " valores que no son válidos");
+    // Every line on how a building was read, however many; of the values
+    // taken, the first few.
     constexpr std::size_t kNombrados = 5;
+    const std::size_t mostrados = calificacion_ + std::min(valores, kNombrados);
     std::string texto = "El fichero «" + fichero + "» tiene " + partes + "; cada línea dice qué se ha tomado:";
-    for (std::size_t i = 0; i < avisos_.size() && i < kNombrados; ++i) texto += "\n- " + avisos_[i];
-    if (avisos_.size() > kNombrados)
-      texto += "\n… y " + rtl::FormatDecimals(static_cast<long double>(avisos_.size() - kNombrados), 0) + " más.";
+    for (std::size_t i = 0; i < mostrados; ++i) texto += "\n- " + avisos_[i];
+    if (avisos_.size() > mostrados)
+      texto += "\n… y " + rtl::FormatDecimals(static_cast<long double>(avisos_.size() - mostrados), 0) + " más.";
     Siguiente().Mensaje(texto, "Valor incorrecto", rtl::Botones::Ok, rtl::Icono::Aviso);
   }
 
@@ -206,13 +210,37 @@ std::vector<Diferencia> Diferencias(const LugarMostrado& x, const LugarMostrado&
   return v;
 }
 
-// What a file that names no base for a building said by its place: one
-// line for each building read otherwise than as a variant of the file's
-// base, under the first leaf where it stands elsewhere.
-void NombrarLeidosPorSuLugar(const std::vector<GestorEdifActivo::LeidoPorSuLugar>& leidos, const std::string& base,
-                             const GestorEdifActivo& g) {
+// What a building shares with the bases it is most like: «el uso y los
+// espacios de «Mejora_1» y de «Mejora_3»», each kind of likeness once.
+std::string Rasgos(const std::vector<GestorEdifActivo::BaseParecida>& parecidos) {
+  std::vector<std::pair<std::string, std::vector<std::string>>> grupos;
+  for (const GestorEdifActivo::BaseParecida& p : parecidos) {
+    const std::string que = p.parecido.uso && p.parecido.espacios ? "el uso y los espacios"
+                            : p.parecido.uso                       ? "el uso"
+                                                                   : "los espacios";
+    auto g = std::find_if(grupos.begin(), grupos.end(), [&](const auto& x) { return x.first == que; });
+    if (g == grupos.end()) g = grupos.insert(grupos.end(), {que, {}});
+    g->second.push_back("«" + NombreMostrado(p.base) + "»");
+  }
+  std::string t;
+  for (std::size_t i = 0; i < grupos.size(); ++i) {
+    t += i == 0 ? "" : " y ";
+    t += grupos[i].first;
+    for (std::size_t j = 0; j < grupos[i].second.size(); ++j)
+      t += (j == 0 ? " de " : " y de ") + grupos[i].second[j];
+  }
+  return t;
+}
+
+// What a file that names no base for a building said by the building
+// itself: one line for each building read otherwise than as a variant of
+// the file's base, or where nothing told which base it was copied from, under
+// the first leaf where it stands elsewhere than the file's base.
+void NombrarLeidosSinBase(const std::vector<GestorEdifActivo::LeidoSinBase>& leidos, const std::string& base,
+                          const GestorEdifActivo& g) {
+  using Como = GestorEdifActivo::LeidoSinBase::Como;
   const Edificio* delFichero = g.GetEdificio(base);
-  for (const GestorEdifActivo::LeidoPorSuLugar& l : leidos) {
+  for (const GestorEdifActivo::LeidoSinBase& l : leidos) {
     const Edificio* e = g.GetEdificio(l.edificio);
     if (e == nullptr || delFichero == nullptr) continue;
     const std::vector<Diferencia> d = Diferencias(LugarDe(*e), LugarDe(*delFichero));
@@ -220,15 +248,28 @@ void NombrarLeidosPorSuLugar(const std::vector<GestorEdifActivo::LeidoPorSuLugar
     for (const Diferencia& v : d)
       lista += std::string(lista.empty() ? "" : ", ") + v.rotulo + " " + v.en + " (su base, " + v.otro + ")";
     const lectura::EdificioLeido leido(l.edificio);
-    const std::string dicho = "el fichero no dice de qué edificio es variante, y no está donde su edificio base «" +
-                              NombreMostrado(base) + "» (" + lista + "): ";
+    std::string dicho = "el fichero no dice de qué edificio es variante";
+    if (!d.empty()) dicho += ", y no está donde su edificio base «" + NombreMostrado(base) + "» (" + lista + ")";
+    const std::string rasgos = Rasgos(l.parecidos);
+    switch (l.como) {
+      case Como::PorSuParecido: dicho += "; tiene " + rasgos + ": "; break;
+      case Como::ParecidoEnOtroLugar:
+        dicho += "; tiene " + rasgos + (l.parecidos.size() > 1 ? ", que están" : ", que está") +
+                 " en otro lugar, y una variante se califica donde su base: ";
+        break;
+      case Como::PorSuLugar:
+        dicho += l.parecidos.empty() ? "; ni su uso ni sus espacios son los de ningún edificio base anterior, y por su "
+                                       "lugar "
+                                     : "; tiene " + rasgos + " por igual, y por su lugar ";
+        break;
+    }
     const std::string como = l.base == l.edificio
                                   ? std::string("se lee como un edificio añadido, que se califica donde está, frente a "
                                                 "su propia referencia")
                                   : "se lee como variante de «" + NombreMostrado(l.base) +
                                         "», que está en su mismo lugar, y se califica frente a la referencia de ese "
                                         "edificio";
-    lectura::AnotarCalificacion(d.empty() ? "EdificioAnadido" : d.front().hoja, dicho + como);
+    lectura::AnotarCalificacion(d.empty() ? "EdificioBase" : d.front().hoja, dicho + como);
   }
 }
 
@@ -310,11 +351,13 @@ class TAbrir::Transaccion {
 
   // The file's buildings keep their relations, and each its place: added,
   // its base is an added base, its variants are variants of it, and an
-  // added base it holds is one. What was read by its place is named.
+  // added base it holds is one. A building the file names no base for is
+  // read under the one it was copied from; what was read otherwise than as
+  // the file's base's variant, or where nothing told, is named.
   void Enlazar() {
     if (leidos_.empty()) return;
-    NombrarLeidosPorSuLugar(ventana_.Gestor->EnlazarLeidos(leidos_, bases_, !nuevo_), leidos_.front(),
-                            *ventana_.Gestor);
+    NombrarLeidosSinBase(ventana_.Gestor->EnlazarLeidos(leidos_, bases_, !nuevo_), leidos_.front(),
+                         *ventana_.Gestor);
   }
 
   void Confirmar() {

@@ -1,11 +1,14 @@
-// Roads of the release 731ec74 through its own windows, for the corpus of
-// its saves (corpus_anterior.sh, compiled with a copy of that release's road
-// harness): a house, a block and a shop, each with a building of another
-// place brought in with "Añadir" (one of them above 1 000 m at its
-// altitude's pressure), "Duplicar" of the added building and of its copy,
-// and an improvement variant of the base; certified, then saved from the
-// results window. Beside each save the road says which building is a copy
-// of which (guardados_recorrido.h, corpus::Copias).
+// Roads of an earlier release (731ec74, 21285fc6) through its own windows,
+// for the corpus of its saves (corpus_anterior.sh, compiled with a copy of
+// that release's road harness): a house, a block and a shop, each with a
+// building of another place brought in with "Añadir" (one of them above
+// 1 000 m at its altitude's pressure), "Duplicar" of the added building and
+// of its copy, and an improvement variant of the base; a house and a block,
+// each with a shop brought in at the base's own place, "Duplicar" of the
+// shop twice and of the base once, in both orders, one copy improved;
+// certified, then saved from the results window. Beside each save the road
+// says which building is an untouched copy of which (guardados_recorrido.h,
+// corpus::Copias).
 
 #include <gtest/gtest.h>
 
@@ -81,6 +84,38 @@ class AnadidosDeOtroLugar : public PruebaRecorrido {
     Situar(provincia, porCota);
     Guardar(p);
     return p;
+  }
+
+  // The open project put at the place `l` as the title page takes it: its
+  // province and town chosen, its altitude typed, its pressure button.
+  void SituarEn(const Localizacion& l) {
+    MostrarPagina(form->TabSheet4);
+    if (Activo().GetLocalizacion().Provincia != l.Provincia) {
+      EXPECT_TRUE(ElegirItem(form->CBProvinciaxml, l.Provincia)) << l.Provincia;
+    }
+    if (Activo().GetLocalizacion().Municipio != l.Municipio) {
+      EXPECT_TRUE(ElegirItem(form->CBCiudadxml, l.Municipio)) << l.Municipio;
+    }
+    MostrarPagina(form->TabSheet6);
+    if (Activo().GetLocalizacion().asnm != l.asnm) {
+      EXPECT_TRUE(Escribir(form->Easnmxml, std::to_string(l.asnm)));
+      Salir(form->Easnmxml);
+    }
+    // The button stores its pressure when pressed (at the altitude typed).
+    ui::TRadioButton* boton = l.Pt == 101325 ? form->RadioButton2 : form->RBPresiontotal;
+    ui::TRadioButton* otro = l.Pt == 101325 ? form->RBPresiontotal : form->RadioButton2;
+    if (boton->Checked()) {
+      EXPECT_TRUE(Pulsar(otro));
+    }
+    EXPECT_TRUE(Pulsar(boton));
+    const Localizacion aqui = Activo().GetLocalizacion();
+    EXPECT_EQ(aqui.Provincia, l.Provincia);
+    EXPECT_EQ(aqui.Municipio, l.Municipio);
+    EXPECT_EQ(aqui.asnm, l.asnm);
+    EXPECT_EQ(aqui.Pt, l.Pt);
+    EXPECT_EQ(aqui.ZonaClimatica, l.ZonaClimatica);
+    EXPECT_EQ(aqui.zona_radiante, l.zona_radiante);
+    EXPECT_EQ(form->CBZonaclimatica->Checked(), false);
   }
 
   void Situar(const char* provincia, bool porCota) {
@@ -168,6 +203,37 @@ class AnadidosDeOtroLugar : public PruebaRecorrido {
     ASSERT_TRUE(fs::is_regular_file(fichero)) << Mensajes();
   }
 
+  // The road with the shop at the base's place: `base` opened, `tienda`
+  // brought in, "Duplicar" of it and of its copy, of the base before or
+  // after them; the second copy of the shop improved. Certified and saved
+  // as `destino`.
+  void RecorrerEnSuLugar(const fs::path& base, const fs::path& tienda, bool basePrimero, const std::string& destino) {
+    ASSERT_NO_FATAL_FAILURE(Abrir(base));
+    std::map<std::string, std::string> copias;
+    int en = 1;  // the shop's slot number
+    if (basePrimero) {
+      ASSERT_NO_FATAL_FAILURE(Duplicar(0));
+      copias["Mejora_1"] = "Viejo";
+      en = 2;
+    }
+    ASSERT_NO_FATAL_FAILURE(Anadir(tienda));
+    const std::string anadido = "Mejora_" + std::to_string(en);
+    ASSERT_TRUE(form->Gestor->GetEdificio(anadido)->Anadido());
+    ASSERT_NO_FATAL_FAILURE(Duplicar(en));
+    copias["Mejora_" + std::to_string(en + 1)] = anadido;
+    ASSERT_NO_FATAL_FAILURE(Duplicar(en + 1));
+    ASSERT_NO_FATAL_FAILURE(Mejorar(en + 2));
+    const std::map<std::string, std::string> mejoradas = {{"Mejora_" + std::to_string(en + 2), anadido}};
+    if (!basePrimero) {
+      ASSERT_NO_FATAL_FAILURE(Duplicar(0));
+      copias["Mejora_4"] = "Viejo";
+    }
+    ASSERT_TRUE(ElegirItem(form->RGEdificio, 0));
+    const fs::path guardado = carpeta / "proyectos" / destino;
+    ASSERT_NO_FATAL_FAILURE(CertificarYGuardar(guardado));
+    corpus::Copias(guardado, copias, mejoradas);
+  }
+
   // The road: `base` opened, `anadido` brought in, both copies of it and an
   // improvement of the base, in the order `mejoraPrimero` says; certified
   // and saved as `destino`.
@@ -221,6 +287,41 @@ TEST_F(AnadidosDeOtroLugar, TiendaConLaCasaDeAvila) {
   EXPECT_GT(Activo().GetLocalizacion().asnm, 1000);
   const fs::path tienda = Preparar("local_comercial.xml", "tienda.xml", nullptr, true);
   Recorrer(tienda, casa, false, "tienda_con_casa_avila.xml");
+}
+
+// A shop at the base's own place: the road's shop, its altitude and
+// pressure typed to the house's, in Valencia; the road's block in Madrid
+// and the shop moved there. Each road in both orders.
+class AnadidosEnSuLugar : public AnadidosDeOtroLugar {
+ protected:
+  void Recorrer(const fs::path& base, const char* nombre) {
+    // The base's pressure as its button gives it at its altitude (a
+    // fixture may hold another), saved.
+    MostrarPagina(form->TabSheet6);
+    const bool porCota = form->RBPresiontotal->Checked();
+    EXPECT_TRUE(Pulsar(porCota ? form->RadioButton2 : form->RBPresiontotal));
+    EXPECT_TRUE(Pulsar(porCota ? form->RBPresiontotal : form->RadioButton2));
+    Guardar(base);
+    const Localizacion lugar = Activo().GetLocalizacion();
+    const fs::path tienda =
+        Preparar("local_comercial.xml", std::string("tienda_") + nombre + ".xml", nullptr, lugar.Pt != 101325);
+    SituarEn(lugar);
+    Guardar(tienda);
+    RecorrerEnSuLugar(base, tienda, true, std::string(nombre) + "_copia_primero.xml");
+    RecorrerEnSuLugar(base, tienda, false, std::string(nombre) + "_copia_ultima.xml");
+  }
+};
+
+// The generator's house in Valencia at the standard pressure.
+TEST_F(AnadidosEnSuLugar, CasaConLaTienda) {
+  const fs::path casa = Casa("casa.xml", "Valencia/València", false);
+  Recorrer(casa, "casa");
+}
+
+// The road's block in Madrid at its altitude's pressure.
+TEST_F(AnadidosEnSuLugar, BloqueConLaTienda) {
+  const fs::path bloque = Preparar("bloque_viviendas.xml", "bloque.xml", nullptr, true);
+  Recorrer(bloque, "bloque");
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 // it (<name>.cifras: one "name=value" line per indicator of the base
 // building; "Mejora_k:name=value" for each other building of the save as it
 // was rated in the project, and "Mejora_k:solo:name=value" as it is rated
-// alone, every other building deleted; "Mejora_k:copia=Mejora_j" where the
-// road that saved it says the building is an untouched copy of another).
+// alone, every other building deleted and its own pressure choice on the
+// main window; "Mejora_k:copia=Mejora_j" where the road that saved it says
+// the building is an untouched copy of another, "Mejora_k:copiaMejorada=
+// Mejora_j" a copy changed since).
 //
 // Environment: CORPUS_SALIDA (the folder written), CORPUS_FUENTES (the tree
 // whose fixtures are read).
@@ -177,18 +179,30 @@ class Corpus : public prueba::ConDatosDelPrograma {
         std::printf("%s: %s no se queda solo\n", nombre.c_str(), o.c_str());
         return;
       }
+      // Alone it is the project's base, and the main window's title page
+      // shows its own pressure choice, which a run of the base reads.
+      const bool porCota = Gestor().GetEdificio("Viejo")->GetLocalizacion().Pt != 101325;
+      const bool antes = Form1->Marcado("RBPresiontotal"), antesEstandar = Form1->Marcado("RadioButton2");
+      Form1->PonerMarcado("RBPresiontotal", porCota);
+      Form1->PonerMarcado("RadioButton2", !porCota);
       const std::string solo = Certificar("Viejo", o + ":solo:");
+      Form1->PonerMarcado("RBPresiontotal", antes);
+      Form1->PonerMarcado("RadioButton2", antesEstandar);
       if (solo.rfind("error=", 0) == 0) {
         std::printf("%s: %s solo: %s", nombre.c_str(), o.c_str(), solo.c_str());
         return;
       }
       cifras += solo;
     }
-    // The copies the road that saved it names.
+    // The copies the road that saved it names: untouched, or changed since.
     std::ifstream copias(fs::path(guardado).replace_extension(".copias"));
     for (std::string linea; std::getline(copias, linea);)
-      if (const std::size_t igual = linea.find('='); igual != std::string::npos)
-        cifras += linea.substr(0, igual) + ":copia=" + linea.substr(igual + 1) + "\n";
+      if (const std::size_t igual = linea.find('='); igual != std::string::npos) {
+        const std::string copia = linea.substr(0, igual);
+        const std::size_t dos = copia.find(':');
+        cifras += copia.substr(0, dos) + (dos == std::string::npos ? ":copia=" : ":copiaMejorada=") +
+                  linea.substr(igual + 1) + "\n";
+      }
     fs::copy_file(guardado, fs::path(salida) / (nombre + ".xml"), fs::copy_options::overwrite_existing);
     std::ofstream(fs::path(salida) / (nombre + ".cifras"), std::ios::binary) << "origen=" << origen << "\n" << cifras;
     std::printf("%s: %s\n", nombre.c_str(), cifras.substr(0, cifras.find('\n')).c_str());

@@ -46,13 +46,16 @@ inline std::string NombreDelGuardado(const fs::path& f) {
 }
 
 // Which building of the save `f` is an untouched copy ("Duplicar") of which
-// added building, by slot name, beside the save in the corpus.
-inline void Copias(const fs::path& f, const std::map<std::string, std::string>& copias) {
+// building, and which a copy changed since (`mejoradas`), by slot name,
+// beside the save in the corpus: "copy=source", "copy:mejorada=source".
+inline void Copias(const fs::path& f, const std::map<std::string, std::string>& copias,
+                   const std::map<std::string, std::string>& mejoradas = {}) {
   const char* salida = std::getenv("CORPUS_VENTANAS");
   if (salida == nullptr) return;
   fs::create_directories(salida);
   std::ofstream o(fs::path(salida) / (NombreDelGuardado(f) + ".copias"), std::ios::binary);
   for (const auto& [copia, de] : copias) o << copia << "=" << de << "\n";
+  for (const auto& [copia, de] : mejoradas) o << copia << ":mejorada=" << de << "\n";
 }
 
 // What the folder holds as the road starts.

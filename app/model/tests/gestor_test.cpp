@@ -389,20 +389,87 @@ TEST(GestorEdifActivo, TheEngineFilesMoveWithTheBuildingsOrTheBuildingLosesItsRe
 
 namespace {
 
+// What a copy keeps of its source until the certifier changes it: the use
+// (the main window's use and the use text) and the spaces (each zone's
+// name and floor area, in order). Its place and everything else are no
+// part of it.
+TEST(GestorEdifActivo, ACopyIsLikeItsSourceByItsUseAndItsSpaces) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(Edificio&)> cambio;
+    bool uso, espacios;
+  };
+  const auto datos = [](auto f) {
+    return [f](Edificio& e) {
+      DatosGenerales d = e.GetDatosGenerales();
+      f(d);
+      e.SetDatosGenerales(d);
+    };
+  };
+  const Caso casos[] = {
+      {"una copia", [](Edificio&) {}, true, true},
+      {"otro lugar y otra medida", [](Edificio& e) {
+         Localizacion l = e.GetLocalizacion();
+         l.Provincia = "Soria";
+         l.asnm = 1063;
+         e.SetLocalizacion(l);
+         Marcar(&e, "mejorada");
+       }, true, true},
+      {"otro uso", datos([](DatosGenerales& d) { d.PerfilUso = 6; }), false, true},
+      {"otro texto de uso", datos([](DatosGenerales& d) { d.Uso = "Comercial"; }), false, true},
+      {"otro suelo", [](Edificio& e) { e.GetRecinto(1)->Suelo_habitable_m2 = 41; }, true, false},
+      {"otro nombre de un espacio", [](Edificio& e) { e.GetRecinto(0)->Nombre = "Planta baja"; }, true, false},
+      {"otro volumen", [](Edificio& e) { e.GetRecinto(0)->Volumen_total_m3 = 999; }, true, true},
+      {"un espacio más", [](Edificio& e) { e.AnadirRecinto(new Recinto()); }, true, false},
+      {"un espacio menos", [](Edificio& e) { e.BorrarRecinto(1); }, true, false},
+      {"otro uso y otro suelo", [&](Edificio& e) {
+         datos([](DatosGenerales& d) { d.PerfilUso = 1; })(e);
+         e.GetRecinto(0)->Suelo_habitable_m2 = 1;
+       }, false, false},
+  };
+  Edificio fuente;
+  fuente.AnadirRecinto(new Recinto());
+  fuente.GetRecinto(0)->Nombre = "Vivienda";
+  fuente.GetRecinto(0)->Suelo_habitable_m2 = 150;
+  fuente.GetRecinto(1)->Nombre = "Garaje";
+  fuente.GetRecinto(1)->Suelo_habitable_m2 = 40;
+  for (const Caso& c : casos) {
+    Edificio copia(fuente);
+    c.cambio(copia);
+    const GestorEdifActivo::Parecido p = GestorEdifActivo::ParecidoA(copia, fuente);
+    EXPECT_EQ(p.uso, c.uso) << c.nombre;
+    EXPECT_EQ(p.espacios, c.espacios) << c.nombre;
+    EXPECT_EQ(p.Grado(), static_cast<int>(c.uso) + static_cast<int>(c.espacios)) << c.nombre;
+    const GestorEdifActivo::Parecido q = GestorEdifActivo::ParecidoA(fuente, copia);
+    EXPECT_EQ(q.uso, p.uso) << c.nombre << ": the same both ways";
+    EXPECT_EQ(q.espacios, p.espacios) << c.nombre << ": the same both ways";
+  }
+}
+
 // Every sequence of "Añadir" (a file of one building, of a base and its
 // variant, of a base, an added building and its variant, or the project as
-// saved), "Duplicar" and "Borrar" of each building and a save and reopen
-// (as today's files keep the buildings' bases, and as the earlier releases'
-// files did: without «EdificioBase», and without «EdificioAnadido» either),
-// up to a length, against a plain model of what each step does: each
-// building is named by a label and knows the label of the base it is rated
-// against ("" for the project's base "Viejo"). Every building a file brings
-// stands at a place of its own. Reading never moves a building: one whose
-// file names no base is the file's base's variant where it stands at that
-// base's place, else of the nearest base of its own before it there, else a
-// base of its own; only a variant that names its base takes the base's place
-// (as an open does, which names each variant that moved), and keeps it over
+// saved; elsewhere, or at the place of the project's base), "Duplicar" and
+// "Borrar" of each building and a save and reopen (as today's files keep
+// the buildings' bases, and as the earlier releases' files did: without
+// «EdificioBase», and without «EdificioAnadido» either), up to a length,
+// against a plain model of what each step does: each building is named by a
+// label and knows the label of the base it is rated against ("" for the
+// project's base "Viejo"), its place and its kind (its use and its spaces,
+// which a copy keeps). A file brings each building at a place of its own,
+// or every one at the project's base's place; a file's variant is of its
+// base's kind, every other building of a kind of its own (or of the base's
+// use). Reading never moves a building: one whose file names no base is
+// read under the base before it that it is most like and that stands at
+// its place; like bases that all stand elsewhere, a base of its own; where
+// nothing tells, the file's base's variant where it stands at that base's
+// place, else of the nearest base of its own before it there, else a base
+// of its own. Only a variant that names its base takes the base's place (as
+// an open does, which names each variant that moved), and keeps it over
 // every later step; its summer months stay its own.
+// The reopens of a file without «EdificioBase» in which two bases stand
+// at one place, each building's base checked all the same.
+int reabiertosConBasesJuntas = 0;
+
 class Origenes {
  public:
   struct Modelo {
@@ -418,15 +485,28 @@ class Origenes {
     bool operator==(const Lugar&) const = default;
   };
 
+  // What a copy keeps of its source (GestorEdifActivo::ParecidoA): the
+  // main window's use and the spaces, here one zone's floor area.
+  struct Tipo {
+    int uso = 0;
+    float espacios = 0;
+    bool operator==(const Tipo&) const = default;
+  };
+
   // How a file keeps the buildings' bases: as today's writer does, as the
   // release before «EdificioBase» (an added base marked, its copies not),
   // as the releases before «EdificioAnadido» (no mark at all).
   enum class Formato { Actual, SinBase, SinMarcas };
+  // Where a file's buildings stand, and of what kind its bases are: each at
+  // a place of its own, of a kind of its own; every one at the project's
+  // base's place, of kinds of their own; there, of the base's use.
+  enum class Donde { Aparte, EnLaBase, EnLaBaseConSuUso };
 
   explicit Origenes(GestorEdifActivo& g) : g_(&g) {
     g.Reiniciar();
     Marcar(g.activo, Nueva());
     Situar(g.activo);
+    Tipar(g.activo, NuevoTipo());
     modelo_.push_back({Marca(g, "Viejo"), ""});
   }
 
@@ -435,21 +515,34 @@ class Origenes {
   // "Añadir" of a file that holds, in order, buildings whose base is the
   // file's base (0), an added base (-1) or the file's j-th building (j), as
   // the reader gives them (GestorEdifActivo::EnlazarLeidos).
-  // `desde`: the buildings whose places the file keeps (the project saved);
-  // none, a place of its own for each.
-  bool Anadir(const std::vector<int>& bases, const std::vector<const Edificio*>& desde = {}) {
+  // `desde`: the buildings whose places and kinds the file keeps (the
+  // project saved); none, as `donde` says.
+  bool Anadir(const std::vector<int>& bases, Donde donde = Donde::Aparte,
+              const std::vector<const Edificio*>& desde = {}) {
     if (modelo_.size() + bases.size() > 6) return false;
     std::vector<std::string> nombres;
     std::vector<Modelo> nuevos;
+    const Edificio* viejo = g_->GetEdificio("Viejo");
     for (std::size_t k = 0; k < bases.size(); ++k) {
       const std::string nombre = kNombres[modelo_.size() + k + 1];
       EXPECT_TRUE(g_->CrearMejora(nombre));
       g_->activo->MarcarAnadido(true);  // as the reader makes each
       Marcar(g_->activo, Nueva());
-      if (k < desde.size())
+      if (k < desde.size()) {
         Copiar(g_->activo, *desde[k]);
-      else
-        Situar(g_->activo);
+        Tipar(g_->activo, TipoDe(*desde[k]));
+      } else {
+        if (donde == Donde::Aparte)
+          Situar(g_->activo);
+        else
+          Copiar(g_->activo, *viejo);
+        // A variant of the file is of its base's kind.
+        const int b = bases[k];
+        if (k > 0 && b >= 0)
+          Tipar(g_->activo, tipos_.at(nuevos[b > 0 ? static_cast<std::size_t>(b) : 0].etiqueta));
+        else
+          Tipar(g_->activo, NuevoTipo(donde == Donde::EnLaBaseConSuUso ? tipos_.at(modelo_[0].etiqueta).uso : -1));
+      }
       nombres.push_back(nombre);
       nuevos.push_back({Marca(*g_, nombre), ""});
     }
@@ -497,7 +590,7 @@ class Origenes {
       bases.push_back(g_->BaseEnFichero(Nombre(k)));
       desde.push_back(g_->GetEdificio(Nombre(k)));
     }
-    return Anadir(bases, desde);
+    return Anadir(bases, Donde::Aparte, desde);
   }
 
   bool Duplicar(std::size_t i) {
@@ -508,6 +601,7 @@ class Origenes {
     const std::string etiqueta = Marca(*g_, Nombre(modelo_.size()));
     modelo_.push_back({etiqueta, modelo_[i].base});
     lugares_[etiqueta] = lugares_.at(modelo_[i].etiqueta);
+    tipos_[etiqueta] = tipos_.at(modelo_[i].etiqueta);
     meses_[etiqueta] = meses_.at(modelo_[i].etiqueta);
     codigos_[etiqueta] = codigos_.at(modelo_[i].etiqueta);
     return true;
@@ -550,9 +644,13 @@ class Origenes {
 
   // "Guardar" and "Abrir": what a file of that format keeps of each
   // building, given back by the reader to a fresh holder. Every building
-  // stands where it stood; today's file gives each its base, and so do the
-  // earlier formats where no two bases stand at one place (there the file
-  // cannot tell them apart, and the later is read under the earlier).
+  // stands where it stood; today's file gives each its base, and so does a
+  // file without «EdificioBase», wherever bases share a place: a copy keeps
+  // its source's kind, so it is read under its base, or under a base no
+  // file can tell from it (of its kind and at its place: "Añadir" of the
+  // project itself), which is rated alike. A file without the mark of an
+  // added base either tells it from a variant only by its place: it gives
+  // each its base where no two bases stand at one place.
   void GuardarYAbrir(GestorEdifActivo& nuevo, Formato formato = Formato::Actual) {
     std::vector<std::string> nombres;
     std::vector<int> bases;
@@ -565,14 +663,25 @@ class Origenes {
     for (std::size_t j = 0; j < modelo_.size(); ++j)
       for (std::size_t k = j + 1; k < modelo_.size(); ++k)
         if (Base(j) && Base(k) && lugares_.at(modelo_[j].etiqueta) == lugares_.at(modelo_[k].etiqueta)) aparte = false;
+    if (formato == Formato::SinBase && !aparte) ++reabiertosConBasesJuntas;
     const std::vector<Modelo> antes = modelo_;
     std::vector<Modelo> leidos = modelo_;
     for (std::size_t k = 1; k < leidos.size(); ++k) leidos[k].base = "";
     Leidas(leidos, bases, false);
+    const auto gemelas = [&](const std::string& x, const std::string& y) {
+      const std::string& bx = x.empty() ? modelo_[0].etiqueta : x;
+      const std::string& by = y.empty() ? modelo_[0].etiqueta : y;
+      return tipos_.at(bx) == tipos_.at(by) && lugares_.at(bx) == lugares_.at(by);
+    };
     for (std::size_t k = 0; k < leidos.size(); ++k) {
       const std::string& b = leidos[k].base;
       const std::string& a = antes[k].base;
-      if (formato == Formato::Actual || aparte) {
+      if (formato == Formato::Actual) {
+        EXPECT_EQ(b, a) << Nombre(k);
+      } else if (formato == Formato::SinBase) {
+        EXPECT_TRUE(b == a || (k > 0 && a != antes[k].etiqueta && gemelas(a, b)))
+            << Nombre(k) << ": " << b << " en lugar de " << a;
+      } else if (aparte) {
         EXPECT_EQ(b, a) << Nombre(k);
       }
       modelo_[k].base = b;
@@ -584,6 +693,7 @@ class Origenes {
       }
       Marcar(nuevo.GetEdificio(nombres[k]), Marca(*g_, nombres[k]));
       Copiar(nuevo.GetEdificio(nombres[k]), *g_->GetEdificio(nombres[k]));
+      Tipar(nuevo.GetEdificio(nombres[k]), tipos_.at(Marca(*g_, nombres[k])));
     }
     nuevo.EnlazarLeidos(nombres, bases, false);
     g_ = &nuevo;
@@ -626,6 +736,7 @@ class Origenes {
       EXPECT_TRUE(e->MismoLugar(*base)) << nombre;
       EXPECT_EQ(e->GetLocalizacion().mesmin, meses_.at(m.etiqueta)) << nombre;
       EXPECT_EQ(e->GetDatosGenerales().CodigoPostal, codigos_.at(m.etiqueta)) << nombre;
+      EXPECT_EQ(TipoDe(*e), tipos_.at(m.etiqueta)) << nombre;
     }
   }
 
@@ -659,25 +770,55 @@ class Origenes {
   std::vector<bool> Leidas(std::vector<Modelo>& leidos, const std::vector<int>& bases, bool anadidos) const {
     std::vector<bool> nombrada(leidos.size(), false);
     const auto lugar = [&](std::size_t k) { return lugares_.at(leidos[k].etiqueta); };
-    const auto propia = [&](std::size_t k) { return leidos[k].base == leidos[k].etiqueta; };
+    // A base: the file's, or one of its own.
+    const auto propia = [&](std::size_t k) { return k == 0 || leidos[k].base == leidos[k].etiqueta; };
+    // What building k shares with building j: its use, its spaces.
+    const auto grado = [&](std::size_t k, std::size_t j) {
+      const Tipo& x = tipos_.at(leidos[k].etiqueta);
+      const Tipo& y = tipos_.at(leidos[j].etiqueta);
+      return (x.uso == y.uso ? 1 : 0) + (x.espacios == y.espacios ? 1 : 0);
+    };
     leidos[0].base = anadidos ? leidos[0].etiqueta : "";
     for (std::size_t k = 1; k < leidos.size(); ++k) {
       const int b = bases[k];
       Modelo& m = leidos[k];
       if (b < 0) {
         m.base = m.etiqueta;
-      } else if (b >= 1 && static_cast<std::size_t>(b) != k && bases[static_cast<std::size_t>(b)] < 0) {
+        continue;
+      }
+      if (b >= 1 && static_cast<std::size_t>(b) != k && bases[static_cast<std::size_t>(b)] < 0) {
         m.base = leidos[static_cast<std::size_t>(b)].etiqueta;
         nombrada[k] = true;
-      } else if (lugar(k) == lugar(0)) {
-        m.base = leidos[0].base;
-      } else {
-        m.base = m.etiqueta;
-        for (std::size_t j = k - 1; j >= 1; --j)
-          if (propia(j) && lugar(j) == lugar(k)) {
-            m.base = leidos[j].etiqueta;
-            break;
-          }
+        continue;
+      }
+      // The bases before it it is most like; those of them at its place.
+      std::vector<std::size_t> todas, parecidas, aqui;
+      int mejor = 0;
+      for (std::size_t j = 0; j < k; ++j) {
+        if (!propia(j)) continue;
+        todas.push_back(j);
+        if (grado(k, j) > mejor) {
+          mejor = grado(k, j);
+          parecidas.clear();
+        }
+        if (mejor > 0 && grado(k, j) == mejor) parecidas.push_back(j);
+      }
+      for (std::size_t j : parecidas)
+        if (lugar(j) == lugar(k)) aqui.push_back(j);
+      m.base = m.etiqueta;
+      if (aqui.size() == 1) {
+        m.base = leidos[aqui[0]].base;
+      } else if (parecidas.empty() || !aqui.empty()) {
+        const std::vector<std::size_t>& entre = aqui.empty() ? todas : aqui;
+        if (entre[0] == 0 && lugar(0) == lugar(k)) {
+          m.base = leidos[0].base;
+        } else {
+          for (std::size_t i = entre.size(); i-- > 0;)
+            if (entre[i] != 0 && lugar(entre[i]) == lugar(k)) {
+              m.base = leidos[entre[i]].etiqueta;
+              break;
+            }
+        }
       }
     }
     return nombrada;
@@ -689,6 +830,23 @@ class Origenes {
     l.mesmin = l.mesmax = 0;
     l.latitud = 0;
     return {l, ConjuntoDeDatos(e.GetDatosGenerales().CodigoPostal), e.ZonaModificada()};
+  }
+
+  static Tipo TipoDe(const Edificio& e) {
+    return {e.GetDatosGenerales().PerfilUso, e.NumRecintos() > 0 ? e.GetRecinto(0)->Suelo_habitable_m2 : 0.0f};
+  }
+  // A kind no other building has (of the use `uso`, when one is given).
+  Tipo NuevoTipo(int uso = -1) {
+    ++tiposNuevos_;
+    return {uso >= 0 ? uso : 10 + tiposNuevos_, 100.0f + static_cast<float>(tiposNuevos_)};
+  }
+  // The building just labelled made of kind `t`.
+  void Tipar(Edificio* e, const Tipo& t) {
+    DatosGenerales d = e->GetDatosGenerales();
+    d.PerfilUso = t.uso;
+    e->SetDatosGenerales(d);
+    e->GetRecinto(0)->Suelo_habitable_m2 = t.espacios;
+    tipos_[d.MedidaMejora] = t;
   }
 
   // A place of its own for the building just labelled, from its label's
@@ -734,6 +892,8 @@ class Origenes {
   GestorEdifActivo* g_;
   std::vector<Modelo> modelo_;
   std::map<std::string, Lugar> lugares_;
+  std::map<std::string, Tipo> tipos_;
+  int tiposNuevos_ = 0;
   std::map<std::string, int> meses_;
   std::map<std::string, std::string> codigos_;
   int etiquetas_ = 0;
@@ -741,51 +901,68 @@ class Origenes {
 
 // The steps of one sequence, by number: 0-3 "Añadir" (one building; base
 // and variant; base, added building and its variant; the project itself),
-// 4 save and reopen, 5+i "Duplicar" of building i, 11+i "Borrar" of it, 17
-// and 18 save and reopen as the earlier releases' files keep the bases
-// (without «EdificioBase»; without «EdificioAnadido» either).
-constexpr int kPasos = 19;
+// 4-6 "Añadir" at the place of the project's base (one building; base,
+// added building and its variant; one building of the base's use), 7 save
+// and reopen, 8+i "Duplicar" of building i, 14+i "Borrar" of it, 20 and 21
+// save and reopen as the earlier releases' files keep the bases (without
+// «EdificioBase»; without «EdificioAnadido» either).
+constexpr int kAnadir = 7, kGuardar = 7, kDuplicar = 8, kBorrar = 14, kSinBase = 20, kSinMarcas = 21;
+constexpr int kPasos = 22;
 
 std::string NombrePaso(int p) {
-  static const char* const anadir[] = {"Añadir(1)", "Añadir(base+variante)", "Añadir(base+añadido+variante)",
-                                       "Añadir(el proyecto)"};
-  if (p < 4) return anadir[p];
-  if (p == 4) return "Guardar+Abrir";
-  if (p == 17) return "Guardar+Abrir(sin EdificioBase)";
-  if (p == 18) return "Guardar+Abrir(sin marcas)";
-  if (p < 11) return "Duplicar(" + std::to_string(p - 5) + ")";
-  return "Borrar(" + std::to_string(p - 11) + ")";
+  static const char* const anadir[] = {"Añadir(1)",
+                                       "Añadir(base+variante)",
+                                       "Añadir(base+añadido+variante)",
+                                       "Añadir(el proyecto)",
+                                       "Añadir(1 en el lugar de la base)",
+                                       "Añadir(base+añadido+variante en el lugar de la base)",
+                                       "Añadir(1 del uso de la base en su lugar)"};
+  if (p < kAnadir) return anadir[p];
+  if (p == kGuardar) return "Guardar+Abrir";
+  if (p == kSinBase) return "Guardar+Abrir(sin EdificioBase)";
+  if (p == kSinMarcas) return "Guardar+Abrir(sin marcas)";
+  if (p < kBorrar) return "Duplicar(" + std::to_string(p - kDuplicar) + ")";
+  return "Borrar(" + std::to_string(p - kBorrar) + ")";
+}
+
+// The buildings step `p` of "Añadir" brings.
+std::size_t Traidos(int p, std::size_t n) {
+  static const std::size_t traidos[] = {1, 2, 3, 0, 1, 3, 1};
+  return p == 3 ? n : traidos[p];
 }
 
 }  // namespace
 
 // Takes step `p` (numbered as above); false when it cannot be taken.
 bool Dar(Origenes& o, int p, std::vector<std::unique_ptr<GestorEdifActivo>>& reabiertos) {
+  using Donde = Origenes::Donde;
   if (p == 0) return o.Anadir({0});
   if (p == 1) return o.Anadir({0, 0});
   if (p == 2) return o.Anadir({0, -1, 1});
   if (p == 3) return o.AnadirGuardado();
-  if (p == 4 || p >= 17) {
+  if (p == 4) return o.Anadir({0}, Donde::EnLaBase);
+  if (p == 5) return o.Anadir({0, -1, 1}, Donde::EnLaBase);
+  if (p == 6) return o.Anadir({0}, Donde::EnLaBaseConSuUso);
+  if (p == kGuardar || p >= kSinBase) {
     reabiertos.push_back(std::make_unique<GestorEdifActivo>());
-    o.GuardarYAbrir(*reabiertos.back(), p == 4    ? Origenes::Formato::Actual
-                                        : p == 17 ? Origenes::Formato::SinBase
-                                                  : Origenes::Formato::SinMarcas);
+    o.GuardarYAbrir(*reabiertos.back(), p == kGuardar  ? Origenes::Formato::Actual
+                                        : p == kSinBase ? Origenes::Formato::SinBase
+                                                        : Origenes::Formato::SinMarcas);
     return true;
   }
-  const std::size_t i = static_cast<std::size_t>(p < 11 ? p - 5 : p - 11);
+  const std::size_t i = static_cast<std::size_t>(p < kBorrar ? p - kDuplicar : p - kBorrar);
   if (i >= o.Tamano()) return false;
-  return p < 11 ? o.Duplicar(i) : o.Borrar(i);
+  return p < kBorrar ? o.Duplicar(i) : o.Borrar(i);
 }
 
 // Whether step `p` can be taken on a project of `n` buildings (what Dar
 // refuses, known before it is taken).
 bool Posible(int p, std::size_t n) {
-  if (p <= 2) return n + static_cast<std::size_t>(p + 1) <= 6;
-  if (p == 3) return 2 * n <= 6;
-  if (p == 4 || p >= 17) return true;
-  const std::size_t i = static_cast<std::size_t>(p < 11 ? p - 5 : p - 11);
+  if (p < kAnadir) return n + Traidos(p, n) <= 6;
+  if (p == kGuardar || p >= kSinBase) return true;
+  const std::size_t i = static_cast<std::size_t>(p < kBorrar ? p - kDuplicar : p - kBorrar);
   if (i >= n) return false;
-  return p < 11 ? n < 6 : !(i == 0 && n == 1);
+  return p < kBorrar ? n < 6 : !(i == 0 && n == 1);
 }
 
 TEST(GestorEdifActivo, EveryBuildingKeepsItsOriginOverEverySequenceOfSteps) {
@@ -813,6 +990,8 @@ TEST(GestorEdifActivo, EveryBuildingKeepsItsOriginOverEverySequenceOfSteps) {
     }
   };
   std::vector<int> pasos;
+  reabiertosConBasesJuntas = 0;
   recorrer(pasos, 1);
   EXPECT_GT(recorridas, 5000);
+  EXPECT_GT(reabiertosConBasesJuntas, 500);
 }

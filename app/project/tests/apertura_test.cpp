@@ -570,14 +570,17 @@ TEST(AnadirEdificios, ElProyectoAbiertoConservaSusCamposYSuNombre) {
 // Opened as the project, a current file says which of its buildings came in
 // with "Añadir": "SI" marks one added, "NO" or no mark (a file of an earlier
 // release of this format) a variant; the base is the base whatever its mark;
-// another text is named and read as a variant.
+// another text is named and read as a variant. (The added building is of a
+// floor area of its own: a copy is read under the one whose spaces it holds.)
 TEST(AnadirEdificios, ElFicheroDiceQueEdificiosSeAnadieron) {
   const std::string v = kVersionActual;
+  const std::string otroSuelo =
+      "<Datos_Globales>" + Hoja("Suelo_habitable_m2", "90") + Hoja("Volumen_total_m3", "270") + "</Datos_Globales>";
   Entorno en;
   CarpetaTemporal carpeta;
   const std::string fichero =
       carpeta.Escribir("marcas.xml", Documento({EdificioCompleto(v + Hoja("EdificioAnadido", "SI")),
-                                                EdificioCompleto(v + Hoja("EdificioAnadido", "SI")),
+                                                EdificioCompleto(v + Hoja("EdificioAnadido", "SI") + otroSuelo),
                                                 EdificioCompleto(v + Hoja("EdificioAnadido", "NO")),
                                                 EdificioCompleto(v), EdificioCompleto(v + Hoja("EdificioAnadido", "Quiza"))}));
   en.ventana.ModoApertura = "Nuevo";
@@ -596,17 +599,32 @@ TEST(AnadirEdificios, ElFicheroDiceQueEdificiosSeAnadieron) {
   EXPECT_NE(abrir.Anotados()[0].find("Mejora_4"), std::string::npos) << abrir.Anotados()[0];
 }
 
-// What changes what a building is rated on (the base it is read under, its
-// place, its certificate type) comes first in the open's one box, before
-// the other values named, so that no «… y N más» hides it: six boxes of the
-// base given a text no item holds are named after it, whatever building
-// the line is of.
-TEST(AnadirEdificios, LoQueCambiaLoQueSeCalificaSeDiceAntesQueLoDemas) {
+// The lines of the open's one box that name something: each «- …», and
+// «… y N más.».
+std::vector<std::string> LineasDeLaCaja(const std::string& texto) {
+  std::vector<std::string> lineas;
+  std::istringstream t(texto);
+  for (std::string l; std::getline(t, l);)
+    if (l.rfind("- ", 0) == 0 || l.rfind("… y ", 0) == 0) lineas.push_back(l);
+  return lineas;
+}
+
+// A base whose six boxes of the improvement's conditions hold a text no
+// item holds: six values named and taken.
+std::string BaseConSeisCasillasQueNoSonNinguna() {
   std::string casillas;
   for (const char* c : {"CBConfort", "CBIluminacion", "CBMovilidad", "CBSeguridad", "CBAccesibilidad", "CBIncendios"})
     casillas += Hoja(c, "Quizá");
-  const std::string base = EdificioCompleto("<Definicion><CondicionesMejora>" + casillas +
-                                            "</CondicionesMejora></Definicion>");
+  return EdificioCompleto("<Definicion><CondicionesMejora>" + casillas + "</CondicionesMejora></Definicion>");
+}
+
+// What changes what a building is rated on (the base it is read under, its
+// place, its certificate type) comes first in the open's one box, before
+// the other values named, and «… y N más» hides only values: six boxes of
+// the base given a text no item holds are named after it, the first five,
+// whatever building the line is of.
+TEST(AnadirEdificios, LoQueCambiaLoQueSeCalificaSeDiceAntesQueLoDemas) {
+  const std::string base = BaseConSeisCasillasQueNoSonNinguna();
   struct Caso {
     const char* nombre;
     std::string segundo;  // the second building
@@ -630,16 +648,13 @@ TEST(AnadirEdificios, LoQueCambiaLoQueSeCalificaSeDiceAntesQueLoDemas) {
     CarpetaTemporal carpeta;
     ASSERT_TRUE(en.Abrir(carpeta.Escribir("orden.xml", Documento({base, c.segundo}))));
     ASSERT_EQ(en.host.mensajes.size(), 1u) << ::testing::PrintToString(en.host.Textos());
-    std::vector<std::string> lineas;
-    std::istringstream texto(en.host.mensajes[0].texto);
-    for (std::string l; std::getline(texto, l);)
-      if (l.rfind("- ", 0) == 0 || l.rfind("… y ", 0) == 0) lineas.push_back(l);
-    ASSERT_EQ(lineas.size(), 6u) << en.host.mensajes[0].texto;
+    const std::vector<std::string> lineas = LineasDeLaCaja(en.host.mensajes[0].texto);
+    ASSERT_EQ(lineas.size(), 7u) << en.host.mensajes[0].texto;
     EXPECT_EQ(lineas.front().rfind("- Edificio «Mejora_1», ", 0), 0u) << lineas.front();
     EXPECT_NE(lineas.front().find(c.dicho), std::string::npos) << lineas.front();
-    for (std::size_t i = 1; i < 5; ++i)
+    for (std::size_t i = 1; i < 6; ++i)
       EXPECT_NE(lineas[i].find("«Quizá» no es ninguna de las opciones"), std::string::npos) << lineas[i];
-    EXPECT_EQ(lineas.back(), "… y 2 más.");
+    EXPECT_EQ(lineas.back(), "… y 1 más.");
   }
 }
 
@@ -674,6 +689,140 @@ TEST(AnadirEdificios, UnEdificioDeOtroLugarNoSeMueveConMarcaOSinElla) {
     for (const std::string& l : e.anotados)
       notas += l.find("el fichero no dice de qué edificio es variante") != std::string::npos;
     EXPECT_EQ(notas, 2) << ::testing::PrintToString(e.anotados);
+  }
+}
+
+// A file of six buildings, each of the five after the base with a mark no
+// item holds and standing in a province of its own, and the base with six
+// boxes no item holds: ten notes on how buildings were read (two of each
+// building), every one in the box and before any value taken, whatever
+// their number; of the six values, the first five, and «… y 1 más.».
+TEST(AnadirEdificios, CadaNotaSobreComoSeLeeUnEdificioSeDiceAntesQueLosValores) {
+  const std::string base = BaseConSeisCasillasQueNoSonNinguna();
+  const auto en = [](const char* provincia) {
+    return EdificioCompleto(kVersionActual + Hoja("EdificioAnadido", "Quiza") + "<Datos_Generales>" +
+                            Hoja("Provincia", provincia) + "</Datos_Generales>");
+  };
+  Entorno e;
+  CarpetaTemporal carpeta;
+  ASSERT_TRUE(e.Abrir(carpeta.Escribir(
+      "diez_notas.xml", Documento({base, en("Soria"), en("Burgos"), en("León"), en("Ávila"), en("Segovia")}))));
+  ASSERT_EQ(e.Gestor().NumEdificios(), 6);
+  ASSERT_EQ(e.host.mensajes.size(), 1u) << ::testing::PrintToString(e.host.Textos());
+  const std::string& texto = e.host.mensajes[0].texto;
+  EXPECT_NE(texto.find("tiene 10 notas sobre la base, el lugar o el tipo de certificado de sus edificios y 6 valores "
+                       "que no son válidos"),
+            std::string::npos)
+      << texto;
+  const std::vector<std::string> lineas = LineasDeLaCaja(texto);
+  ASSERT_EQ(lineas.size(), 16u) << texto;
+  for (std::size_t i = 0; i < 10; ++i) {
+    // Each building's mark as its file is read, then how each is read where
+    // it stands, in the file's order.
+    const std::string edificio = "- Edificio «Mejora_" + std::to_string(i % 5 + 1) + "», ";
+    EXPECT_EQ(lineas[i].rfind(edificio, 0), 0u) << lineas[i];
+    EXPECT_NE(lineas[i].find(i < 5 ? "«Quiza» no es «SI»" : "se lee como un edificio añadido"), std::string::npos)
+        << lineas[i];
+  }
+  for (std::size_t i = 10; i < 15; ++i)
+    EXPECT_NE(lineas[i].find("«Quizá» no es ninguna de las opciones"), std::string::npos) << lineas[i];
+  EXPECT_EQ(lineas.back(), "… y 1 más.");
+  // Each is a base of its own where it stands.
+  for (const char* n : {"Mejora_1", "Mejora_2", "Mejora_3", "Mejora_4", "Mejora_5"})
+    EXPECT_EQ(e.Gestor().OrigenReferencia(&e.Edif(n)), &e.Edif(n)) << n;
+}
+
+// A file whose buildings name no base (as the releases before «EdificioBase»
+// wrote an added building's copies, marked «NO» or not at all), each a house
+// or a shop by its use (the main window's use) and its floor area: every
+// copy is read under the building it holds the use and spaces of, where it
+// stands at that building's place, also where the house and the shop stand
+// at one place; place decides between bases alike, and where nothing tells,
+// the file's base where the building stands at its place. A line says how
+// each building was read otherwise than as the file's base's variant, or
+// where nothing told.
+TEST(AnadirEdificios, CadaCopiaSeLeeBajoElEdificioDelQueEsCopia) {
+  struct Edif {
+    const char* marca;  // «EdificioAnadido», empty for none
+    int uso;            // PerfilUso: 0 a house, 6 a shop
+    const char* suelo;
+    const char* provincia;
+  };
+  const Edif casa{"NO", 0, "150", "Madrid"}, tienda{"SI", 6, "420", "Madrid"}, copiaTienda{"NO", 6, "420", "Madrid"};
+  struct Caso {
+    const char* nombre;
+    std::vector<Edif> edificios;
+    std::vector<const char*> bases;  // the slot each is rated against
+    std::vector<const char*> dichos;  // what the line of each building says, in order ("" for none)
+  };
+  const Caso casos[] = {
+      {"la tienda y sus copias antes de la copia de la casa",
+       {casa, tienda, copiaTienda, copiaTienda, casa},
+       {"Viejo", "Mejora_1", "Mejora_1", "Mejora_1", "Viejo"},
+       {"", "", "tiene el uso y los espacios de «Mejora_1»: se lee como variante de «Mejora_1»",
+        "tiene el uso y los espacios de «Mejora_1»: se lee como variante de «Mejora_1»", ""}},
+      {"la copia de la casa antes de la tienda",
+       {casa, casa, tienda, copiaTienda, copiaTienda},
+       {"Viejo", "Viejo", "Mejora_2", "Mejora_2", "Mejora_2"},
+       {"", "", "", "se lee como variante de «Mejora_2»", "se lee como variante de «Mejora_2»"}},
+      {"sin marcas: nada dice que la tienda se añadió",
+       {casa, {"", 6, "420", "Madrid"}, {"", 6, "420", "Madrid"}},
+       {"Viejo", "Viejo", "Viejo"},
+       {"", "ni su uso ni sus espacios son los de ningún edificio base anterior, y por su lugar se lee como variante "
+            "de «Base»",
+        "ni su uso ni sus espacios son los de ningún edificio base anterior, y por su lugar se lee como variante de "
+        "«Base»"}},
+      {"una casa añadida igual que la base: nada las distingue",
+       {casa, {"SI", 0, "150", "Madrid"}, casa},
+       {"Viejo", "Mejora_1", "Viejo"},
+       {"", "", "tiene el uso y los espacios de «Base» y de «Mejora_1» por igual, y por su lugar se lee como variante de "
+                "«Base»"}},
+      {"la copia de la tienda en otro lugar que la tienda",
+       {casa, {"SI", 6, "420", "Soria"}, copiaTienda},
+       {"Viejo", "Mejora_1", "Mejora_2"},
+       {"", "", "tiene el uso y los espacios de «Mejora_1», que está en otro lugar, y una variante se califica donde su "
+                "base: se lee como un edificio añadido"}},
+      {"una tienda de otro suelo: su uso",
+       {casa, tienda, {"NO", 6, "300", "Madrid"}},
+       {"Viejo", "Mejora_1", "Mejora_1"},
+       {"", "", "tiene el uso de «Mejora_1»: se lee como variante de «Mejora_1»"}},
+      {"una casa de otro suelo: el uso de la base",
+       {casa, tienda, {"NO", 0, "90", "Madrid"}},
+       {"Viejo", "Mejora_1", "Viejo"},
+       {"", "", ""}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::vector<std::string> vordas;
+    for (const Edif& x : c.edificios)
+      vordas.push_back(EdificioCompleto(
+          kVersionActual + (*x.marca ? Hoja("EdificioAnadido", x.marca) : std::string()) + "<Datos_Generales>" +
+          Hoja("PerfilUso", std::to_string(x.uso)) + Hoja("Provincia", x.provincia) + "</Datos_Generales>" +
+          "<Datos_Globales>" + Hoja("Suelo_habitable_m2", x.suelo) + Hoja("Volumen_total_m3", std::to_string(3 * std::stoi(x.suelo))) +
+          "</Datos_Globales>"));
+    std::string documento = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DatosEnergeticosDelEdificio><DatosPersonalizados>";
+    for (const std::string& v : vordas) documento += "<Vorda>" + v + "</Vorda>";
+    documento += "</DatosPersonalizados></DatosEnergeticosDelEdificio>";
+    Entorno e;
+    CarpetaTemporal carpeta;
+    ASSERT_TRUE(e.Abrir(carpeta.Escribir("copias.xml", documento)));
+    ASSERT_EQ(e.Gestor().NumEdificios(), static_cast<int>(c.edificios.size()));
+    for (std::size_t k = 0; k < c.edificios.size(); ++k) {
+      const char* slot = k == 0 ? "Viejo" : GestorEdifActivo::NombresEdificios[k + 1];
+      EXPECT_EQ(e.Gestor().OrigenReferencia(&e.Edif(slot)), &e.Edif(c.bases[k])) << slot;
+      EXPECT_TRUE(e.Edif(slot).MismoLugar(e.Edif(c.bases[k]))) << slot;
+      const std::string de = "Edificio «" + std::string(slot) + "», ";
+      std::vector<std::string> suyas;
+      for (const std::string& l : e.anotados)
+        if (l.rfind(de, 0) == 0 && l.find("el fichero no dice de qué edificio es variante") != std::string::npos)
+          suyas.push_back(l);
+      if (*c.dichos[k] == '\0') {
+        EXPECT_TRUE(suyas.empty()) << slot << ": " << ::testing::PrintToString(suyas);
+      } else {
+        ASSERT_EQ(suyas.size(), 1u) << slot << ": " << ::testing::PrintToString(e.anotados);
+        EXPECT_NE(suyas[0].find(c.dichos[k]), std::string::npos) << suyas[0];
+      }
+    }
   }
 }
 

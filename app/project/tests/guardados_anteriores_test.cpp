@@ -1,15 +1,16 @@
-// The saves earlier releases made (fixtures/anterior of 2cf44b8, its folder
-// 731ec74 of the release after it; made by scripts/corpus_anterior.sh with
-// each release's build: the fixture projects it opened and saved, its
-// generator's buildings, its windows' roads, among them buildings brought in
-// from another place with "Añadir" and their "Duplicar" copies), each with
-// the figures that release's certification gave every building beside it,
-// or the release's refusal where it did not certify the save (its
-// generator's large buildings, whose store it sized past the systems
-// window's rules). Today each opens with no more than named values (nothing
-// refused: every installation figure its file holds outside its range is
-// named and taken), every building at the place its file holds and under a
-// base that stands there, certifies, and every building gives the same
+// The saves earlier releases made (fixtures/anterior of 2cf44b8, its folders
+// 731ec74 and 21285fc6 of the releases after it; made by
+// scripts/corpus_anterior.sh with each release's build: the fixture projects
+// it opened and saved, its generator's buildings, its windows' roads, among
+// them buildings brought in with "Añadir", from another place and at the
+// base's own place, and their "Duplicar" copies), each with the figures that
+// release's certification gave every building beside it, or the release's
+// refusal where it did not certify the save (its generator's large
+// buildings, whose store it sized past the systems window's rules). Today
+// each opens with no more than named values (nothing refused: every
+// installation figure its file holds outside its range is named and taken),
+// every building at the place its file holds, under the base it was copied
+// from and that stands there, certifies, and every building gives the same
 // letters and figures within 0,01 %, or the change the tables below name
 // and explain; saved today and reopened, nothing is taken again and every
 // building stands and rates so (where the release gave no figures, as the
@@ -46,7 +47,7 @@ fs::path Corpus() { return prueba::RaizFuentes() / "app/project/tests/fixtures/a
 // The saves of both releases with their figures, each release's in order.
 std::vector<fs::path> Guardados() {
   std::vector<fs::path> guardados;
-  for (const fs::path& carpeta : {Corpus(), Corpus() / "731ec74"}) {
+  for (const fs::path& carpeta : {Corpus(), Corpus() / "731ec74", Corpus() / "21285fc6"}) {
     std::vector<fs::path> v;
     for (const auto& f : fs::directory_iterator(carpeta))
       if (f.path().extension() == ".xml" && fs::exists(fs::path(f.path()).replace_extension(".cifras")))
@@ -269,6 +270,15 @@ std::vector<FueraDeRangoEnFichero> InstalacionesFueraDeRango(const fs::path& f) 
 }
 
 std::string Slot(std::size_t k) { return GestorEdifActivo::NombresEdificios[k == 0 ? 0 : k + 1]; }
+// The position in the file of the building in slot `slot`.
+std::size_t Posicion(const std::string& slot) {
+  return slot == "Viejo" ? 0 : std::stoul(slot.substr(std::string("Mejora_").size()));
+}
+
+// The copies the road that made a save names, by slot: untouched, or changed since.
+struct Copias {
+  std::map<std::string, std::string> intactas, mejoradas;
+};
 std::string Mostrado(const std::string& slot) { return slot == "Viejo" ? "Base" : slot; }
 
 class GuardadosDeLaVersionAnterior : public prueba::ProyectosEnCarpeta {
@@ -294,11 +304,10 @@ class GuardadosDeLaVersionAnterior : public prueba::ProyectosEnCarpeta {
   }
 
   // Every building stands at the place its file holds, under a base that
-  // stands there: the file's base where it stands at that base's place and
-  // is not marked added, a base of its own where it is marked, never the
-  // file's base from elsewhere; an untouched copy under its source's base.
-  void ComprobarLugares(const std::vector<EnFichero>& fichero, const std::map<std::string, std::string>& copias,
-                        const std::string& cuando) {
+  // stands there: a base of its own where it is marked, never the file's
+  // base from elsewhere; a copy, untouched or changed, under its source's
+  // base, wherever the bases stand.
+  void ComprobarLugares(const std::vector<EnFichero>& fichero, const Copias& copias, const std::string& cuando) {
     SCOPED_TRACE(cuando);
     ASSERT_EQ(Gestor().NumEdificios(), static_cast<int>(fichero.size()));
     const std::vector<std::string> bases = Bases();
@@ -311,12 +320,13 @@ class GuardadosDeLaVersionAnterior : public prueba::ProyectosEnCarpeta {
       if (k == 0) continue;
       if (fichero[k].anadido == "SI") {
         EXPECT_EQ(bases[k], s);
-      } else if (!fichero[k].conBase) {
-        EXPECT_EQ(bases[k] == "Viejo", fichero[k].lugar == fichero[0].lugar) << s << " bajo " << bases[k];
+      } else if (!fichero[k].conBase && bases[k] == "Viejo") {
+        EXPECT_EQ(fichero[k].lugar, fichero[0].lugar) << s << " bajo " << bases[k];
       }
-      if (const auto c = copias.find(s); c != copias.end()) {
-        EXPECT_EQ(bases[k], bases[std::stoul(c->second.substr(7))]) << s;
-      }
+      for (const auto* de : {&copias.intactas, &copias.mejoradas})
+        if (const auto c = de->find(s); c != de->end()) {
+          EXPECT_EQ(bases[k], bases[Posicion(c->second)]) << s << " copia de " << c->second;
+        }
     }
   }
 };
@@ -327,7 +337,7 @@ TEST_F(GuardadosDeLaVersionAnterior, SeAbrenYCertificanComoEntonces) {
   // of both releases.
   ASSERT_GE(guardados.size(), 40u);
   bool bloque = false;
-  int anadidos = 0, copiasComparadas = 0, sinCifras = 0, tomados = 0;
+  int anadidos = 0, copiasComparadas = 0, sinCifras = 0, tomados = 0, copiasJuntoALaBase = 0;
   for (const fs::path& g : guardados) {
     const std::string nombre = g.parent_path().filename().string() + "/" + g.stem().string();
     SCOPED_TRACE(nombre);
@@ -337,9 +347,12 @@ TEST_F(GuardadosDeLaVersionAnterior, SeAbrenYCertificanComoEntonces) {
     // The release refused it: there are no figures of its own to compare.
     const bool conCifras = !antes.count("error");
     sinCifras += conCifras ? 0 : 1;
-    std::map<std::string, std::string> copias;
+    Copias copias;
     for (const auto& [clave, valor] : antes)
-      if (clave.size() > 6 && clave.substr(clave.size() - 6) == ":copia") copias[clave.substr(0, clave.size() - 6)] = valor;
+      for (auto [fin, de] : {std::pair{std::string(":copia"), &copias.intactas},
+                             std::pair{std::string(":copiaMejorada"), &copias.mejoradas}})
+        if (clave.size() > fin.size() && clave.substr(clave.size() - fin.size()) == fin)
+          (*de)[clave.substr(0, clave.size() - fin.size())] = valor;
     const std::vector<EnFichero> fichero = LeerFichero(g);
     ASSERT_FALSE(fichero.empty());
     const std::vector<std::string> lineas = AbrirGuardado(copia);
@@ -370,6 +383,12 @@ TEST_F(GuardadosDeLaVersionAnterior, SeAbrenYCertificanComoEntonces) {
     ASSERT_NO_FATAL_FAILURE(ComprobarLugares(fichero, copias, "abierto"));
     const std::vector<std::string> bases = Bases();
     for (std::size_t k = 1; k < bases.size(); ++k) anadidos += bases[k] == Slot(k) ? 1 : 0;
+    // Copies of an added building at the place of the file's base, read
+    // under their source.
+    for (const auto* de : {&copias.intactas, &copias.mejoradas})
+      for (const auto& [copia, fuente] : *de)
+        copiasJuntoALaBase += bases[Posicion(fuente)] != "Viejo" &&
+                              fichero[Posicion(copia)].lugar == fichero[0].lugar && !fichero[Posicion(copia)].conBase;
     // Today's save of it writes what was taken: reopened, nothing is taken
     // again (what was read as it stood is named again), and every building
     // stands where it stood, under the same base.
@@ -395,8 +414,9 @@ TEST_F(GuardadosDeLaVersionAnterior, SeAbrenYCertificanComoEntonces) {
     // Each building's figures as the release rated it: the project's base
     // and its variants as rated in the project; a building read as a base
     // of its own, and its untouched copies, as the release rated that
-    // building alone (the release rated such a copy against the project's
-    // base, and at the project's pressure: a variant is its source's now).
+    // building alone, and a changed copy of it as the release rated the
+    // copy alone (the release rated such a copy against the project's base,
+    // and at the project's pressure: a variant is its source's now).
     int comparadas = 0, explicadas = 0;
     std::map<std::string, std::map<std::string, std::string>> deHoy;
     for (std::size_t k = 0; k < bases.size(); ++k) {
@@ -407,12 +427,16 @@ TEST_F(GuardadosDeLaVersionAnterior, SeAbrenYCertificanComoEntonces) {
       std::string prefijo = k == 0 ? "" : s + ":";
       if (!conCifras) continue;
       if (bases[k] != "Viejo") {
-        const auto c = copias.find(s);
-        if (bases[k] != s && (c == copias.end() || c->second != bases[k])) {
+        const auto c = copias.intactas.find(s);
+        const auto m = copias.mejoradas.find(s);
+        if (m != copias.mejoradas.end() && bases[Posicion(m->second)] == bases[k]) {
+          prefijo = s + ":solo:";
+        } else if (bases[k] == s || (c != copias.intactas.end() && bases[Posicion(c->second)] == bases[k])) {
+          prefijo = bases[k] + ":solo:";
+        } else {
           ADD_FAILURE() << "no hay cifras de la versión para " << s << ", bajo " << bases[k];
           continue;
         }
-        prefijo = bases[k] + ":solo:";
       }
       for (const auto& [cifra, valor] : hoy) {
         const std::string clave = prefijo + cifra;
@@ -444,8 +468,8 @@ TEST_F(GuardadosDeLaVersionAnterior, SeAbrenYCertificanComoEntonces) {
     }
     EXPECT_GT(comparadas, 20 * static_cast<int>(bases.size()));
     if (explicadas > 0) RecordProperty(nombre, std::to_string(explicadas) + " cifras con su cambio explicado");
-    // An untouched copy of an added building rates as its source.
-    for (const auto& [copiaDe, fuente] : copias) {
+    // An untouched copy rates as its source.
+    for (const auto& [copiaDe, fuente] : copias.intactas) {
       EXPECT_EQ(deHoy.at(copiaDe), deHoy.at(fuente)) << copiaDe << " copia de " << fuente;
       ++copiasComparadas;
     }
@@ -460,6 +484,9 @@ TEST_F(GuardadosDeLaVersionAnterior, SeAbrenYCertificanComoEntonces) {
   // Buildings read as bases of their own, and copies of them, in saves of both releases.
   EXPECT_GE(anadidos, 4);
   EXPECT_GE(copiasComparadas, 6);
+  // Of the roads with a shop at the base's own place: two copies in each of
+  // four saves of each release before «EdificioBase» (731ec74).
+  EXPECT_GE(copiasJuntoALaBase, 8);
   // The generator's large buildings the release refused, and saves with
   // installation figures out of their ranges.
   EXPECT_GE(sinCifras, 8);

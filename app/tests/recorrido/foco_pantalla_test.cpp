@@ -25,6 +25,7 @@
 #include "app/ui/main/asistente_reglas.h"
 #include "app/ui/main/reglas.h"
 #include "platform/ui/dialogos.h"
+#include "platform/rtl/host_reenvio.h"
 #include "platform/ui/prueba/pantalla.h"
 
 namespace recorrido {
@@ -42,6 +43,13 @@ class UnaCajaEnPantalla : public PruebaRecorrido {
     // it; "Abrir" then hides and shows it again within milliseconds (the
     // test answers the file dialog at once), and it must be active again.
     ASSERT_TRUE(ui::prueba::VentanaActiva(form->Widget())) << "la ventana principal no se activa";
+  }
+
+  static std::string Leer(const fs::path& fichero) {
+    std::ifstream in(fichero);
+    std::stringstream leido;
+    leido << in.rdbuf();
+    return leido.str();
   }
 
   static std::string Foco() {
@@ -123,11 +131,8 @@ TEST_F(UnaCajaEnPantalla, LaCajaDeImprimirSinDatosCabeEnLaPantalla) {
   const fs::path fichero = CopiarFixture("local_comercial.xml", "imprimir_sin_datos.xml");
   std::string texto;
   {
-    std::ifstream in(fichero);
-    std::stringstream leido;
-    leido << in.rdbuf();
     texto = std::regex_replace(
-        leido.str(), std::regex("(<(Certificador_[A-Za-z]+|Edificio_Titulo|Direccion|CodigoPostal|AnoConstruccion) "
+        Leer(fichero), std::regex("(<(Certificador_[A-Za-z]+|Edificio_Titulo|Direccion|CodigoPostal|AnoConstruccion) "
                                 "name=\")[^\"]*\""),
         "$1\"");
   }
@@ -254,6 +259,75 @@ TEST_F(UnaCajaEnPantalla, ElSueloYElVolumenEnCualquierOrdenAbrenLasCajasDelPar) 
     });
     ASSERT_TRUE(ui::prueba::ElegirPagina(form->TSGlobales));
   }
+}
+
+// The messages of the core on the screen, the file dialogs answered by the
+// test's host.
+class MensajesEnPantalla : public rtl::HostReenvio {
+ public:
+  MensajesEnPantalla(rtl::Host& dialogos, rtl::Host& pantalla) : rtl::HostReenvio(dialogos), pantalla_(pantalla) {}
+  rtl::Respuesta Mensaje(std::string_view texto, std::string_view titulo, rtl::Botones botones,
+                         rtl::Icono icono) override {
+    return pantalla_.Mensaje(texto, titulo, botones, icono);
+  }
+
+ private:
+  rtl::Host& pantalla_;
+};
+
+// "Abrir" of a file of six buildings (the road's shop, and five copies of
+// it, each marked with a text that is no mark and moved to a province of
+// its own): the open's one box holds every one of its ten lines on how a
+// building was read, before any value taken, and fits the screen the suite
+// runs on (1366 x 768), its «Aceptar» in sight. Its picture goes to
+// build/capturas/abrir_diez_notas_1.png.
+TEST_F(UnaCajaEnPantalla, LasNotasDeAbrirCabenEnLaPantalla) {
+  const fs::path fichero = CopiarFixture("local_comercial.xml", "abrir_diez_notas.xml");
+  const std::string texto = Leer(fichero);
+  const std::size_t a = texto.find("<Vorda>"), b = texto.find("</Vorda>") + std::string("</Vorda>").size();
+  ASSERT_NE(a, std::string::npos);
+  const std::string vorda = texto.substr(a, b - a);
+  std::string edificios = vorda;
+  for (const char* provincia : {"Soria", "Burgos", "León", "Ávila", "Segovia"}) {
+    std::string otro = std::regex_replace(vorda, std::regex("<Version name=\"[^\"]*\"/>"),
+                                          "$&<EdificioAnadido name=\"Quiza\"/>", std::regex_constants::format_first_only);
+    otro = std::regex_replace(otro, std::regex("<Provincia name=\"[^\"]*\"/>"),
+                              std::string("<Provincia name=\"") + provincia + "\"/>",
+                              std::regex_constants::format_first_only);
+    otro = std::regex_replace(otro, std::regex("<Municipio name=\"[^\"]*\"/>"),
+                              std::string("<Municipio name=\"") + provincia + "\"/>",
+                              std::regex_constants::format_first_only);
+    edificios += otro;
+  }
+  std::ofstream(fichero, std::ios::binary) << texto.substr(0, a) + edificios + texto.substr(b);
+  ASSERT_FALSE(form->ProyectoModificado());
+  ui::QtHost pantalla;
+  MensajesEnPantalla mensajes(host, pantalla);
+  std::vector<std::string> vistas;
+  {
+    rtl::HostActual real(mensajes);
+    ui::prueba::CajasEnPantalla cajas;
+    cajas.fotos = "abrir_diez_notas";
+    ASSERT_NO_FATAL_FAILURE(AbrirConBoton(fichero));
+    ui::prueba::Dejar(200);
+    vistas = cajas.textos;
+    EXPECT_TRUE(cajas.fuera.empty()) << ::testing::PrintToString(cajas.fuera);
+  }
+  ASSERT_EQ(form->Gestor->NumEdificios(), 6);
+  ASSERT_EQ(vistas.size(), 1u) << ::testing::PrintToString(vistas);
+  std::vector<std::string> lineas;
+  std::istringstream caja(vistas.front());
+  for (std::string l; std::getline(caja, l);)
+    if (l.rfind("- ", 0) == 0) lineas.push_back(l);
+  // The ten first: each copy's mark, then how each is read where it stands.
+  ASSERT_GE(lineas.size(), 10u) << vistas.front();
+  for (std::size_t i = 0; i < 10; ++i) {
+    EXPECT_EQ(lineas[i].rfind("- Edificio «Mejora_" + std::to_string(i % 5 + 1) + "», ", 0), 0u) << lineas[i];
+    EXPECT_NE(lineas[i].find(i < 5 ? "«Quiza» no es «SI»" : "se lee como un edificio añadido"), std::string::npos)
+        << lineas[i];
+  }
+  for (std::size_t i = 10; i < lineas.size(); ++i)
+    EXPECT_EQ(lineas[i].find("se lee como"), std::string::npos) << lineas[i];
 }
 
 }  // namespace
