@@ -387,6 +387,17 @@ void BaseAcs(Instalaciones& i, const Trabajo& t) {
   VolumenDeposito(i, t);
 }
 
+// The exchanger of a combined store's loop, which hands the store its
+// water at the top: the design's efficiency, and never less than hands it
+// the lower set-point from water at 0 ºC with the generator's water at the
+// higher one and 5 ºC more (a heat pump's 45 / (53 + 5) = 77,6 %: 78 %).
+void EficienciaDelLazo(Instalaciones& i) {
+  const basicas::ClaveValidacion* k = basicas::BuscarClave("EfiIntercamb");
+  const float diseno = k != nullptr ? k->sustituto : 75.0f;
+  const float tope = i.TaltaD + 5.0f;
+  i.EfiIntercamb = tope > 0 ? std::max(diseno, std::ceil(100.0f * i.TbajaD / tope)) : diseno;
+}
+
 void Deposito(Instalaciones& i, const Trabajo& t, bool variante) {
   Intercambiadores(i);
   i.LD_deposito = 2;
@@ -405,7 +416,10 @@ void CrearMixto(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
   i.Emisor = "Fancoil";
   BaseAcs(i, t);
   i.rendVent = 0.6f;
-  i.QApoyoTermo = 2;
+  // The store's electric back-up: 2 kW, and never less than its part of the
+  // busiest hour of hot water, which it then heats alone when the
+  // generator gives the heating what it has.
+  i.QApoyoTermo = std::max(2.0f, t.punta);
   Deposito(i, t, false);
   i.TipoGenerador1 = i.TipoGenerador2 = "Condensacion";
   i.CombCalor1 = i.CombCalor2 = "GasNatural";
@@ -453,6 +467,7 @@ void CrearMixto(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
   i.TimpCalor = 50;
   i.saltoZona = 5;
   i.PSBZ = AlturaBombaZona(t.area);
+  EficienciaDelLazo(i);
 }
 
 // The supply temperature of a hot-water generator of that kind, as created
@@ -515,7 +530,9 @@ void CrearAcs(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
   } else if (s == "1 BC aire-agua + 1 Caldera") {
     bombaCalor();
     i.Distanciaext_int = 1;
-    i.QcalorBC1 = BombaCalorDelHibrido(p);
+    // Its boiler takes over only in the cold: the heat pump alone heats the
+    // draw the rest of the year, at the hot-water power a heat pump is given.
+    i.QcalorBC1 = p;
     i.WeCalor1 = Derivado(i, &Instalaciones::WeCalor1, i.QcalorBC1);
     i.CombCalor1 = "Electricidad";
     i.QcalorCaldera2 = p;
@@ -618,6 +635,7 @@ void RellenarMixto(Instalaciones& i, const Trabajo& t) {
     i.saltoGenerador = SaltoCaldera(t);
   }
   PorEmisor(i, t, {"1 Caldera", "1 Caldera Mixta"}, false);
+  EficienciaDelLazo(i);
 }
 
 void RellenarAcs(Instalaciones& i, const Trabajo& t) {
@@ -877,7 +895,7 @@ const std::vector<CifraDelRelleno>& CifrasDelRelleno() {
       {&I::Distanciaext_int}, {&I::saltoGenerador}, {&I::saltoZona},   {&I::TimpCalor},
       {&I::SaltoPVent},       {&I::UA_deposito},    {&I::AintermbD},   {&I::AintermbD2},
       {&I::TaltaD},           {&I::TbajaD},         {&I::QApoyoEquipo}, {&I::QApoyoTermo},
-      {nullptr, &I::CombCalor1}};
+      {&I::EfiIntercamb},     {nullptr, &I::CombCalor1}};
   return c;
 }
 
