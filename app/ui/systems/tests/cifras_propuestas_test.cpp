@@ -471,6 +471,39 @@ TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, LaPerdidaYElSerpentinSiguenAlVolume
   }
 }
 
+// The road block's dwellings' electric stores, their volume typed: the
+// element follows the volume while it holds its proposal, and one typed
+// stays. A dwelling's store holds its day, 1 386 / 15 = 92,4 L, and its
+// element a kilowatt per 100 L and one more, at most 3: trunc(0,924 + 1) =
+// 1 kW, never less than its part of the busiest hour, 14 % of its day
+// heated by 60 ºC, 0,14 × 92,4 × 4,184 × 60 / 3 600 = 0,90 kW. Typed at
+// 2 200 L: min(trunc(22 + 1), 3) = 3 kW, its loss UA = 9,93 W/ºC (a
+// cylinder twice as high as wide, r = (2,2 / 12,56)^(1/3) = 0,5595 m, its
+// skin 6,28 r² + 6,28 × 4r × r = 9,83 m², × 1,01).
+TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, ElApoyoDelTermoSigueAlVolumenTecleado) {
+  Obra o;
+  ASSERT_NO_FATAL_FAILURE(HacerEnElBloque(o, "ACS", 1, "1 Termo electrico"));
+  const DatosGenerales& d = o.Activo().GetDatosGenerales();
+  float parte = 0;
+  for (std::size_t dia = 1; dia <= 365; ++dia)
+    if (const int tipo = d.TipoDia[dia]; tipo >= 1)
+      for (std::size_t h = 1; h <= 24; ++h) parte = std::max(parte, d.Perfil(7, tipo - 1)[h]);
+  ASSERT_EQ(parte, 14) << "the busiest hour of the block's schedule";
+  ASSERT_NEAR(o.Instalacion(1).Volumen, 92.4f, 0.05f);
+  EXPECT_EQ(o.Instalacion(1).QApoyoEquipo, 1);
+  EXPECT_EQ(o.ventana->Buscar<ui::TEdit>("EditACSRApoyo")->Text(), "1,00");
+  ASSERT_NO_FATAL_FAILURE(o.Teclear("EditVolAcumACS", "2200"));
+  EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
+  EXPECT_EQ(o.Instalacion(1).QApoyoEquipo, 3);
+  EXPECT_EQ(o.Instalacion(1).QApoyoTermo, 3);
+  EXPECT_NEAR(o.Instalacion(1).UA_deposito, 9.93f, 0.005f);
+  EXPECT_EQ(o.ventana->Buscar<ui::TEdit>("EditACSRApoyo")->Text(), "3,00") << "shown as it follows";
+  ASSERT_NO_FATAL_FAILURE(o.Teclear("EditACSRApoyo", "5"));
+  ASSERT_NO_FATAL_FAILURE(o.Teclear("EditVolAcumACS", "100"));
+  EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
+  EXPECT_EQ(o.Instalacion(1).QApoyoEquipo, 5) << "typed, kept";
+}
+
 // ---------------------------------------------------------------------------
 // The emitter units' fans on the load their emitters carry
 // ---------------------------------------------------------------------------
