@@ -33,7 +33,7 @@ struct Trabajo {
   float reparto = 1;  // like units one plant is split into, each within the rule book's bounds
   float pcal = 0, pref = 0, pacs = 0;
   float punta = 0;  // a unit's part of the busiest hour of hot water, kW
-  float area = 0;   // the floor a unit's emitters serve, m2
+  float area = 0;   // the floor a unit's zone pump serves, m2
 };
 
 // Fan air flow for a power: 250 m3/h per kW.
@@ -59,6 +59,17 @@ float Derivado(const Instalaciones& i, float Instalaciones::*campo, float potenc
 
 // Head of the zone pump from the habitable area.
 float AlturaBombaZona(float area) { return 0.12f * std::sqrt(std::max(area, 0.0f)) + 2.0f; }
+
+// The like circuits the emitters of a floor of `area` m2 are served by: one
+// where one zone pump's head over the whole floor is one the rule book
+// takes, else as many as keep each one's head over its part within it.
+int CircuitosDeZona(float area) {
+  const rangos::Campo<Instalaciones>* c = rangos::CampoDe(&Instalaciones::PSBZ);
+  const float maximo = c != nullptr ? c->rango.maximo : std::numeric_limits<float>::infinity();
+  int n = 1;
+  while (AlturaBombaZona(area / static_cast<float>(n)) > maximo && n < 1000000) ++n;
+  return n;
+}
 
 void PresionVentilador(Instalaciones& i) {
   if (Es(i.Emisor, {"Fancoil", "Fancoil + Sist.Vent."}))
@@ -136,7 +147,7 @@ Trabajo TrabajoDe(const Instalaciones& ins, const EntradasEquipos& e, float pote
   t.punta = e.perfilUso == 2 ? e.calorPuntaAcs * fb / t.reparto : e.calorPuntaAcs / t.nviv;
   t.pref = potenciaRefrigeracion / t.reparto;
   t.pcal = potenciaCalefaccion / t.reparto;
-  t.area = e.area / t.reparto;
+  t.area = e.area / static_cast<float>(CircuitosDeZona(e.area));
   return t;
 }
 
@@ -791,20 +802,22 @@ const std::vector<float Instalaciones::*>& CifrasDeCadaUnidad() {
       &I::QcalorCaldera1, &I::QcalorCaldera2, &I::QcalorBC1,    &I::QcalorBC2,   &I::WeCalor1,  &I::WeCalor2,
       &I::QFrioSen1,      &I::QFrioTot1,      &I::WeFrio1,      &I::QFrioSen2,   &I::QFrioTot2, &I::WeFrio2,
       &I::QApoyoEquipo,   &I::QApoyoTermo,    &I::RadiadorElectrico, &I::Volumen, &I::Long_tuberias,
-      &I::CaudalSBZ,      &I::CaudalGEN1,     &I::CaudalGEN2,   &I::CaudalDEP,   &I::CaudalINT, &I::CaudalRET,
-      &I::PSBZ};
+      &I::CaudalSBZ,      &I::CaudalGEN1,     &I::CaudalGEN2,   &I::CaudalDEP,   &I::CaudalINT, &I::CaudalRET};
   return c;
 }
 
 // The like units "Crear" splits one plant of kind `tipo` into: as many as
 // keep every figure it sizes for one of them within the rule book's bounds
 // (a store past the largest the book takes, a generator past its power,
-// the emitters' pump past its head over the floor it serves); one where one
+// the emitters' pump past its head over the whole floor); one where one
 // unit holds them. A kind whose units have a size of their own has as many
 // of them in each like plant as its share of the load asks for.
 int RepartoDe(const Instalaciones& ins, const std::string& tipo, const EntradasEquipos& e, float potenciaCalefaccion,
               float potenciaRefrigeracion) {
-  int reparto = 1;
+  // A floor no one zone pump's head takes is served by like circuits, each
+  // with its unit; else the zone pump keeps the whole floor's head, so that
+  // like units give what the plant as one would.
+  int reparto = CircuitosDeZona(e.area);
   // The figures follow the load as its share: a second pass settles a
   // proposal that has a floor of its own (a boiler's 16 kW).
   for (int vuelta = 0; vuelta < 4; ++vuelta) {

@@ -433,5 +433,63 @@ TEST_F(CrearACualquierTamano, UnaCuentaTecleadaSeQuedaYLaQueSostieneLaPropuestaL
   }
 }
 
+// The engine rates like units as the plant they share: a unit's capacity,
+// pumps' and fans' power times their count. The shop's individual boiler
+// with fan-coils on 28 000 m² in Valencia, 28 000 × 45 W/m² = 1 260 kW
+// as one unit, is typed as two of 630 kW, their fans at 315 000 / 2 =
+// 157 500 m3/h each and their zone pump at 1 260 × 3 600 / (4,18 × 5) / 2 =
+// 108 517 L/h (the boiler's own pump follows its power): the building
+// certifies with the same figures.
+TEST_F(CrearACualquierTamano, UnidadesIgualesCertificanComoLaPlantaQueReparten) {
+  const auto g = std::find_if(generadores.begin(), generadores.end(), [](const Generador& x) {
+    return x.servicio->texto == std::string("Calefaccion") && x.tipologia == 1 && x.tipo == "1 Caldera";
+  });
+  ASSERT_NE(g, generadores.end());
+  ASSERT_NO_FATAL_FAILURE(Tienda(o, kLugares[0], 28000));
+  DatosGenerales d = o.Activo().GetDatosGenerales();
+  d.Modo_Vision = "Completo";
+  o.Activo().SetDatosGenerales(d);
+  o.Abrir();
+  ASSERT_NO_FATAL_FAILURE(o.Crear(*g->servicio, g->tipologia, g->tipo));
+  const Instalaciones una = o.Instalacion(1);
+  ASSERT_EQ(una.NEquipos, 1);
+  ASSERT_EQ(una.NEmisores, 1);
+  ASSERT_EQ(una.QcalorCaldera1, 1260);
+  ASSERT_NEAR(una.CaudalVent, 315000, 0.5f);
+  ASSERT_NEAR(una.CaudalSBZ, 1260 * 3600 / (4.18 * 5), 1);
+  const BaseCalculo antes = o.Certificar();
+  o.Abrir();
+  ASSERT_NO_FATAL_FAILURE(o.Mostrar(1));
+  ASSERT_NO_FATAL_FAILURE(o.Teclear("ENEquiposCale", "2"));
+  ASSERT_NO_FATAL_FAILURE(o.Teclear("EditQcalorCale", "630"));
+  ASSERT_NO_FATAL_FAILURE(o.Teclear("EEmiCaudalCale", "157500"));
+  int fila = 1;
+  while (fila <= 6 && o.ventana->CeldaBomba(fila, 0)->Text() != "BSBZ") ++fila;
+  ASSERT_LE(fila, 6);
+  ui::TEdit* celda = o.ventana->CeldaBomba(fila, 1);
+  ASSERT_TRUE(Escribir(celda, "108517"));
+  Salir(celda);
+  EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
+  const Instalaciones dos = o.Instalacion(1);
+  ASSERT_EQ(dos.NEquipos, 2);
+  ASSERT_EQ(dos.QcalorCaldera1, 630);
+  EXPECT_NEAR(dos.CaudalGEN1, una.CaudalGEN1 / 2, 1);
+  EXPECT_EQ(dos.CaudalSBZ, 108517);
+  const BaseCalculo despues = o.Certificar();
+  EXPECT_EQ(despues.LetraEmisionesTotales, antes.LetraEmisionesTotales);
+  EXPECT_EQ(despues.LetraEPriNoRTotales, antes.LetraEPriNoRTotales);
+  for (const auto [a, b, nombre] :
+       {std::tuple{antes.EmisionesTotales, despues.EmisionesTotales, "emisiones"},
+        std::tuple{antes.EPriNoRTotales, despues.EPriNoRTotales, "primaria no renovable"}})
+    EXPECT_NEAR(b, a, 1e-4 * a) << nombre;
+  double ventiladores[2] = {0, 0};
+  for (std::size_t m = 1; m <= 12; ++m) {
+    ventiladores[0] += antes.ElecVentiladoresCalefaccion[m];
+    ventiladores[1] += despues.ElecVentiladoresCalefaccion[m];
+  }
+  EXPECT_GT(ventiladores[0], 0);
+  EXPECT_NEAR(ventiladores[1], ventiladores[0], 1e-4 * ventiladores[0]);
+}
+
 }  // namespace
 }  // namespace equipos::prueba
