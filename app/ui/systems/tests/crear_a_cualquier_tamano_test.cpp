@@ -13,12 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <regex>
 #include <set>
 #include <tuple>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,58 +37,10 @@ constexpr int kNumSuelos = static_cast<int>(std::size(kSuelos));
 // The places: the shop's own Valencia (B3), Sevilla (B4, the summer zone of
 // the most cold) and Burgos (E1, the winter zone of the most heat).
 struct Lugar {
-  const char* nombre;
-  const char* provincia;
-  const char* municipio;
+  const char* provincia;  // none: the shop's own place
   const char* zona;
-  int asnm;
 };
-const Lugar kLugares[] = {{"valencia", "Valencia/València", "Valencia", "B3", 23},
-                          {"sevilla", "Sevilla", "Sevilla", "B4", 11},
-                          {"burgos", "Burgos", "Burgos", "E1", 929}};
-
-std::string Leer(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
-// A text as the project writer puts it: non-ASCII letters as references.
-std::string ComoReferencias(const std::string& t) {
-  std::string r;
-  for (std::size_t i = 0; i < t.size();) {
-    const auto c = static_cast<unsigned char>(t[i]);
-    if (c < 0x80) {
-      r += t[i++];
-      continue;
-    }
-    const int n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
-    std::uint32_t cp = c & (0x7F >> n);
-    for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(t[i + k]) & 0x3F);
-    r += "&#" + std::to_string(cp) + ";";
-    i += static_cast<std::size_t>(n);
-  }
-  return r;
-}
-
-std::string ConHoja(const std::string& texto, const std::string& hoja, const std::string& valor) {
-  const std::regex r("<" + hoja + " name=\"[^\"]*\"/>");
-  EXPECT_TRUE(std::regex_search(texto, r)) << hoja;
-  return std::regex_replace(texto, r, "<" + hoja + " name=\"" + ComoReferencias(valor) + "\"/>");
-}
-
-// The roads' shop put in `l`, written into the program folder.
-fs::path TiendaEn(const Lugar& l) {
-  std::string t = Leer(kRecorrido + "local_comercial.xml");
-  t = ConHoja(t, "Provincia", l.provincia);
-  t = ConHoja(t, "Municipio", l.municipio);
-  t = ConHoja(t, "ZonaClimatica", l.zona);
-  t = ConHoja(t, "asnm", std::to_string(l.asnm));
-  const fs::path f = CarpetaPrograma() / "proyectos" / (std::string("tamano_") + l.nombre + ".xml");
-  std::ofstream(f, std::ios::binary) << t;
-  return f;
-}
+const Lugar kLugares[] = {{nullptr, "B3"}, {"Sevilla", "B4"}, {"Burgos", "E1"}};
 
 // What a certifier types into the quick generator for a shop of `suelo` m²
 // 3 m high: up to 1 300 m² on one storey, then storeys of 1 000 m², at most
@@ -124,14 +72,23 @@ asistente::EntradasAsistente Medidas(const Edificio& e, double suelo, const std:
 const char* const kCriterios[] = {"Oficinas", "Hospitales y clínicas"};
 
 // The shop in `l` made anew at `suelo` m², drawing the hot water of
-// `criterio`, without systems.
+// `criterio`, without systems: the roads' shop opened, its province chosen
+// on the main window (its capital, and the zone of its altitude), the quick
+// generator run on it.
 void Tienda(Obra& o, const Lugar& l, double suelo, const std::string& criterio = kCriterios[0]) {
   o.ventana.reset();
   o.host.Limpiar();
+  // The question about the changes of the project open answered "No".
   if (o.form->ProyectoModificado()) o.host.Responder(rtl::Respuesta::No);
-  o.host.FicheroAbrir(TiendaEn(l).string());
-  o.form->ModoApertura = "Nuevo";
-  ASSERT_TRUE(o.form->CargarProyecto()) << o.Mensajes();
+  ASSERT_NO_FATAL_FAILURE(o.AbrirFixture("local_comercial.xml"));
+  if (l.provincia != nullptr) {
+    TForm1& f = *o.form;
+    f.PageControl1->SetActivePage(f.TSTituloAutor);
+    if (f.PageControl3->ActivePage() != f.TabSheet2) {
+      ASSERT_TRUE(ElegirPagina(f.TabSheet2));
+    }
+    ASSERT_TRUE(ElegirItem(f.CBProvinciaxml, l.provincia));
+  }
   ASSERT_EQ(o.Activo().GetLocalizacion().ZonaClimatica, l.zona);
   o.host.Limpiar();
   ASSERT_TRUE(asistente::ConstruirEdificioAsistente(o.Activo(), Medidas(o.Activo(), suelo, criterio),
@@ -199,6 +156,27 @@ class CrearACualquierTamano : public ::testing::Test {
     generadores = GeneradoresDeLaVentana(o);
     ASSERT_GE(generadores.size(), 30u);
   }
+
+  // The kind of the panel of `servicio` and typology item `tipologia`.
+  const Generador* De(const char* servicio, int tipologia, const char* tipo) const {
+    for (const Generador& g : generadores)
+      if (g.servicio->texto == std::string(servicio) && g.tipologia == tipologia && g.tipo == tipo) return &g;
+    return nullptr;
+  }
+
+  // The shop in `l` at `suelo` m² with the plant of `g` made by "Crear" in
+  // «Completo», system 1 shown.
+  void CrearEnCompleto(const Lugar& l, double suelo, const Generador* g) {
+    ASSERT_NE(g, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Tienda(o, l, suelo));
+    DatosGenerales d = o.Activo().GetDatosGenerales();
+    d.Modo_Vision = "Completo";
+    o.Activo().SetDatosGenerales(d);
+    o.Abrir();
+    ASSERT_NO_FATAL_FAILURE(o.Crear(*g->servicio, g->tipologia, g->tipo));
+    ASSERT_NO_FATAL_FAILURE(o.Mostrar(1));
+  }
+
   Obra o;
   std::vector<Generador> generadores;
 };
@@ -300,14 +278,7 @@ TEST_F(CrearACualquierTamano, UnaMuestraDeCadaPanelCertifica) {
 // every hour with a heating or a cooling load, and the year's fans
 // electricity is that times those hours.
 TEST_F(CrearACualquierTamano, LosVentiladoresSonCaudalPorEmisoresPorHoras) {
-  const auto g = std::find_if(generadores.begin(), generadores.end(), [](const Generador& x) {
-    return x.servicio->texto == std::string("Calefaccion+Refrigeracion") && x.tipologia == 0 &&
-           x.tipo == "1 BC aire-agua";
-  });
-  ASSERT_NE(g, generadores.end());
-  ASSERT_NO_FATAL_FAILURE(Tienda(o, kLugares[1], 28000));
-  o.Abrir();
-  ASSERT_NO_FATAL_FAILURE(o.Crear(*g->servicio, g->tipologia, g->tipo));
+  ASSERT_NO_FATAL_FAILURE(CrearEnCompleto(kLugares[1], 28000, De("Calefaccion+Refrigeracion", 0, "1 BC aire-agua")));
   const Instalaciones& i = o.Instalacion(1);
   EXPECT_EQ(i.Emisor, "Fancoil");
   EXPECT_EQ(i.NEquipos, 1);
@@ -347,17 +318,8 @@ TEST_F(CrearACualquierTamano, LosVentiladoresSonCaudalPorEmisoresPorHoras) {
 // over the whole floor: 0,12 × √900 000 + 2 = 115,8 m), each of 20 250 kW,
 // the units' count shown as the panel keeps it.
 TEST_F(CrearACualquierTamano, LasCuentasSeMuestranJuntoASusCifras) {
-  const auto g = std::find_if(generadores.begin(), generadores.end(), [](const Generador& x) {
-    return x.servicio->texto == std::string("Calefaccion") && x.tipologia == 0 && x.tipo == "1 Caldera";
-  });
-  ASSERT_NE(g, generadores.end());
-  ASSERT_NO_FATAL_FAILURE(Tienda(o, kLugares[0], 100000));
-  DatosGenerales d = o.Activo().GetDatosGenerales();
-  d.Modo_Vision = "Completo";
-  o.Activo().SetDatosGenerales(d);
-  o.Abrir();
-  ASSERT_NO_FATAL_FAILURE(o.Crear(*g->servicio, g->tipologia, g->tipo));
-  ASSERT_NO_FATAL_FAILURE(o.Mostrar(1));
+  const Generador* g = De("Calefaccion", 0, "1 Caldera");
+  ASSERT_NO_FATAL_FAILURE(CrearEnCompleto(kLugares[0], 100000, g));
   EXPECT_EQ(o.Instalacion(1).Emisor, "Fancoil");
   auto* emisores = o.ventana->Buscar<ui::TEdit>("NemisoresCale");
   ASSERT_NE(emisores, nullptr);
@@ -372,10 +334,7 @@ TEST_F(CrearACualquierTamano, LasCuentasSeMuestranJuntoASusCifras) {
   EXPECT_FALSE(emisores->Showing());
   EXPECT_EQ(o.Instalacion(1).NEmisores, 3) << "and stores nothing";
 
-  ASSERT_NO_FATAL_FAILURE(Tienda(o, kLugares[0], 900000));
-  o.Abrir();
-  ASSERT_NO_FATAL_FAILURE(o.Crear(*g->servicio, g->tipologia, g->tipo));
-  ASSERT_NO_FATAL_FAILURE(o.Mostrar(1));
+  ASSERT_NO_FATAL_FAILURE(CrearEnCompleto(kLugares[0], 900000, g));
   EXPECT_EQ(o.Instalacion(1).NEquipos, 2);
   EXPECT_EQ(o.Instalacion(1).QcalorCaldera1, 20250);
   auto* equipos = o.ventana->Buscar<ui::TEdit>("ENEquiposCale");
@@ -396,10 +355,7 @@ TEST_F(CrearACualquierTamano, LasCuentasSeMuestranJuntoASusCifras) {
 // the floor grown to 120 000 m² (5 400 kW, 1 350 000 m3/h) keeps the five
 // and gives each 270 000 m3/h.
 TEST_F(CrearACualquierTamano, UnaCuentaTecleadaSeQuedaYLaQueSostieneLaPropuestaLaSigue) {
-  const auto g = std::find_if(generadores.begin(), generadores.end(), [](const Generador& x) {
-    return x.servicio->texto == std::string("Calefaccion") && x.tipologia == 0 && x.tipo == "1 Caldera";
-  });
-  ASSERT_NE(g, generadores.end());
+  const Generador* g = De("Calefaccion", 0, "1 Caldera");
   struct Caso {
     const char* emisores;
     const char* caudal;  // empty: left as proposed
@@ -408,13 +364,7 @@ TEST_F(CrearACualquierTamano, UnaCuentaTecleadaSeQuedaYLaQueSostieneLaPropuestaL
   };
   for (const Caso& c : {Caso{"4", "", 4, 375000}, Caso{"5", "225000", 5, 270000}}) {
     SCOPED_TRACE(c.emisores);
-    ASSERT_NO_FATAL_FAILURE(Tienda(o, kLugares[0], 100000));
-    DatosGenerales d = o.Activo().GetDatosGenerales();
-    d.Modo_Vision = "Completo";
-    o.Activo().SetDatosGenerales(d);
-    o.Abrir();
-    ASSERT_NO_FATAL_FAILURE(o.Crear(*g->servicio, g->tipologia, g->tipo));
-    ASSERT_NO_FATAL_FAILURE(o.Mostrar(1));
+    ASSERT_NO_FATAL_FAILURE(CrearEnCompleto(kLugares[0], 100000, g));
     ASSERT_NO_FATAL_FAILURE(o.Teclear("NemisoresCale", c.emisores));
     if (*c.caudal != '\0') ASSERT_NO_FATAL_FAILURE(o.Teclear("EEmiCaudalCale", c.caudal));
     EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
@@ -441,16 +391,7 @@ TEST_F(CrearACualquierTamano, UnaCuentaTecleadaSeQuedaYLaQueSostieneLaPropuestaL
 // 108 517 L/h (the boiler's own pump follows its power): the building
 // certifies with the same figures.
 TEST_F(CrearACualquierTamano, UnidadesIgualesCertificanComoLaPlantaQueReparten) {
-  const auto g = std::find_if(generadores.begin(), generadores.end(), [](const Generador& x) {
-    return x.servicio->texto == std::string("Calefaccion") && x.tipologia == 1 && x.tipo == "1 Caldera";
-  });
-  ASSERT_NE(g, generadores.end());
-  ASSERT_NO_FATAL_FAILURE(Tienda(o, kLugares[0], 28000));
-  DatosGenerales d = o.Activo().GetDatosGenerales();
-  d.Modo_Vision = "Completo";
-  o.Activo().SetDatosGenerales(d);
-  o.Abrir();
-  ASSERT_NO_FATAL_FAILURE(o.Crear(*g->servicio, g->tipologia, g->tipo));
+  ASSERT_NO_FATAL_FAILURE(CrearEnCompleto(kLugares[0], 28000, De("Calefaccion", 1, "1 Caldera")));
   const Instalaciones una = o.Instalacion(1);
   ASSERT_EQ(una.NEquipos, 1);
   ASSERT_EQ(una.NEmisores, 1);
