@@ -24,9 +24,6 @@ void TTEquipos::CrearPanelMixto() {
   Etiqueta(p, "LabelTipologiaMixto", "Centralizada", 236, 4);
   Etiqueta(p, "Label190", "Nº equipos", 236, 26);
   Edicion(p, "ENEquiposMixto", 306, 22, 50, "1");
-  // The emitters of a unit beside the units' count, where the fans' data show.
-  Etiqueta(p, "Label50", "Nº emisores/equipo", 370, 26);
-  Edicion(p, "NemisoresMixto", 492, 22, 40, "1");
   Etiqueta(p, "Label236", "Tipología vivienda", 370, 26);
   Caja(p, "CBTipologiaVMixto", 480, 22, 50, {"A", "B", "C", "D", "E", "F"}, "A", csDropDown);
 
@@ -92,6 +89,9 @@ void TTEquipos::CrearPanelMixto() {
   }
   Poner<TBitBtn>(p, "BitBtnRadiaMixto", 690, 248, 25, 25, "?")->SetHint("Ayuda");
   VisibleSiExiste("BitBtnRadiaMixto", false);
+  // The emitters of a unit, above the emitters' list, where the fans' data show.
+  Etiqueta(p, "Label50", "Nº emisores/equipo", 536, 204);
+  Edicion(p, "NemisoresMixto", 662, 200, 40, "1");
 
   // Storage tank.
   TGroupBox* acumulador = Grupo(p, "GBAcumulMixto", "", 8, 278, 360, 112);
