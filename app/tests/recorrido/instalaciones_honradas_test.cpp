@@ -308,11 +308,12 @@ TEST_F(InstalacionesHonradas, SplitPropuestoDiceLoQueNoCubre) {
                         ", refrigeración " + instal::TextoPorcentaje(frio) + ", ACS " + instal::TextoPorcentaje(acs));
 }
 
-// The electric water heater the window proposes for the shop cannot keep
-// its store at the lower set-point: the water it delivers below it is
-// uncovered, said once after the certification with the share the run
-// gives, and the resistance's warning comes once in the whole run (the shop
-// and its reference building).
+// An electric water heater for the shop whose element is typed at 3 kW,
+// below the busiest hour of its draw that the window proposes it for,
+// cannot keep its store at the lower set-point: the water it delivers below
+// it is uncovered, said once after the certification with the share the
+// run gives, and the resistance's warning comes once in the whole run (the
+// shop and its reference building).
 TEST_F(InstalacionesHonradas, TermoElectricoDiceLoQueNoCalientaUnaVez) {
   ASSERT_NO_FATAL_FAILURE(Abrir("local_comercial.xml"));
   ASSERT_NO_FATAL_FAILURE(CertificarTrasCambios(
@@ -321,6 +322,11 @@ TEST_F(InstalacionesHonradas, TermoElectricoDiceLoQueNoCalientaUnaVez) {
         ASSERT_NO_FATAL_FAILURE(Crear(v, 3, 1, "1 Termo electrico"));
         ASSERT_EQ(Activo().NumSistemasResidenciales(), 2);
         EXPECT_EQ(Instalacion(1).Seleccion, "1 Termo electrico");
+        EXPECT_GT(Instalacion(1).QApoyoEquipo, 3) << "the proposal holds the busiest hour";
+        auto* apoyo = v.Buscar<ui::TEdit>("EditACSRApoyo");
+        ASSERT_TRUE(ui::prueba::Escribir(apoyo, "3"));
+        ui::prueba::Salir(apoyo);
+        EXPECT_EQ(Instalacion(1).QApoyoEquipo, 3);
       },
       [](TResultadosT&) {}));
   const BaseCalculo b = Activo().GetCalculo()->Base();

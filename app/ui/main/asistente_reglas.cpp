@@ -719,7 +719,9 @@ void DimensionarInstalacionAsistente(Instalaciones& r, const DemandaAsistente& d
   const double v = std::max(individual ? d / n : (u == 2 ? d * b / (2 * n) : d / (2 * n)),
                             static_cast<double>(rangos::CampoDe(&Instalaciones::Volumen)->rango.minimo));
   r.Volumen = static_cast<float>(v);
-  r.QApoyoEquipo = r.QApoyoTermo = static_cast<float>(std::min(3.0, std::trunc(v * 0.01 + 1)));
+  // Each unit's part of the busiest hour (a dwelling's central plant heats its block's).
+  const double punta = dem.calorPunta * (u == 2 && !individual ? b : 1) / n;
+  r.QApoyoEquipo = r.QApoyoTermo = equipos::ApoyoElectricoDeposito(r.Volumen, static_cast<float>(punta));
   // The coils and the store's losses as the systems window proposes them
   // for that volume: a cylinder whose height is twice its diameter.
   r.AintermbD = r.AintermbD2 = equipos::AreaIntercambiador(r.Volumen);
@@ -769,10 +771,15 @@ void DimensionarInstalacionAsistente(Instalaciones& r, const DemandaAsistente& d
     r.saltoGenerador = 5.0f;
   }
 
-  // A small demand gets a common boiler size, by the bathrooms.
+  // A small demand gets a common boiler size, by the bathrooms; a water
+  // heater heats the draw as it is drawn, never less than its part of the
+  // busiest hour.
   const bool mixta = k == "1 BC aire-agua + 1 Caldera";
-  if (k == "1 Calentador" || (p < 16 && (k == "1 Caldera" || mixta)))
-    r.QcalorCaldera1 = r.QcalorCaldera2 = dem.banos <= 2 ? 10.0f : 16.0f;
+  const float minimo = dem.banos <= 2 ? 10.0f : 16.0f;
+  if (k == "1 Calentador")
+    r.QcalorCaldera1 = r.QcalorCaldera2 = std::max(minimo, static_cast<float>(punta));
+  else if (p < 16 && (k == "1 Caldera" || mixta))
+    r.QcalorCaldera1 = r.QcalorCaldera2 = minimo;
 
   // The flows as the systems window works them out.
   if (caldera) {
@@ -813,6 +820,7 @@ void CrearInstalacionesAsistente(Edificio& e, const EntradasAsistente& in) {
   dem.viviendas = v.NumeroViviendas();
   dem.banos = v.N_cuartos_de_banyo[0];
   dem.superficie = e.GetRecinto(0)->Suelo_habitable_m2;
+  dem.calorPunta = equipos::CalorHoraPuntaACS(e, dem.demandaDiaria);
   DimensionarInstalacionAsistente(r, dem);
   ClaveCatalogoEquipo(r);
   RedondearComoEnFichero(r);

@@ -240,6 +240,7 @@ struct DemandaAsistente {
   int viviendas = 1;          // N_viviendas over the six typologies
   int banos = 2;              // N_cuartos_de_banyo of the first typology, as stored
   float superficie = 0;       // S0, habitable floor of the first zone, m2
+  float calorPunta = 0;       // kW of the busiest hour of the draw D (equipos::CalorHoraPuntaACS)
 };
 
 // Sizes an installation whose Seleccion (kind) and TipoInstalacionesG

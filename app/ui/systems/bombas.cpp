@@ -146,11 +146,14 @@ CaudalesBombas CaudalesPropuestos(const Instalaciones& instalacion, const std::s
   const std::optional<float> zona = CargaDeZona(servicio, k, p);
   if (zona) sbz = Caudal(*zona, i.saltoZona);
   if (servicio == "ACS") {
-    // A water heater's or a hot-water boiler's circuit works at 20 ºC.
+    // A water heater's or a hot-water boiler's circuit works at 20 ºC; so
+    // does a hybrid's store loop, which either generator heats and which
+    // returns its water to the top of the store: at 5 ºC it would bring
+    // water colder than its use back to a cold store's top.
     if (k == "1 Caldera" || k == "1 Calentador") {
       gen1 = Caudal(i.QcalorCaldera1, 20);
     } else if (hibrido) {
-      gen1 = Caudal(i.QcalorBC1, 5);
+      gen1 = Caudal(i.QcalorBC1, 20);
       gen2 = Caudal(i.QcalorCaldera2, 20);
     } else {
       gen1 = Caudal(k == "1 BC aire-agua" ? i.QcalorBC1 : i.QcalorCaldera1, i.saltoGenerador);

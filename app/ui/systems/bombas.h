@@ -75,7 +75,8 @@ std::optional<float> CargaDeZona(const std::string& servicio, const std::string&
 // installation, from what it serves: the emitters' pump on the emitters' load
 // (CargaDeZona) for the zone's difference; a generator's own pump on its
 // generator's power (a seasonal-efficiency or air unit on the load) for the
-// generator's difference; the store's and the exchanger's on the first
+// generator's difference (a hot-water boiler's, heater's or hybrid's store
+// loop at 20 ºC); the store's and the exchanger's on the first
 // generator's; the return loop on its pipe's losses. None for a pump the kind
 // sizes no flow for. In the order of NombresBombas().
 using CaudalesBombas = std::array<std::optional<float>, 6>;

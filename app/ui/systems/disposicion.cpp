@@ -22,6 +22,19 @@ std::string Disposicion::ImagenFinal(std::string_view i) const {
 
 namespace {
 
+// The emitters a unit has beside their fans' data, wherever those show:
+// the flow is each emitter's, and a unit's fans are that many of them.
+void EmisoresConSusVentiladores(Disposicion& d, const char* ventiladores, const char* etiqueta,
+                                const char* emisores) {
+  const bool v = d.VisibleFinal(ventiladores) == 1;
+  d.Poner(etiqueta, v);
+  d.Poner(emisores, v);
+}
+
+}  // namespace
+
+namespace {
+
 bool Es(const std::string& t, std::initializer_list<const char*> textos) {
   for (const char* x : textos)
     if (t == x) return true;
@@ -486,6 +499,7 @@ Disposicion DisponerMixto(const LectorCajas& leer, const ContextoDisposicion& c)
     d.Mostrar("PDescMixto");
     d.Poner("Label261", leer("CBCombEstMixto") != "Electricidad");
   }
+  EmisoresConSusVentiladores(d, "GBEmisorMixto", "Label50", "NemisoresMixto");
   return d;
 }
 
@@ -718,10 +732,7 @@ Disposicion DisponerCale(const LectorCajas& leer, const ContextoDisposicion& c) 
   } else {
     d.Ocultar("GBEmisorCalefaccion");
   }
-  if (FancoilOConductos(e)) {
-    d.Ocultar("NemisoresCale");
-    d.Ocultar("Label6");
-  }
+  EmisoresConSusVentiladores(d, "GBEmisorCalefaccion", "Label6", "NemisoresCale");
   if (caldera) {
     const std::string b1 = leer("CBTipoCalderaCale");
     for (const char* n : {"CBTipoCalderaCale", "LTipoCalderaCale", "PRadiadoresPotCale"}) d.Mostrar(n);
@@ -973,11 +984,15 @@ Disposicion DisponerFrio(const ControlesFrio& x, const LectorCajas& leer, const 
 }  // namespace
 
 Disposicion DisponerRefri(const LectorCajas& leer, const ContextoDisposicion& c) {
-  return DisponerFrio(kRefri, leer, c);
+  Disposicion d = DisponerFrio(kRefri, leer, c);
+  EmisoresConSusVentiladores(d, kRefri.ventilador, "Label129", "NemisoresRefri");
+  return d;
 }
 
 Disposicion DisponerCaleRefri(const LectorCajas& leer, const ContextoDisposicion& c) {
-  return DisponerFrio(kCaleRefri, leer, c);
+  Disposicion d = DisponerFrio(kCaleRefri, leer, c);
+  EmisoresConSusVentiladores(d, kCaleRefri.ventilador, "Label25", "NemisoresCaleRefri");
+  return d;
 }
 
 // ---------------------------------------------------------------------------

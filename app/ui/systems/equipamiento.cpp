@@ -13,6 +13,7 @@
 #include "app/project/catalogo_equipos.h"
 #include "app/project/escritor/escritor.h"
 #include "app/ui/systems/bombas.h"
+#include "app/ui/systems/reglas.h"
 #include "platform/rtl/numeros.h"
 
 namespace equipos {
@@ -25,15 +26,31 @@ bool Es(const std::string& texto, std::initializer_list<const char*> lista) {
   return false;
 }
 
-// The working quantities of one call.
+// The working quantities of one call: what one unit is sized on.
 struct Trabajo {
   const EntradasEquipos& e;
-  float nviv = 1;  // units of the per-dwelling kinds
+  float nviv = 1;     // units of the per-dwelling kinds: the dwellings, each's plant split `reparto` times
+  float reparto = 1;  // like units one plant is split into, each within the rule book's bounds
   float pcal = 0, pref = 0, pacs = 0;
+  float punta = 0;  // a unit's part of the busiest hour of hot water, kW
+  float area = 0;   // the floor a unit's zone pump serves, m2
 };
 
 // Fan air flow for a power: 250 m3/h per kW.
 float Aire(float p) { return p * 3600.0f / 14.4f; }
+
+// The highest value the rule book takes for a field.
+float MaximoDe(float Instalaciones::*campo) {
+  const rangos::Campo<Instalaciones>* c = rangos::CampoDe(campo);
+  return c != nullptr ? c->rango.maximo : std::numeric_limits<float>::infinity();
+}
+
+// How many like units share `total` so that each is within `maximo`.
+int UnidadesPara(double total, double maximo) {
+  if (!(total > maximo) || !(maximo > 0)) return 1;
+  const double n = std::ceil(total / maximo);
+  return n < 1e9 ? static_cast<int>(n) : 1000000000;
+}
 
 // A figure derived from a generator's power (an input, the sensible cold).
 float Derivado(const Instalaciones& i, float Instalaciones::*campo, float potencia) {
@@ -42,6 +59,17 @@ float Derivado(const Instalaciones& i, float Instalaciones::*campo, float potenc
 
 // Head of the zone pump from the habitable area.
 float AlturaBombaZona(float area) { return 0.12f * std::sqrt(std::max(area, 0.0f)) + 2.0f; }
+
+// The like circuits the emitters of a floor of `area` m2 are served by: one
+// where one zone pump's head over the whole floor is one the rule book
+// takes, else as many as keep each one's head over its part within it.
+int CircuitosDeZona(float area) {
+  const rangos::Campo<Instalaciones>* c = rangos::CampoDe(&Instalaciones::PSBZ);
+  const float maximo = c != nullptr ? c->rango.maximo : std::numeric_limits<float>::infinity();
+  int n = 1;
+  while (AlturaBombaZona(area / static_cast<float>(n)) > maximo && n < 1000000) ++n;
+  return n;
+}
 
 void PresionVentilador(Instalaciones& i) {
   if (Es(i.Emisor, {"Fancoil", "Fancoil + Sist.Vent."}))
@@ -96,32 +124,75 @@ float SaltoCaldera(const Trabajo& t) { return t.e.existente ? 20.0f : 15.0f; }
 
 int Unidades(float n) { return static_cast<int>(n); }
 
-// The working quantities "Crear" sizes the installation with, from the
-// building's default powers.
+// Window or split units of 2 kW for a load of `p` kW: one per 2 kW and one more.
+int UnidadesDeDosKw(float p) { return Unidades(p * 0.5f + 1); }
+// Electric radiators of 2 kW: one per 2 kW, and a dwelling has at least one.
+int RadiadoresDe(float p) { return std::max(Unidades(p * 0.5f), 1); }
+
+// The working quantities "Crear" sizes one unit of the installation with,
+// from the building's default powers, its plant split into `reparto` like
+// units.
 Trabajo TrabajoDe(const Instalaciones& ins, const EntradasEquipos& e, float potenciaCalefaccion,
-                  float potenciaRefrigeracion) {
+                  float potenciaRefrigeracion, int reparto = 1) {
   Trabajo t{e};
   // A block without dwellings counts one.
+  float viviendas = 1;
   if (e.perfilUso == 1 && ins.TipoInstalacionesG == "Individual/Vivienda" && e.viviendas > 0)
-    t.nviv = static_cast<float>(e.viviendas);
+    viviendas = static_cast<float>(e.viviendas);
+  t.reparto = static_cast<float>(std::max(reparto, 1));
+  t.nviv = viviendas * t.reparto;
   const float fb = e.perfilUso == 2 && ins.TipoInstalacionesG == "Centralizada/Bloque" ? e.viviendasBloque : 1.0f;
   t.pacs = e.demandaAcs * 0.5f * 4.18f * 45.0f / 3600.0f;
-  t.pacs = e.perfilUso == 2 ? t.pacs * fb : t.pacs / t.nviv;
-  t.pref = potenciaRefrigeracion;
-  t.pcal = potenciaCalefaccion;
+  t.pacs = e.perfilUso == 2 ? t.pacs * fb / t.reparto : t.pacs / t.nviv;
+  t.punta = e.perfilUso == 2 ? e.calorPuntaAcs * fb / t.reparto : e.calorPuntaAcs / t.nviv;
+  t.pref = potenciaRefrigeracion / t.reparto;
+  t.pcal = potenciaCalefaccion / t.reparto;
+  t.area = e.area / static_cast<float>(CircuitosDeZona(e.area));
   return t;
 }
 
-// The emitter units' fan flow on the power the installation proposes for
-// the load they carry: the larger of the heat and the total cold (the
-// sensible cold is a part of that load), the combined panel's hot water
-// with its heat. None for a service without emitter units.
-std::optional<float> AireDeEmisores(const std::string& servicio, const Trabajo& t) {
-  if (servicio == "Calefaccion+Refrigeracion") return Aire(t.pref / 0.7f >= t.pcal ? t.pref / 0.7f : t.pcal);
-  if (servicio == "Refrigeracion") return Aire(t.pref / 0.7f);
-  if (servicio == "Calefaccion") return Aire(t.pcal);
-  if (servicio == "ACS+Calefaccion") return Aire(t.pcal + t.pacs);
-  return std::nullopt;
+// The kinds whose units have a size of their own (a window or split unit's
+// 2 kW, an electric radiator's), as many as the load asks for: each carries
+// its share of the load.
+bool UnidadesDeTamanoFijo(const std::string& tipo) {
+  return Es(tipo, {"Equipo de Ventana", "Equipo Split", "Radiadores eléctricos"});
+}
+
+// The emitter units' fan flow of one unit of the installation (kind `tipo`)
+// on the power it proposes for the load they carry: the
+// larger of the heat and the total cold (the sensible cold is a part of that
+// load); on the combined panel the heat alone, the hot water going from the
+// generator to the store, never through the emitters. None for a service
+// without emitter units.
+std::optional<float> AireDeEmisores(const std::string& servicio, const std::string& tipo, const Trabajo& t) {
+  float carga = 0;
+  if (servicio == "Calefaccion+Refrigeracion")
+    carga = t.pref / 0.7f >= t.pcal ? t.pref / 0.7f : t.pcal;
+  else if (servicio == "Refrigeracion")
+    carga = t.pref / 0.7f;
+  else if (servicio == "Calefaccion" || servicio == "ACS+Calefaccion")
+    carga = t.pcal;
+  else
+    return std::nullopt;
+  if (tipo == "Radiadores eléctricos")
+    carga /= static_cast<float>(RadiadoresDe(carga));
+  else if (UnidadesDeTamanoFijo(tipo))
+    carga /= static_cast<float>(UnidadesDeDosKw(carga));
+  return Aire(carga);
+}
+
+// A unit's fans: the emitters each unit has and the flow of each.
+struct Ventiladores {
+  int emisores = 1;
+  float caudal = 0;
+};
+// `aire` m3/h shared by as many emitters as keep each within the rule book,
+// never fewer than `minimo`.
+Ventiladores RepartirAire(float aire, int minimo = 1) {
+  Ventiladores v;
+  v.emisores = std::max(UnidadesPara(aire, MaximoDe(&Instalaciones::CaudalVent)), std::max(minimo, 1));
+  v.caudal = aire / static_cast<float>(v.emisores);
+  return v;
 }
 
 // A figure as the project file keeps it.
@@ -174,11 +245,12 @@ void BaseAire(Instalaciones& i, const std::string& tipo) {
   i.SaltoPVent = 125;
 }
 
-void CierreAire(Instalaciones& i, const Trabajo& t) { i.PSBZ = AlturaBombaZona(t.e.area); }
+void CierreAire(Instalaciones& i, const Trabajo& t) { i.PSBZ = AlturaBombaZona(t.area); }
 
-// Window and split units: one 2 kW unit per 2 kW and one more.
-void UnidadesPequenas(Instalaciones& i, float p, float distancia, bool calor) {
-  i.NEquipos = Unidades(p * 0.5f + 1);
+// Window and split units: one 2 kW unit per 2 kW and one more, in each
+// like plant.
+void UnidadesPequenas(Instalaciones& i, const Trabajo& t, float p, float distancia, bool calor) {
+  i.NEquipos = UnidadesDeDosKw(p) * Unidades(t.reparto);
   if (calor) {
     i.QcalorBC1 = 2;
     i.WeCalor1 = Derivado(i, &Instalaciones::WeCalor1, i.QcalorBC1);
@@ -204,9 +276,9 @@ void CrearCaleRefri(Instalaciones& i, const Trabajo& t, const std::string& tipo)
 
   const std::string& s = i.Seleccion;
   if (s == "Equipo de Ventana") {
-    UnidadesPequenas(i, p, 1, true);
+    UnidadesPequenas(i, t, p, 1, true);
   } else if (s == "Equipo Split") {
-    UnidadesPequenas(i, p, 4, true);
+    UnidadesPequenas(i, t, p, 4, true);
   } else if (Es(s, {"Equipo Conductos", "Equipo MultiSplit", "Caudal refrigerante variable", "1 BC aire-agua"})) {
     i.NEquipos = Unidades(t.nviv);
     i.Distanciaext_int = s == "Equipo Conductos" ? 10.0f : s == "1 BC aire-agua" ? 1.0f : 25.0f;
@@ -237,9 +309,9 @@ void CrearRefri(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
 
   const std::string& s = i.Seleccion;
   if (s == "Equipo de Ventana") {
-    UnidadesPequenas(i, p, 1, false);
+    UnidadesPequenas(i, t, p, 1, false);
   } else if (s == "Equipo Split") {
-    UnidadesPequenas(i, p, 4, false);
+    UnidadesPequenas(i, t, p, 4, false);
   } else if (Es(s, {"Equipo Conductos", "Equipo MultiSplit", "Caudal refrigerante variable", "Rooftop",
                     "1 BC aire-agua", "Enfriadora agua cond.aire"})) {
     i.NEquipos = Unidades(t.nviv);
@@ -301,8 +373,7 @@ void CrearCale(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
     i.CombCalor2 = "GasNatural";
     i.Distanciaext_int = 1;
   } else if (s == "Radiadores eléctricos") {
-    // One 2 kW radiator per 2 kW, and a dwelling has at least one.
-    i.NEquipos = std::max(Unidades(p * 0.5f), 1);
+    i.NEquipos = RadiadoresDe(p) * Unidades(t.reparto);
     i.RadiadorElectrico = 2;
     i.CombCalor1 = "Electricidad";
   } else if (Es(s, {"Rend. estacional (agua)", "Rend. estacional (refrigerante)", "Rend. estacional"})) {
@@ -311,7 +382,7 @@ void CrearCale(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
     i.saltoZona = 5;
     i.CombCalor1 = "Electricidad";
   }
-  i.PSBZ = AlturaBombaZona(t.e.area);
+  i.PSBZ = AlturaBombaZona(t.area);
   // The panel stores the second heat pump's power from the second boiler's edit.
   i.QcalorBC2 = i.QcalorCaldera2;
 }
@@ -325,6 +396,17 @@ void BaseAcs(Instalaciones& i, const Trabajo& t) {
   i.Perdida_m_tub_ext_int = 0.3f;
   i.EControlTe = 7;
   VolumenDeposito(i, t);
+}
+
+// The exchanger of a combined store's loop, which hands the store its
+// water at the top: the design's efficiency, and never less than hands it
+// the lower set-point from water at 0 ºC with the generator's water at the
+// higher one and 5 ºC more (a heat pump's 45 / (53 + 5) = 77,6 %: 78 %).
+void EficienciaDelLazo(Instalaciones& i) {
+  const basicas::ClaveValidacion* k = basicas::BuscarClave("EfiIntercamb");
+  const float diseno = k != nullptr ? k->sustituto : 75.0f;
+  const float tope = i.TaltaD + 5.0f;
+  i.EfiIntercamb = tope > 0 ? std::max(diseno, std::ceil(100.0f * i.TbajaD / tope)) : diseno;
 }
 
 void Deposito(Instalaciones& i, const Trabajo& t, bool variante) {
@@ -345,7 +427,10 @@ void CrearMixto(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
   i.Emisor = "Fancoil";
   BaseAcs(i, t);
   i.rendVent = 0.6f;
-  i.QApoyoTermo = 2;
+  // The store's electric back-up: 2 kW, and never less than its part of the
+  // busiest hour of hot water, which it then heats alone when the
+  // generator gives the heating what it has.
+  i.QApoyoTermo = std::max(2.0f, t.punta);
   Deposito(i, t, false);
   i.TipoGenerador1 = i.TipoGenerador2 = "Condensacion";
   i.CombCalor1 = i.CombCalor2 = "GasNatural";
@@ -392,7 +477,8 @@ void CrearMixto(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
   }
   i.TimpCalor = 50;
   i.saltoZona = 5;
-  i.PSBZ = AlturaBombaZona(t.e.area);
+  i.PSBZ = AlturaBombaZona(t.area);
+  EficienciaDelLazo(i);
 }
 
 // The supply temperature of a hot-water generator of that kind, as created
@@ -412,7 +498,7 @@ void CrearAcs(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
     i.Distribucion2 = "Directo";
   BaseAcs(i, t);
   i.NEquipos = 1;
-  i.QApoyoTermo = i.QApoyoEquipo = static_cast<float>(std::min(Unidades(i.Volumen * 0.01f + 1), 3));
+  i.QApoyoTermo = i.QApoyoEquipo = ApoyoElectricoDeposito(i.Volumen, t.punta);
   Deposito(i, t, true);
   i.QcalorCaldera1 = i.QcalorCaldera2 = p;
   i.TipoGenerador1 = i.TipoGenerador2 = "Condensacion";
@@ -455,7 +541,9 @@ void CrearAcs(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
   } else if (s == "1 BC aire-agua + 1 Caldera") {
     bombaCalor();
     i.Distanciaext_int = 1;
-    i.QcalorBC1 = BombaCalorDelHibrido(p);
+    // Its boiler takes over only in the cold: the heat pump alone heats the
+    // draw the rest of the year, at the hot-water power a heat pump is given.
+    i.QcalorBC1 = p;
     i.WeCalor1 = Derivado(i, &Instalaciones::WeCalor1, i.QcalorBC1);
     i.CombCalor1 = "Electricidad";
     i.QcalorCaldera2 = p;
@@ -465,7 +553,11 @@ void CrearAcs(Instalaciones& i, const Trabajo& t, const std::string& tipo) {
     i.saltoGenerador = 5;
   }
 
-  if (s == "1 Calentador" || (p < 16 && Es(s, {"1 Caldera", "1 BC aire-agua + 1 Caldera"})))
+  // A water heater heats the draw as it is drawn: never below its part of
+  // the busiest hour.
+  if (s == "1 Calentador")
+    i.QcalorCaldera1 = i.QcalorCaldera2 = std::max(MinimoCalentador(t), t.punta);
+  else if (p < 16 && Es(s, {"1 Caldera", "1 BC aire-agua + 1 Caldera"}))
     i.QcalorCaldera1 = i.QcalorCaldera2 = MinimoCalentador(t);
   if (!Es(s, {"1 Caldera", "1 Calentador", "1 BC aire-agua + 1 Caldera"})) i.QcalorCaldera1 = i.QcalorCaldera2 = p;
 }
@@ -554,11 +646,14 @@ void RellenarMixto(Instalaciones& i, const Trabajo& t) {
     i.saltoGenerador = SaltoCaldera(t);
   }
   PorEmisor(i, t, {"1 Caldera", "1 Caldera Mixta"}, false);
+  EficienciaDelLazo(i);
 }
 
-void RellenarAcs(Instalaciones& i) {
+void RellenarAcs(Instalaciones& i, const Trabajo& t) {
   PerdidaDeposito(i);
   Intercambiadores(i);
+  // The store's electric back-up on its volume, holding its part of the busiest hour.
+  i.QApoyoTermo = i.QApoyoEquipo = ApoyoElectricoDeposito(i.Volumen, t.punta);
   const std::string& s = i.Seleccion;
   const auto bombaCalor = [&] {
     i.TaltaD = 53;
@@ -624,6 +719,8 @@ void CrearServicio(Instalaciones& i, const Trabajo& t, const std::string& tipo) 
     CrearMixto(i, t, tipo);
   else if (sv == "ACS")
     CrearAcs(i, t, tipo);
+  // A kind of one unit a plant is that many like units where it is split.
+  if (i.NEquipos == 1 && !UnidadesDeTamanoFijo(i.Seleccion)) i.NEquipos = Unidades(t.reparto);
 }
 
 // The refill's figures for the installation's choices, by service block.
@@ -638,7 +735,7 @@ void RellenarServicio(Instalaciones& i, const Trabajo& t) {
   else if (sv == "ACS+Calefaccion")
     RellenarMixto(i, t);
   else if (sv == "ACS")
-    RellenarAcs(i);
+    RellenarAcs(i, t);
 }
 
 // What the window proposes, for the installation as it stands, for each
@@ -697,6 +794,57 @@ bool SeguirDelRelleno(Instalaciones& i, const Instalaciones& antes, const Instal
   return !(i == previa);
 }
 
+// The figures of one unit "Crear" sizes on the load it serves, which like
+// units share.
+const std::vector<float Instalaciones::*>& CifrasDeCadaUnidad() {
+  using I = Instalaciones;
+  static const std::vector<float I::*> c = {
+      &I::QcalorCaldera1, &I::QcalorCaldera2, &I::QcalorBC1,    &I::QcalorBC2,   &I::WeCalor1,  &I::WeCalor2,
+      &I::QFrioSen1,      &I::QFrioTot1,      &I::WeFrio1,      &I::QFrioSen2,   &I::QFrioTot2, &I::WeFrio2,
+      &I::QApoyoEquipo,   &I::QApoyoTermo,    &I::RadiadorElectrico, &I::Volumen, &I::Long_tuberias,
+      &I::CaudalSBZ,      &I::CaudalGEN1,     &I::CaudalGEN2,   &I::CaudalDEP,   &I::CaudalINT, &I::CaudalRET};
+  return c;
+}
+
+// The like units "Crear" splits one plant of kind `tipo` into: as many as
+// keep every figure it sizes for one of them within the rule book's bounds
+// (a store past the largest the book takes, a generator past its power,
+// the emitters' pump past its head over the whole floor); one where one
+// unit holds them. A kind whose units have a size of their own has as many
+// of them in each like plant as its share of the load asks for.
+int RepartoDe(const Instalaciones& ins, const std::string& tipo, const EntradasEquipos& e, float potenciaCalefaccion,
+              float potenciaRefrigeracion) {
+  // A floor no one zone pump's head takes is served by like circuits, each
+  // with its unit; else the zone pump keeps the whole floor's head, so that
+  // like units give what the plant as one would.
+  int reparto = CircuitosDeZona(e.area);
+  // The figures follow the load as its share: a second pass settles a
+  // proposal that has a floor of its own (a boiler's 16 kW).
+  for (int vuelta = 0; vuelta < 4; ++vuelta) {
+    Instalaciones x = ins;
+    const Trabajo t = TrabajoDe(x, e, potenciaCalefaccion, potenciaRefrigeracion, reparto);
+    CrearServicio(x, t, tipo);
+    ProponerBombas(x, x.ServicioInstalacion, {t.pcal, t.pref});
+    int pide = 1;
+    for (float Instalaciones::*c : CifrasDeCadaUnidad()) pide = std::max(pide, UnidadesPara(x.*c, MaximoDe(c)));
+    if (pide <= 1) break;
+    reparto = static_cast<int>(std::min(1e9, static_cast<double>(reparto) * pide));
+  }
+  return reparto;
+}
+
+// The working quantities of one unit of the installation as its kind splits it.
+Trabajo TrabajoDeUnidad(const Instalaciones& ins, const std::string& tipo, const EntradasEquipos& e,
+                        float potenciaCalefaccion, float potenciaRefrigeracion) {
+  return TrabajoDe(ins, e, potenciaCalefaccion, potenciaRefrigeracion,
+                   RepartoDe(ins, tipo, e, potenciaCalefaccion, potenciaRefrigeracion));
+}
+
+// Whether `n` emitters of `caudal` m3/h each hold `total` m3/h between them.
+bool SostieneAire(float caudal, int n, float total) {
+  return n >= 1 && Sostiene(&Instalaciones::CaudalVent, caudal, total / static_cast<float>(n));
+}
+
 }  // namespace
 
 EntradasEquipos EntradasDeEdificio(const Edificio& edificio) {
@@ -710,6 +858,7 @@ EntradasEquipos EntradasDeEdificio(const Edificio& edificio) {
   e.viviendas = v.NumeroViviendas();
   e.cuartosHumedos = v.N_cuartos_de_banyo[0];
   e.area = edificio.NumRecintos() > 0 ? edificio.GetRecinto(0)->Suelo_habitable_m2 : 0.0f;
+  e.calorPuntaAcs = CalorHoraPuntaACS(edificio, e.demandaAcs);
   return e;
 }
 
@@ -719,22 +868,54 @@ float BombaCalorDelHibrido(float potencia) { return 0.4f * potencia; }
 
 std::optional<float> CaudalVentiladoresPropuesto(const Instalaciones& i, const EntradasEquipos& e,
                                                  float potenciaCalefaccion, float potenciaRefrigeracion) {
-  return AireDeEmisores(i.ServicioInstalacion, TrabajoDe(i, e, potenciaCalefaccion, potenciaRefrigeracion));
+  const std::optional<float> aire =
+      AireDeEmisores(i.ServicioInstalacion, i.Seleccion,
+                     TrabajoDeUnidad(i, i.Seleccion, e, potenciaCalefaccion, potenciaRefrigeracion));
+  if (!aire) return std::nullopt;
+  return RepartirAire(*aire).caudal;
+}
+
+std::optional<int> EmisoresPropuestos(const Instalaciones& i, const EntradasEquipos& e, float potenciaCalefaccion,
+                                      float potenciaRefrigeracion) {
+  const std::optional<float> aire =
+      AireDeEmisores(i.ServicioInstalacion, i.Seleccion,
+                     TrabajoDeUnidad(i, i.Seleccion, e, potenciaCalefaccion, potenciaRefrigeracion));
+  if (!aire) return std::nullopt;
+  return RepartirAire(*aire).emisores;
+}
+
+int UnidadesPropuestas(const Instalaciones& i, const EntradasEquipos& e, float potenciaCalefaccion,
+                       float potenciaRefrigeracion) {
+  return RepartoDe(i, i.Seleccion, e, potenciaCalefaccion, potenciaRefrigeracion);
+}
+
+PotenciasDefecto PotenciasDeCadaUnidad(const Instalaciones& i, const EntradasEquipos& e, float potenciaCalefaccion,
+                                       float potenciaRefrigeracion) {
+  const float n = static_cast<float>(UnidadesPropuestas(i, e, potenciaCalefaccion, potenciaRefrigeracion));
+  return {potenciaCalefaccion / n, potenciaRefrigeracion / n};
+}
+
+PotenciasDefecto PotenciasDeCadaUnidad(const Edificio& edificio, std::string_view servicio, const Instalaciones& i) {
+  Instalaciones x = i;
+  x.ServicioInstalacion = std::string(servicio);
+  return PotenciasDeCadaUnidad(x, EntradasDeEdificio(edificio), PotenciaCalefaccionDefecto(edificio, x),
+                               PotenciaRefrigeracionDefecto(edificio, x));
 }
 
 const std::vector<CifraDelRelleno>& CifrasDelRelleno() {
   using I = Instalaciones;
   static const std::vector<CifraDelRelleno> c = {
-      {&I::Distanciaext_int}, {&I::saltoGenerador}, {&I::saltoZona}, {&I::TimpCalor},
-      {&I::SaltoPVent},       {&I::UA_deposito},    {&I::AintermbD}, {&I::AintermbD2},
-      {&I::TaltaD},           {&I::TbajaD},         {nullptr, &I::CombCalor1}};
+      {&I::Distanciaext_int}, {&I::saltoGenerador}, {&I::saltoZona},   {&I::TimpCalor},
+      {&I::SaltoPVent},       {&I::UA_deposito},    {&I::AintermbD},   {&I::AintermbD2},
+      {&I::TaltaD},           {&I::TbajaD},         {&I::QApoyoEquipo}, {&I::QApoyoTermo},
+      {&I::EfiIntercamb},     {nullptr, &I::CombCalor1}};
   return c;
 }
 
 bool SeguirCifrasDelRelleno(Instalaciones& i, const Instalaciones& antes, const EntradasEquipos& e,
                             float potenciaCalefaccion, float potenciaRefrigeracion) {
   const auto propuesto = [&](const Instalaciones& x) {
-    return PropuestoDelRelleno(x, TrabajoDe(x, e, potenciaCalefaccion, potenciaRefrigeracion));
+    return PropuestoDelRelleno(x, TrabajoDeUnidad(x, x.Seleccion, e, potenciaCalefaccion, potenciaRefrigeracion));
   };
   return SeguirDelRelleno(i, antes, propuesto(antes), propuesto(i));
 }
@@ -746,7 +927,10 @@ std::vector<std::string> CrearEquipos(Instalaciones& ins, std::string_view modo,
   const bool crear = modo == "Crear";
   if (!crear && modo != "Rellenar") return mensajes;
 
-  const Trabajo t = TrabajoDe(ins, e, potenciaCalefaccion, potenciaRefrigeracion);
+  // One unit of the plant, split into like units where one would pass the
+  // rule book's bounds.
+  const Trabajo t =
+      TrabajoDeUnidad(ins, crear ? tipoPanel : ins.Seleccion, e, potenciaCalefaccion, potenciaRefrigeracion);
   const std::string& sv = ins.ServicioInstalacion;
   // A refill given the installation as it stood re-derives only what the
   // change bears on.
@@ -761,20 +945,35 @@ std::vector<std::string> CrearEquipos(Instalaciones& ins, std::string_view modo,
     else
       RellenarServicio(ins, t);
   }
-  // The pumps and the emitter units' fans by what each serves, whichever
-  // road made the installation: a refill given the installation as it stood
-  // lets a figure that held its proposal follow, and keeps one typed.
-  const PotenciasDefecto potencias{potenciaCalefaccion, potenciaRefrigeracion};
+  // The pumps and the emitter units' fans by what each of its units serves,
+  // whichever road made the installation: a refill given the installation
+  // as it stood lets a figure that held its proposal follow, and keeps one
+  // typed.
+  const PotenciasDefecto potencias{t.pcal, t.pref};
   const bool proponer = crear || antes == nullptr;
   if (proponer)
     ProponerBombas(ins, sv, potencias);
   else
-    SeguirBombas(ins, *antes, sv, potencias, potencias);
-  if (const std::optional<float> aire = AireDeEmisores(sv, t)) {
-    const std::optional<float> previo =
-        proponer ? std::nullopt : AireDeEmisores(sv, TrabajoDe(*antes, e, potenciaCalefaccion, potenciaRefrigeracion));
-    if (proponer || !previo || Sostiene(&Instalaciones::CaudalVent, antes->CaudalVent, *previo))
-      ins.CaudalVent = *aire;
+    SeguirBombas(ins, *antes, sv, potencias,
+                 PotenciasDeCadaUnidad(*antes, e, potenciaCalefaccion, potenciaRefrigeracion));
+  if (const std::optional<float> aire = AireDeEmisores(sv, ins.Seleccion, t)) {
+    // A flow that held its proposal, its emitters together, follows with
+    // them; a count typed stays, given more emitters only where the flow
+    // would pass what one takes.
+    const Ventiladores nuevos = RepartirAire(*aire);
+    std::optional<float> previo;
+    if (!proponer)
+      previo = AireDeEmisores(sv, antes->Seleccion,
+                              TrabajoDeUnidad(*antes, antes->Seleccion, e, potenciaCalefaccion, potenciaRefrigeracion));
+    if (proponer || !previo) {
+      ins.NEmisores = nuevos.emisores;
+      ins.CaudalVent = nuevos.caudal;
+    } else if (const int n = std::max(antes->NEmisores, 1); SostieneAire(antes->CaudalVent, n, *previo)) {
+      const Ventiladores v = n == RepartirAire(*previo).emisores ? nuevos : RepartirAire(*aire, n);
+      // A count of none is kept while one emitter takes the flow.
+      if (antes->NEmisores >= 1 || v.emisores > 1) ins.NEmisores = v.emisores;
+      ins.CaudalVent = v.caudal;
+    }
   }
   // The default catalogue curves of its kind; a refill that keeps the kind
   // keeps the equipment chosen from the catalogue, and a boiler's type

@@ -15,6 +15,7 @@
 
 #include "app/entry/rutinas/basicas/dimensionado_equipos.h"
 #include "app/model/edificio.h"
+#include "app/ui/systems/bombas.h"
 
 namespace equipos {
 
@@ -31,6 +32,7 @@ struct EntradasEquipos {
   int viviendas = 0;          // dwellings over the six typologies
   int cuartosHumedos = 0;     // wet rooms of a dwelling of typology A
   float area = 0;             // habitable floor area of the first zone, m2
+  float calorPuntaAcs = 0;    // heat of the busiest hour of that demand, kW (CalorHoraPuntaACS)
 };
 EntradasEquipos EntradasDeEdificio(const Edificio& edificio);
 
@@ -39,14 +41,32 @@ float CalderaPropuesta(float potencia);
 // The heat pump "Crear" proposes, beside its back-up boiler, for a load of
 // `potencia` kW.
 float BombaCalorDelHibrido(float potencia);
-// The air flow (m3/h) of the emitter units' fans (fan-coils, ducts) that
+// The air flow (m3/h) of each emitter unit's fan (fan-coils, ducts) that
 // "Crear" and every later change propose: 250 m3/h per kW of the load the
-// emitters carry, the power the installation proposes from the building's
-// default powers (the larger of its heat and its total cold; with hot water
-// on the combined panel), whatever power a generator is typed at. None for
-// a service without emitter units (hot water alone, all services).
+// emitters of one unit of the installation carry, the power it proposes
+// from the building's default powers (the larger of its heat and its total
+// cold; on the combined panel its heat, the hot water never passing through
+// them), whatever power a generator is typed at, shared by as many emitters
+// a unit as keep each within the rule book (EmisoresPropuestos). None for a
+// service without emitter units (hot water alone, all services).
 std::optional<float> CaudalVentiladoresPropuesto(const Instalaciones& instalacion, const EntradasEquipos& entradas,
                                                  float potenciaCalefaccion, float potenciaRefrigeracion);
+std::optional<int> EmisoresPropuestos(const Instalaciones& instalacion, const EntradasEquipos& entradas,
+                                      float potenciaCalefaccion, float potenciaRefrigeracion);
+
+// The like units "Crear" splits one plant of the installation's kind into,
+// so that every figure of one unit (a generator's power, a store's volume, a
+// pump's flow) is one the rule book takes: 1 where one unit holds them. Its
+// count of units (NEquipos) is that many times the dwellings it serves, and
+// each unit is sized on its share of the load and the draw.
+int UnidadesPropuestas(const Instalaciones& instalacion, const EntradasEquipos& entradas, float potenciaCalefaccion,
+                       float potenciaRefrigeracion);
+// The building's default powers one unit of the installation carries: its
+// share of them (the pumps are proposed on it).
+PotenciasDefecto PotenciasDeCadaUnidad(const Instalaciones& instalacion, const EntradasEquipos& entradas,
+                                       float potenciaCalefaccion, float potenciaRefrigeracion);
+PotenciasDefecto PotenciasDeCadaUnidad(const Edificio& edificio, std::string_view servicio,
+                                       const Instalaciones& instalacion);
 
 // The figures a refill derives from an installation's choices (its
 // generator's kind and types, its emitters) and from its store's volume and

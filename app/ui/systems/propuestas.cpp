@@ -28,8 +28,32 @@ bool Seguir(T& actual, const T& vieja, const T& nueva) {
   return true;
 }
 
-PotenciasDefecto PotenciasDe(const Edificio& e, const Instalaciones& i) {
-  return {PotenciaCalefaccionDefecto(e, i), PotenciaRefrigeracionDefecto(e, i)};
+// The figures of one unit that like units share: a unit's figure times its
+// count is what it gives, so a figure follows while that product holds its
+// proposal.
+bool DeCadaUnidad(float Instalaciones::*c) {
+  using I = Instalaciones;
+  for (float I::*x : {&I::QcalorCaldera1, &I::QcalorCaldera2, &I::QcalorBC1, &I::QcalorBC2, &I::WeCalor1,
+                      &I::WeCalor2, &I::QFrioSen1, &I::QFrioTot1, &I::WeFrio1, &I::QFrioSen2, &I::QFrioTot2,
+                      &I::WeFrio2, &I::QApoyoEquipo, &I::QApoyoTermo, &I::RadiadorElectrico, &I::Volumen})
+    if (c == x) return true;
+  return false;
+}
+
+// A unit's figure `actual` of `n` units that held `vieja` of `nv` units
+// takes the share of `nueva` of `nn` units its `n` units give, the count as
+// it stands; where the count held its proposal, as `n == nv`, that is the
+// figure and count proposed.
+bool SeguirParte(float& actual, int n, float vieja, int nv, float nueva, int nn) {
+  if (n < 1 || nv < 1 || nn < 1) return Seguir(actual, vieja, nueva);
+  const double dado = static_cast<double>(actual) * n, propuesto = static_cast<double>(vieja) * nv;
+  if (!(std::fabs(dado - propuesto) <= 1e-6 * std::fabs(propuesto)) ||
+      static_cast<double>(nueva) * nn == propuesto)
+    return false;
+  const float parte = static_cast<float>(static_cast<double>(nueva) * nn / n);
+  if (parte == actual) return false;
+  actual = parte;
+  return true;
 }
 
 bool SeguirInstalacion(const Edificio& e, const std::string& servicio, Instalaciones& i,
@@ -38,18 +62,36 @@ bool SeguirInstalacion(const Edificio& e, const std::string& servicio, Instalaci
   if (i.Seleccion != g.Seleccion || i.TipoInstalacionesG != g.TipoInstalacionesG) return false;
   const Instalaciones nueva = PropuestaDe(e, servicio, i);
   const Instalaciones previa = i;
+  const Instalaciones& vieja = antes.propuesta;
   bool cambia = false;
+  // The counts first: a unit's figures are its count's share.
+  cambia = Seguir(i.NEquipos, vieja.NEquipos, nueva.NEquipos) || cambia;
+  const bool equiposPropuestos = previa.NEquipos == vieja.NEquipos;
   for (const rangos::Campo<Instalaciones>& c : rangos::CamposInstalacion()) {
     if (c.real != nullptr && EsCaudalOSaltoDeBomba(c.real)) continue;  // the pumps below
-    if (c.real != nullptr) cambia = Seguir(i.*c.real, antes.propuesta.*c.real, nueva.*c.real) || cambia;
-    if (c.entero != nullptr) cambia = Seguir(i.*c.entero, antes.propuesta.*c.entero, nueva.*c.entero) || cambia;
+    if (c.real == &Instalaciones::CaudalVent || c.entero == &Instalaciones::NEmisores ||
+        c.entero == &Instalaciones::NEquipos)
+      continue;  // the fans below, the count above
+    if (c.real != nullptr && DeCadaUnidad(c.real) && !equiposPropuestos)
+      cambia = SeguirParte(i.*c.real, i.NEquipos, vieja.*c.real, vieja.NEquipos, nueva.*c.real, nueva.NEquipos) ||
+               cambia;
+    else if (c.real != nullptr)
+      cambia = Seguir(i.*c.real, vieja.*c.real, nueva.*c.real) || cambia;
+    if (c.entero != nullptr) cambia = Seguir(i.*c.entero, vieja.*c.entero, nueva.*c.entero) || cambia;
   }
-  // Sized with the powers, though no window edits them.
-  cambia = Seguir(i.NEquipos, antes.propuesta.NEquipos, nueva.NEquipos) || cambia;
-  cambia = Seguir(i.CaudalVent, antes.propuesta.CaudalVent, nueva.CaudalVent) || cambia;
+  // The emitters' fans: a flow whose emitters together hold the proposal
+  // follows with them, a count typed staying.
+  if (previa.NEmisores == vieja.NEmisores) {
+    cambia = Seguir(i.NEmisores, vieja.NEmisores, nueva.NEmisores) || cambia;
+    cambia = Seguir(i.CaudalVent, vieja.CaudalVent, nueva.CaudalVent) || cambia;
+  } else {
+    cambia = SeguirParte(i.CaudalVent, i.NEmisores, vieja.CaudalVent, vieja.NEmisores, nueva.CaudalVent,
+                         nueva.NEmisores) ||
+             cambia;
+  }
   // The pumps by what they serve now: a pump whose proposal did not change,
   // or whose flow was typed, keeps its flow.
-  const PotenciasDefecto potencias = PotenciasDe(e, i);
+  const PotenciasDefecto potencias = PotenciasDeCadaUnidad(e, servicio, i);
   cambia = SeguirBombas(i, previa, servicio, potencias, antes.potencias) || cambia;
   if (cambia) {
     // Each pump's difference worked out afresh (and a seasonal generator's
@@ -115,7 +157,8 @@ Propuestas PropuestasDe(const Edificio& e) {
     const SistemaResidencial& sistema = *e.GetSistemaResidencial(s);
     for (int k = 0; k < sistema.NumInstalaciones(); ++k) {
       const Instalaciones& i = *sistema.GetInstalaciones(k);
-      p.instalaciones.push_back({&i, i, PropuestaDe(e, sistema.GetTipoSistema(), i), PotenciasDe(e, i)});
+      p.instalaciones.push_back({&i, i, PropuestaDe(e, sistema.GetTipoSistema(), i),
+                                 PotenciasDeCadaUnidad(e, sistema.GetTipoSistema(), i)});
     }
   }
   p.campo = CampoPropuesto(e);

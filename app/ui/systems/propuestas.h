@@ -23,7 +23,7 @@ struct Propuestas {
     const Instalaciones* instalacion = nullptr;
     Instalaciones guardada;   // as it stood
     Instalaciones propuesta;  // what "Crear" gives it
-    PotenciasDefecto potencias;  // the building's powers it was sized on
+    PotenciasDefecto potencias;  // the building's powers one unit of it was sized on
   };
   std::vector<DeInstalacion> instalaciones;
   SolarTermicaDefecto campo;

@@ -162,6 +162,9 @@ class TTEquipos : public ui::TForm {
   void RGTipologiaInstalacionClick(ui::TObject* Sender);
   float PotenciaCalefaccionDefecto(const Instalaciones& instalacion) const;
   float PotenciaRefrigeracionDefecto(const Instalaciones& instalacion) const;
+  // The default powers one unit of the shown system's installation carries,
+  // which its pumps are proposed on.
+  equipos::PotenciasDefecto PotenciasDeCadaUnidad(const Instalaciones& instalacion) const;
   // The pumps of the shown system's installation `instalacion` that cannot carry their circuit's heat.
   std::vector<equipos::SaltoImposible> SaltosImposibles(const Instalaciones& instalacion) const;
   float CaudalUTADefecto() const;

@@ -244,4 +244,10 @@ float TTEquipos::PotenciaRefrigeracionDefecto(const Instalaciones& instalacion) 
   return equipos::PotenciaRefrigeracionDefecto(Activo(), instalacion);
 }
 
+equipos::PotenciasDefecto TTEquipos::PotenciasDeCadaUnidad(const Instalaciones& instalacion) const {
+  const SistemaResidencial* s = SistemaNumero(Destino().sistema);
+  return equipos::PotenciasDeCadaUnidad(Activo(), s != nullptr ? s->GetTipoSistema() : instalacion.ServicioInstalacion,
+                                        instalacion);
+}
+
 float TTEquipos::CaudalUTADefecto() const { return equipos::CaudalUTADefecto(Activo()); }

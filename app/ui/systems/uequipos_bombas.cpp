@@ -18,8 +18,8 @@ void TTEquipos::CrearPanelesServicio() {
 }
 
 void TTEquipos::DimensionarBombas(Instalaciones& instalacion, const std::string& servicio) {
-  equipos::DimensionarBombas(instalacion, servicio, PotenciaCalefaccionDefecto(instalacion),
-                             PotenciaRefrigeracionDefecto(instalacion));
+  const equipos::PotenciasDefecto p = PotenciasDeCadaUnidad(instalacion);
+  equipos::DimensionarBombas(instalacion, servicio, p.calefaccion, p.refrigeracion);
   // The derived temperature differences as the project file keeps them.
   Instalaciones guardada = instalacion;
   RedondearComoEnFichero(guardada);

@@ -38,6 +38,9 @@ void TTEquipos::CrearPanelCale() {
   Etiqueta(p, "LabelTipologiaCale", "Centralizada", 236, 4);
   Etiqueta(p, "Label171", "Nº equipos", 236, 26);
   Edicion(p, "ENEquiposCale", 306, 22, 50, "1");
+  // The emitters of a unit beside the units' count, where the fans' data show.
+  Etiqueta(p, "Label6", "Nº emisores/equipo", 370, 26);
+  Edicion(p, "NemisoresCale", 492, 22, 40, "1");
 
   // Generator 1.
   const CabeceraGenerador c1 =
@@ -105,8 +108,6 @@ void TTEquipos::CrearPanelCale() {
   auto* ayuda = Poner<TBitBtn>(p, "BitBtnRadiaCale", 562, 248, 25, 25, "?");
   ayuda->SetHint("Ayuda");
   ayuda->Hide();
-  Etiqueta(p, "Label6", "Nº emisores/equipo", 596, 254);
-  Edicion(p, "NemisoresCale", 700, 250, 32, "1");
 
   TPanel* split = Panel(p, "Pext_intCale", 8, 278, 360, 44);
   Etiqueta(split, "Label211", "Distancia unidad  (m) ", 4, 4);

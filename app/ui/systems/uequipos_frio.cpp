@@ -136,7 +136,7 @@ std::pair<TPanel*, TGroupBox*> CrearFrio(TWinControl* padre, const NombresFrio& 
   Etiqueta(p, n.etiquetaEquipos, "Nº equipos", 236, 26);
   Edicion(p, n.equipos, 306, 22, 50, "1");
   Etiqueta(p, n.etiquetaEmisores, n.textoEmisores, 370, 26);
-  Edicion(p, n.emisores, 480, 22, 40, "1");
+  Edicion(p, n.emisores, 492, 22, 40, "1");
   // The set-point between its caption and its unit, clear of both.
   ConUnidad(Etiqueta(p, n.lcontrol, "Funciona Bomba de calor si T exterior >        ºC", 8, 208),
             Edicion(p, n.control, 214, 204, 36, "7"));

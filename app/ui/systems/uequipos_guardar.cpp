@@ -166,8 +166,7 @@ void TTEquipos::GuardarSistema(const std::string& ambito, int) {
   // that held its proposal to the proposal for the power typed; the
   // emitters' pump stays on the emitters' load, and a flow typed stays.
   const auto seguir = [&](Instalaciones& i) {
-    const equipos::PotenciasDefecto p{PotenciaCalefaccionDefecto(i), PotenciaRefrigeracionDefecto(i)};
-    equipos::SeguirBombas(i, antes, servicio, p, p);
+    equipos::SeguirBombas(i, antes, servicio, PotenciasDeCadaUnidad(i), PotenciasDeCadaUnidad(antes));
   };
   {
     // A power no pump can carry within the highest difference is refused
@@ -234,7 +233,7 @@ std::optional<float> TTEquipos::UnidadesDelTipo(const Instalaciones& ins, const 
 void TTEquipos::GuardarTablaBombas(Instalaciones& ins, bool conSalto) {
   const int columnas = conSalto ? 4 : 3;
   const std::string servicio = SistemaNumero(Destino().sistema)->GetTipoSistema();
-  const equipos::PotenciasDefecto potencias{PotenciaCalefaccionDefecto(ins), PotenciaRefrigeracionDefecto(ins)};
+  const equipos::PotenciasDefecto potencias = PotenciasDeCadaUnidad(ins);
   for (int fila = 1; fila <= 6; ++fila) {
     const equipos::CamposBomba b = equipos::Bomba(ins, CeldaBomba(fila, 0)->Text());
     float* campos[] = {nullptr, b.caudal, b.altura, b.rendimiento, b.salto};
@@ -278,8 +277,9 @@ void TTEquipos::GuardarTablaBombas(Instalaciones& ins, bool conSalto) {
 }
 
 std::vector<equipos::SaltoImposible> TTEquipos::SaltosImposibles(const Instalaciones& i) const {
-  return equipos::SaltosImposibles(i, SistemaNumero(Destino().sistema)->GetTipoSistema(), PotenciaCalefaccionDefecto(i),
-                                   PotenciaRefrigeracionDefecto(i));
+  const equipos::PotenciasDefecto p = PotenciasDeCadaUnidad(i);
+  return equipos::SaltosImposibles(i, SistemaNumero(Destino().sistema)->GetTipoSistema(), p.calefaccion,
+                                   p.refrigeracion);
 }
 
 void TTEquipos::E_11Exit(TObject*) {

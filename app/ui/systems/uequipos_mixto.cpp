@@ -89,8 +89,9 @@ void TTEquipos::CrearPanelMixto() {
   }
   Poner<TBitBtn>(p, "BitBtnRadiaMixto", 690, 248, 25, 25, "?")->SetHint("Ayuda");
   VisibleSiExiste("BitBtnRadiaMixto", false);
+  // The emitters of a unit, above the emitters' list, where the fans' data show.
   Etiqueta(p, "Label50", "Nº emisores/equipo", 536, 204);
-  Edicion(p, "NemisoresMixto", 650, 200, 40, "1");
+  Edicion(p, "NemisoresMixto", 662, 200, 40, "1");
 
   // Storage tank.
   TGroupBox* acumulador = Grupo(p, "GBAcumulMixto", "", 8, 278, 360, 112);

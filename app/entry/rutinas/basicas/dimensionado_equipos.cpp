@@ -1,6 +1,7 @@
 #include "app/entry/rutinas/basicas/dimensionado_equipos.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace equipos {
@@ -30,6 +31,26 @@ float UADeposito(float volumen, float esbeltez) {
   const float h = 2 * r * esbeltez;
   const float s = 6.28f * r * r + 6.28f * h * r;
   return 1.01f * s;
+}
+
+float CalorHoraPuntaACS(const Edificio& e, float litrosDia) {
+  const DatosGenerales& d = e.ConsultarDatosGenerales();
+  float parte = 0;  // %
+  std::array<bool, DatosGenerales::NumTiposDia> usado{};
+  for (std::size_t dia = 1; dia < d.TipoDia.size(); ++dia)
+    if (d.TipoDia[dia] >= 1 && d.TipoDia[dia] <= DatosGenerales::NumTiposDia) usado[d.TipoDia[dia] - 1] = true;
+  for (int tipo = 0; tipo < DatosGenerales::NumTiposDia; ++tipo)
+    if (usado[tipo])
+      for (std::size_t h = 1; h <= 24; ++h) parte = std::max(parte, d.Perfil(7, tipo)[h]);
+  // From water at 0 ºC: no place's mains is colder for long, and a run's
+  // own mains figures are not data the proposal may move with.
+  const float calor = parte * 0.01f * std::max(litrosDia, 0.0f) * 4.184f * 60.0f / 3600.0f;
+  return std::isfinite(calor) ? calor : 0.0f;
+}
+
+float ApoyoElectricoDeposito(float volumen, float calorPunta) {
+  const float porVolumen = std::min(std::trunc(volumen * 0.01f + 1), 3.0f);
+  return std::max(porVolumen, calorPunta);
 }
 
 }  // namespace equipos

@@ -19,4 +19,15 @@ float CaudalRetorno(const Instalaciones& instalacion);
 // height-to-diameter ratio; a volume of 0 or less gives 0.
 float UADeposito(float volumen, float esbeltez);
 
+// The heat (kW) of the busiest hour of a building's hot-water draw of
+// `litrosDia` litres a day at 60 ºC: the largest share of the day its
+// schedules draw in one hour (of the day kinds its calendar uses), heated
+// from water at 0 ºC to 60 ºC.
+float CalorHoraPuntaACS(const Edificio& edificio, float litrosDia);
+// The electric back-up (kW) of a store of `volumen` litres that serves
+// `calorPunta` kW of its building's busiest hour: a kilowatt per 100 litres
+// and one more, at most 3, and never less than that hour's heat, which the
+// element then heats alone, whatever the store holds.
+float ApoyoElectricoDeposito(float volumen, float calorPunta);
+
 }  // namespace equipos

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/engine/calculo.h"
+#include "app/engine/instalaciones/instalaciones_cobertura.h"
 #include "app/engine/motor.h"
 #include "app/engine/nucleo/nucleo_previa.h"
 #include "app/engine/resultados/demanda_acs.h"
@@ -277,6 +278,59 @@ TEST_F(AsistenteDeCualquierTamano, UnaMuestraSeCertificaYReabreConLasMismasLetra
   }
   EXPECT_EQ(suelos.size(), std::size(kSuelos));
   EXPECT_EQ(alturas.size(), 3u);
+}
+
+// The hot water of the buildings the box makes is held by what it
+// proposes, at every size: an office of «Terciario 12h Carga interna Media»
+// (50 000 m² and 150 000 m³ among the sizes) with the box's own kind, an
+// electric store, and the same building drawing a hospital's hot water with
+// each kind the box offers in turn, every kind at 50 000 m². Each
+// certifies with no word of a store that misses its temperature and none
+// of its draw left to the default equipment.
+TEST_F(AsistenteDeCualquierTamano, ElAcsQueProponeSeSostieneATodoTamano) {
+  constexpr int kOficina = 7;
+  ASSERT_EQ(listas_titulo::Usos[kOficina], "Terciario 12h Carga interna Media");
+  std::vector<double> suelos(std::begin(kSuelos), std::end(kSuelos));
+  suelos.push_back(50000);
+  std::sort(suelos.begin(), suelos.end());
+  // The box's own kind, an electric store, among its individual ones.
+  const std::vector<std::string> individuales =
+      asistente::TiposInstalacionAsistente(listas_titulo::Usos[0], true, false).items;
+  const int termo = static_cast<int>(std::find(individuales.begin(), individuales.end(), "1 Termo electrico") -
+                                     individuales.begin());
+  ASSERT_LT(termo, static_cast<int>(individuales.size()));
+  const int kinds = static_cast<int>(
+      individuales.size() + asistente::TiposInstalacionAsistente(listas_titulo::Usos[1], false, true).items.size());
+  struct Caso {
+    Uso uso;
+    double suelo;
+    int instalacion;
+  };
+  std::vector<Caso> casos;
+  int turno = 0;
+  for (double suelo : suelos) {
+    casos.push_back({{kOficina, "Oficinas"}, suelo, termo});
+    casos.push_back({{kOficina, "Hospitales y clínicas"}, suelo, turno++});
+    if (suelo == 50000)
+      for (int k = 0; k < kinds; ++k)
+        if (k != termo) casos.push_back({{kOficina, "Oficinas"}, suelo, k});
+  }
+  std::set<std::string> tipos;
+  for (const Caso& c : casos) {
+    const std::string nombre = Nombre(c.uso, c.suelo, 3, true) + ", instalación " + std::to_string(c.instalacion);
+    SCOPED_TRACE(nombre);
+    ASSERT_EQ(Hacer(c.uso, c.suelo, 3, true, c.instalacion), std::vector<std::string>{});
+    ASSERT_EQ(Activo().NumSistemasResidenciales(), 1);
+    tipos.insert(Activo().GetSistemaResidencial(0)->GetInstalaciones(0)->Seleccion +
+                 Activo().GetSistemaResidencial(0)->GetInstalaciones(0)->TipoInstalacionesG);
+    ASSERT_FALSE(Letras().empty());
+    for (const std::string& m : host.Textos())
+      EXPECT_EQ(m.find("no se consigue la temperatura mínima del ACS"), std::string::npos) << m;
+    const instal::CoberturaServicio acs = instal::CoberturaServicios(Activo())[0];
+    EXPECT_GT(acs.demanda, 0);
+    EXPECT_EQ(acs.noCubierta, 0) << "ACS no cubierta: " << acs.Porcentaje() << " %";
+  }
+  EXPECT_EQ(static_cast<int>(tipos.size()), kinds) << "every kind the box offers, individual and collective";
 }
 
 // Each figure a tie binds typed first, the box just opened, at every edge

@@ -348,7 +348,11 @@ Certificado BloqueConCaldera(const PanelCaldera& panel, const std::vector<Paso>&
 // On gas oil the block is rated on gas oil: the boiler's fuel, burnt at
 // 0,311 kg CO2 a kWh where natural gas gives 0,252, raises the total by
 // (0,311 − 0,252) × the fuel ÷ the floor: 0,059 × 133 691,5 kWh ÷
-// 1 240,5 m² = 6,359 kg/m², from D 31,59 to E 37,95.
+// 1 240,5 m² = 6,359 kg/m², from D 31,13 to E 37,49. (The fan-coils' fans
+// run on the block's 68,23 kW of heat, not on the 104,44 kW its boiler
+// heats with the hot water: 17 058 m3/h, not 26 110, for the same hours,
+// 5 000 × 68,23 / 104,44 = 3 266 kWh of electricity, 1 734 less at
+// 0,331 kg a kWh over the floor: 0,46 kg/m² below 31,59 and 37,95.)
 TEST_F(CadaEleccionEnCadaModo, LaCalderaDelBloqueEnGasoleoCertificaEnGasoleo) {
   const Certificado natural = BloqueConCaldera(kMixto, {});
   EXPECT_EQ(natural.caldera.CombCalor1, "GasNatural");
@@ -365,9 +369,9 @@ TEST_F(CadaEleccionEnCadaModo, LaCalderaDelBloqueEnGasoleoCertificaEnGasoleo) {
   EXPECT_NEAR(gasoleo.area, 1240.5f, 0.05f);
   EXPECT_NEAR(b.EmisionesTotales - natural.b.EmisionesTotales, combustible * (0.311 - 0.252) / gasoleo.area, 0.01);
   EXPECT_EQ(natural.b.LetraEmisionesTotales, "D");
-  EXPECT_NEAR(natural.b.EmisionesTotales, 31.59f, 0.005f);
+  EXPECT_NEAR(natural.b.EmisionesTotales, 31.13f, 0.005f);
   EXPECT_EQ(b.LetraEmisionesTotales, "E");
-  EXPECT_NEAR(b.EmisionesTotales, 37.95f, 0.005f);
+  EXPECT_NEAR(b.EmisionesTotales, 37.49f, 0.005f);
 }
 
 // A store's loss typed from its data sheet, 2 W/K where the rule gives the

@@ -462,16 +462,53 @@ TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, LaPerdidaYElSerpentinSiguenAlVolume
   }
 }
 
+// The road block's dwellings' electric stores, their volume typed: the
+// element follows the volume while it holds its proposal, and one typed
+// stays. A dwelling's store holds its day, 1 386 / 15 = 92,4 L, and its
+// element a kilowatt per 100 L and one more, at most 3: trunc(0,924 + 1) =
+// 1 kW, never less than its part of the busiest hour, 14 % of its day
+// heated by 60 ºC, 0,14 × 92,4 × 4,184 × 60 / 3 600 = 0,90 kW. Typed at
+// 2 200 L: min(trunc(22 + 1), 3) = 3 kW, its loss UA = 9,93 W/ºC (a
+// cylinder twice as high as wide, r = (2,2 / 12,56)^(1/3) = 0,5595 m, its
+// skin 6,28 r² + 6,28 × 4r × r = 9,83 m², × 1,01).
+TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, ElApoyoDelTermoSigueAlVolumenTecleado) {
+  Obra o;
+  ASSERT_NO_FATAL_FAILURE(HacerEnElBloque(o, "ACS", 1, "1 Termo electrico"));
+  const DatosGenerales& d = o.Activo().GetDatosGenerales();
+  float parte = 0;
+  for (std::size_t dia = 1; dia <= 365; ++dia)
+    if (const int tipo = d.TipoDia[dia]; tipo >= 1)
+      for (std::size_t h = 1; h <= 24; ++h) parte = std::max(parte, d.Perfil(7, tipo - 1)[h]);
+  ASSERT_EQ(parte, 14) << "the busiest hour of the block's schedule";
+  ASSERT_NEAR(o.Instalacion(1).Volumen, 92.4f, 0.05f);
+  EXPECT_EQ(o.Instalacion(1).QApoyoEquipo, 1);
+  EXPECT_EQ(o.ventana->Buscar<ui::TEdit>("EditACSRApoyo")->Text(), "1,00");
+  ASSERT_NO_FATAL_FAILURE(o.Teclear("EditVolAcumACS", "2200"));
+  EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
+  EXPECT_EQ(o.Instalacion(1).QApoyoEquipo, 3);
+  EXPECT_EQ(o.Instalacion(1).QApoyoTermo, 3);
+  EXPECT_NEAR(o.Instalacion(1).UA_deposito, 9.93f, 0.005f);
+  EXPECT_EQ(o.ventana->Buscar<ui::TEdit>("EditACSRApoyo")->Text(), "3,00") << "shown as it follows";
+  ASSERT_NO_FATAL_FAILURE(o.Teclear("EditACSRApoyo", "5"));
+  ASSERT_NO_FATAL_FAILURE(o.Teclear("EditVolAcumACS", "100"));
+  EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
+  EXPECT_EQ(o.Instalacion(1).QApoyoEquipo, 5) << "typed, kept";
+}
+
 // ---------------------------------------------------------------------------
 // The emitter units' fans on the load their emitters carry
 // ---------------------------------------------------------------------------
 
 // The road block's central plants with fan-coils: a combined boiler, the
-// combined hybrid, a chiller. The power the plant's box shows is the load
-// its emitters carry, and the fans' flow is that load at 250 m3/h a kW
-// (3 600 / 14,4): 104,44 kW × 250 = 26 110 m3/h for the block's heating and
-// hot water, 88,61 kW × 250 = 22 152,5 m3/h for its cold (the box's two
-// decimals leave 250 × 0,005 = 1,25 m3/h either way). With the plant's
+// combined hybrid, a chiller. The fans' flow is the load the emitters carry
+// at 250 m3/h a kW (3 600 / 14,4). The combined plant's box shows 104,44 kW,
+// the block's heat and hot water its generator heats; the hot water goes to
+// the store, never through the fan-coils, which carry the heat alone: the
+// block's 1 240,5 m² at zone D's 55 W/m² = 68,2275 kW, 68,23 × 250 =
+// 17 058 m3/h (the zone pump's 11 752 L/h carry the same 68,23 kW at 5 ºC).
+// The chiller's box shows the cold the fan-coils carry: 88,61 kW × 250 =
+// 22 152,5 m3/h (the boxes' two decimals leave 250 × 0,005 = 1,25 m3/h
+// either way). With the plant's
 // power typed at twice, every item of every list that refills tried and set
 // back, the use chosen and given back and the powers typed back, the flow
 // is still that; the plant typed at twice and tried over every list
@@ -487,8 +524,8 @@ TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, ElCaudalDeLosFancoilsEsElDeLaCargaP
     bool certificar;
   };
   const Caso casos[] = {
-      {"ACS+Calefaccion", "1 Caldera", "EditQcalorMixto", "104,44", 104.44f * 250, true},
-      {"ACS+Calefaccion", "1 BC aire-agua + 1 Caldera", "EditQcalorMixto2", "104,44", 104.44f * 250, false},
+      {"ACS+Calefaccion", "1 Caldera", "EditQcalorMixto", "104,44", 68.23f * 250, true},
+      {"ACS+Calefaccion", "1 BC aire-agua + 1 Caldera", "EditQcalorMixto2", "104,44", 68.23f * 250, false},
       {"Refrigeracion", "Enfriadora agua cond.aire", "EditQTRefRefri", "88,61", 88.61f * 250, true},
   };
   for (const Caso& c : casos) {
@@ -500,7 +537,8 @@ TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, ElCaudalDeLosFancoilsEsElDeLaCargaP
     ASSERT_NE(potencia, nullptr);
     EXPECT_EQ(potencia->Text(), c.mostrada);
     const float creado = o.Instalacion(1).CaudalVent;
-    EXPECT_NEAR(creado, c.caudal, 1.25f + 0.5f) << "the box's load at 250 m3/h a kW, as the file keeps it";
+    EXPECT_NEAR(creado, c.caudal, 1.25f + 0.5f) << "the emitters' load at 250 m3/h a kW, as the file keeps it";
+    EXPECT_EQ(o.Instalacion(1).NEmisores, 1) << "one emitter takes it";
     // Typed at twice, the plant alone.
     const std::string doble = rtl::FormatVentana(2 * rtl::ParseNumber(c.mostrada).value_or(0), 8, 2);
     ASSERT_NO_FATAL_FAILURE(o.Teclear(c.potencia, doble));
@@ -538,6 +576,45 @@ TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, ElCaudalDeLosFancoilsEsElDeLaCargaP
     ASSERT_NO_FATAL_FAILURE(HacerEnElBloque(o, c.servicio, 0, c.tipo, {kPiso, kBloque}));
     EXPECT_EQ(seguido, o.Instalacion(1).CaudalVent) << "the use chosen and given back";
   }
+}
+
+// The road block with its combined central boiler as "Crear" made it in the
+// release before, saved by that release: its fan-coils' flow then sized on
+// the heat and the hot water, 104,44 × 250 = 26 109 m3/h as the file keeps
+// it. Opened, the plant keeps the flow it stores (it was read, never
+// proposed): shown, every list that refills tried and set back, the use
+// chosen and given back. Rated on it, its fans draw what the plant made now
+// draws in the same hours, times 26 109 over the 17 058 m3/h of now.
+TEST_F(CadaCifraPropuestaSeaCualSeaElCamino, UnBloqueGuardadoAntesConservaElCaudalQueGuarda) {
+  constexpr float kGuardado = 26109;
+  Obra ahora;
+  ASSERT_NO_FATAL_FAILURE(HacerEnElBloque(ahora, "ACS+Calefaccion", 0, "1 Caldera"));
+  const float propuesto = ahora.Instalacion(1).CaudalVent;
+  ASSERT_NEAR(propuesto, 68.23f * 250, 1.75f);
+  const Certificado nuevo = Certificar(ahora);
+
+  Obra o;
+  o.host.FicheroAbrir(std::string(PV_SOURCE_DIR) + "/app/ui/systems/tests/fixtures/bloque_mixto_anterior.xml");
+  o.form->ModoApertura = "Nuevo";
+  ASSERT_TRUE(o.form->CargarProyecto()) << o.Mensajes();
+  EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
+  ASSERT_EQ(o.Activo().NumSistemasResidenciales(), 1);
+  ASSERT_EQ(o.Instalacion(1).Seleccion, "1 Caldera");
+  EXPECT_EQ(o.Instalacion(1).CaudalVent, kGuardado) << "as read";
+  o.Abrir();
+  ASSERT_NO_FATAL_FAILURE(o.Mostrar(1));
+  EXPECT_EQ(o.Instalacion(1).CaudalVent, kGuardado) << "shown";
+  int idas = 0;
+  ASSERT_NO_FATAL_FAILURE(ProbarCadaItemQueRellena(o, "ACS+Calefaccion", [&](const std::string&, const std::string&) {
+    EXPECT_EQ(o.Instalacion(1).CaudalVent, kGuardado) << "tried and set back";
+    ++idas;
+  }));
+  EXPECT_GE(idas, 3);
+  const Certificado guardado = Certificar(o);
+  EXPECT_GT(nuevo.ventiladores, 0);
+  EXPECT_NEAR(guardado.ventiladores / nuevo.ventiladores, kGuardado / propuesto, 1e-4);
+  ASSERT_NO_FATAL_FAILURE(UsoYVuelta(o, kPiso, kBloque));
+  EXPECT_EQ(o.Instalacion(1).CaudalVent, kGuardado) << "the use chosen and given back";
 }
 
 // ---------------------------------------------------------------------------

@@ -642,9 +642,10 @@ TEST(CaudalVentiladoresPropuesto, LaCargaDeLosEmisoresPorServicio) {
       {"Calefaccion+Refrigeracion", 12, 7, 3000},  // 12 kW of heat, above 10 of cold
       {"Refrigeracion", 12, 7, 2500},              // the total cold, never the 7 kW sensible
       {"Calefaccion", 8, 7, 2000},
-      // With the hot water the combined panel's generator heats:
-      // 200 × 0,5 × 4,18 × 45 / 3 600 = 5,225 kW, and 8 of heat.
-      {"ACS+Calefaccion", 8, 7, 13.225f * 250},
+      // The combined panel's emitters carry its 8 kW of heat alone: the
+      // 200 × 0,5 × 4,18 × 45 / 3 600 = 5,225 kW of hot water its generator
+      // also heats go to the store, never through them.
+      {"ACS+Calefaccion", 8, 7, 2000},
       {"ACS", 8, 7, std::nullopt},
       {"ACS+Calefaccion+Refrigeracion", 8, 7, std::nullopt},
   };
