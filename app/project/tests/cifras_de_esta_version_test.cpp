@@ -311,4 +311,66 @@ TEST_F(CifrasDeEstaVersion, ReabiertoYGuardadoEsElCertificadoYSeConvierteIgual) 
   }
 }
 
+// "Borrar" of each building of a certified project (the shop, its
+// improvement, the shop added to it and that one's improvement) after the
+// run, then a save as the main window saves: a building rated against the
+// one deleted keeps no figure (the base's successor, rated against the
+// deleted base's reference; the added building's copy, now a base), so no
+// result section and no measure record of a deleted base is saved, and the
+// save names the buildings it could not keep; the others keep their own
+// figures. Deleting a building nobody is rated against keeps every figure:
+// the save is whole, without the deleted building's record.
+TEST_F(CifrasDeEstaVersion, BorrarUnaBaseDejaSinCifrasLoQueSeCalificoFrenteAElla) {
+  struct Caso {
+    const char* borrado;
+    std::vector<std::string> sinCifras;  // slots after the deletion
+  };
+  const Caso casos[] = {
+      {"Viejo", {"Base"}},         // its improvement is "Viejo" now
+      {"Mejora_1", {}},            // the improvement
+      {"Mejora_2", {"Mejora_2"}},  // the added shop: its copy is the base now
+      {"Mejora_3", {}},            // the added shop's improvement
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.borrado);
+    Abrir(Copia(Recorrido("local_comercial.xml"), "base.xml"));
+    NombrarCertificador();
+    ASSERT_NO_FATAL_FAILURE(Duplicar("Viejo", "Split más eficiente"));
+    Anadir(Recorrido("local_comercial.xml"));
+    ASSERT_NO_FATAL_FAILURE(Duplicar("Mejora_2", "Tienda con split más eficiente"));
+    ASSERT_NO_FATAL_FAILURE(Certificar());
+    ASSERT_TRUE(Gestor().EliminarEdificio(c.borrado));
+    const std::string texto = GuardarComoLaVentanaPrincipal(Proyecto("borrado.xml"));
+    const XMLNode base = Raiz(Proyecto("borrado.xml")).getChildNode("DatosPersonalizados").getChildNode("Vorda");
+    if (c.sinCifras.empty()) {
+      EXPECT_TRUE(host.Textos().empty()) << ::testing::PrintToString(host.Textos());
+      EXPECT_FALSE(base.getChildNode("Indicadores").isEmpty());
+      EXPECT_EQ(base.getChildNode("MedidasMejora").nChildNode("MedidaMejora"), 2);
+      continue;
+    }
+    std::string lista;
+    for (const std::string& n : c.sinCifras) lista += (lista.empty() ? "«" : " y «") + n + "»";
+    EXPECT_EQ(host.Textos(), std::vector<std::string>{"No se han guardado los resultados: los de " + lista +
+                                                      " se perdieron al borrar un edificio; se calcularán de nuevo "
+                                                      "en «Certificación»."});
+    for (const char* hoja : {"<Indicadores>", "<Calificacion>", "<DatosBalance>", "CaleTotalProducido_1"})
+      EXPECT_EQ(texto.find(hoja), std::string::npos) << hoja;
+    const XMLNode medidas = base.getChildNode("MedidasMejora");
+    for (int m = 0; m < medidas.nChildNode("MedidaMejora"); ++m)
+      EXPECT_TRUE(medidas.getChildNode("MedidaMejora", m).getChildNode("Indicadores").isEmpty()) << m;
+    // What still stands keeps its own figures.
+    for (int k = 0; k < 3; ++k) {
+      const std::string slot = GestorEdifActivo::NombresEdificios[k == 0 ? 0 : static_cast<std::size_t>(k + 1)];
+      const bool perdidas = std::find(c.sinCifras.begin(), c.sinCifras.end(), k == 0 ? "Base" : slot) !=
+                            c.sinCifras.end();
+      const std::string v = Raiz(Proyecto("borrado.xml"))
+                                .getChildNode("DatosPersonalizados")
+                                .getChildNode("Vorda", k)
+                                .createXMLStdString();
+      EXPECT_EQ(v.find("WEnergiaFinalVent") != std::string::npos, !perdidas) << slot;
+    }
+    EXPECT_EQ(ConvertirCertificado(Proyecto("borrado.xml"), Proyecto("borrado_certi.xml")).codigo, 1);
+  }
+}
+
 }  // namespace
