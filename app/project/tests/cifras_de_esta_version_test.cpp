@@ -373,4 +373,88 @@ TEST_F(CifrasDeEstaVersion, BorrarUnaBaseDejaSinCifrasLoQueSeCalificoFrenteAElla
   }
 }
 
+// What a run adds to a save: every node of `con` (the save with the run's
+// figures) that `sin` (the same project saved without them) lacks, whole,
+// and every attribute or text of a node both hold that differs, each with
+// its path; in document order.
+void LoQueAnadeElCalculo(XMLNode con, XMLNode sin, const std::string& camino, std::string& salida) {
+  for (int a = 0; a < con.nAttribute(); ++a) {
+    const XMLAttribute at = con.getAttributeAt(a);
+    const char* otro = sin.getAttribute(at.name);
+    if (otro == nullptr || std::string(otro) != at.value) salida += camino + "@" + at.name + "=" + at.value + "\n";
+  }
+  const char* texto = con.getText();
+  const char* otroTexto = sin.getText();
+  if (texto != nullptr && (otroTexto == nullptr || std::string(otroTexto) != texto))
+    salida += camino + "=" + texto + "\n";
+  std::map<std::string, int> vistos;
+  for (int i = 0; i < con.nChildNode(); ++i) {
+    const XMLNode hijo = con.getChildNode(i);
+    const std::string nombre = hijo.getName() ? hijo.getName() : "";
+    const int k = vistos[nombre]++;
+    const XMLNode suyo = sin.getChildNode(nombre.c_str(), k);
+    const std::string aqui = camino + "/" + nombre + "[" + std::to_string(k) + "]";
+    if (suyo.isEmpty())
+      salida += aqui + ":" + hijo.createXMLStdString() + "\n";
+    else
+      LoQueAnadeElCalculo(hijo, suyo, aqui, salida);
+  }
+}
+
+// 64-bit FNV-1a, as hexadecimal text.
+std::string Digesto(const std::string& t) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (const unsigned char c : t) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  char texto[17];
+  std::snprintf(texto, sizeof texto, "%016llx", static_cast<unsigned long long>(h));
+  return texto;
+}
+
+// The figures this revision's run writes of the roads' shop and block and
+// of the wizard's house (as 731ec74 saved it, certified today), as one
+// digest: the revision it was taken at and the digest.
+struct CifrasDeLaRevision {
+  int revision;
+  const char* digesto;
+};
+constexpr CifrasDeLaRevision kCifrasDeLaRevision = {1, "0fbc103755d6e7e6"};
+
+// The figures a run writes are this revision's: each project certified and
+// saved, what the run added to its save (against the same project saved
+// without the run's figures) digested. A change that moves any of them
+// (a calculation, a rounding of the writer) must raise the revision, so
+// that no file of the revision before keeps its figures.
+TEST_F(CifrasDeEstaVersion, LasCifrasQueEscribeUnCalculoSonLasDeSuRevision) {
+  const fs::path proyectos[] = {
+      Recorrido("local_comercial.xml"), Recorrido("bloque_viviendas.xml"),
+      Corpus() / "731ec74/ventanas-CasaDelAsistenteReabre.LoImpresoEsLoQueSeReabre-casa_asistente.xml"};
+  std::string figuras;
+  for (const fs::path& f : proyectos) {
+    SCOPED_TRACE(f.filename().string());
+    Abrir(Copia(f, "proyecto.xml"));
+    NombrarCertificador();
+    ASSERT_NO_FATAL_FAILURE(Certificar());
+    GuardarCertificado(Proyecto("con.xml"));
+    for (const char* n : GestorEdifActivo::NombresEdificios)
+      if (Edificio* e = Gestor().GetEdificio(n)) e->InvalidarResultados();
+    GuardarComoLaVentanaPrincipal(Proyecto("sin.xml"));
+    std::string anadido;
+    LoQueAnadeElCalculo(Raiz(Proyecto("con.xml")), Raiz(Proyecto("sin.xml")), "", anadido);
+    ASSERT_GT(anadido.size(), 10000u) << anadido;
+    figuras += f.filename().string() + "\n" + anadido;
+  }
+  const std::string digesto = Digesto(figuras);
+  std::printf("[ a mano ] %zu caracteres de cifras, digesto %s\n", figuras.size(), digesto.c_str());
+  EXPECT_EQ(kCifrasDeLaRevision.revision, version::kRevisionCalculo)
+      << "Se ha subido la revisión del cálculo: ponga en kCifrasDeLaRevision la revisión "
+      << version::kRevisionCalculo << " y el digesto " << digesto << ".";
+  EXPECT_EQ(digesto, kCifrasDeLaRevision.digesto)
+      << "Las cifras que escribe un cálculo han cambiado: suba version::kRevisionCalculo (hoy "
+      << version::kRevisionCalculo << ") y ponga en kCifrasDeLaRevision la nueva revisión y el digesto " << digesto
+      << ".";
+}
+
 }  // namespace
