@@ -113,19 +113,19 @@ int NuevoOrigen() {
 
 }  // namespace
 
-void Edificio::MarcarAnadido(bool anadido) {
+void Edificio::MarcarAnadido(bool anadido, Enlace enlace) {
   if (anadido == anadido_ && (anadido || origen_ == 0)) return;
   anadido_ = anadido;
   origen_ = anadido ? NuevoOrigen() : 0;
   // Its reference, so its rating, is another.
-  InvalidarResultados();
+  if (enlace == Enlace::Cambiado) InvalidarResultados();
 }
 
-void Edificio::HacerVarianteDe(const Edificio& base) {
+void Edificio::HacerVarianteDe(const Edificio& base, Enlace enlace) {
   if (!anadido_ && origen_ == base.origen_) return;
   anadido_ = false;
   origen_ = base.origen_;
-  InvalidarResultados();
+  if (enlace == Enlace::Cambiado) InvalidarResultados();
 }
 
 void Edificio::HacerBase() {

@@ -142,12 +142,16 @@ class Edificio {
   // keeps both (the holder's duplicate makes the copy a variant).
   bool Anadido() const { return anadido_; }
   int Origen() const { return origen_; }
+  // How a building takes its origin: a change of what it is rated against
+  // (its results go), or its file's relation read as the file holds it
+  // (nothing it was rated on changes: the figures its file held stay).
+  enum class Enlace { Cambiado, ComoSeGuardo };
   // True: a base of its own, with a new origin (an added base stays as it
   // is). False: of the project's base, origin 0. A change of its reference
   // clears its results.
-  void MarcarAnadido(bool anadido);
+  void MarcarAnadido(bool anadido, Enlace enlace = Enlace::Cambiado);
   // A variant of `base`: its origin, without the mark.
-  void HacerVarianteDe(const Edificio& base);
+  void HacerVarianteDe(const Edificio& base, Enlace enlace = Enlace::Cambiado);
   // A variant of an added building that becomes the base of its origin (its
   // base was deleted).
   void HacerBase();
@@ -237,8 +241,17 @@ class Edificio {
   // Marks the stored results stale (see above).
   void InvalidarResultados();
   // The engine marks a building whose results it stored.
-  void MarcarConResultados() { conResultados_ = true; }
+  void MarcarConResultados() {
+    conResultados_ = true;
+    cifrasBorradas_ = false;
+  }
   bool TieneResultados() const { return conResultados_; }
+  // The holder marks a building whose results or read figures a "Borrar"
+  // dropped (it was rated against the building deleted, or its origin
+  // changed): until a run gives it results again, a save says it could not
+  // keep them. A copy is not marked.
+  void MarcarCifrasBorradas() { cifrasBorradas_ = true; }
+  bool CifrasBorradas() const { return cifrasBorradas_; }
   // The figures of a run the file the building was read from held (the
   // project reader keeps them, the writer writes them again): they stand
   // for the building's own results, while it has none, as long as its data
@@ -311,6 +324,7 @@ class Edificio {
   EstudioModificaciones estudio_;
   bool conResultados_ = false;
   std::shared_ptr<const CifrasLeidas> cifrasLeidas_;
+  bool cifrasBorradas_ = false;
   bool anadido_ = false;
   int origen_ = 0;
   bool zonaModificada_ = false;

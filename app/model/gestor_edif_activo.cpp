@@ -134,11 +134,12 @@ bool GestorEdifActivo::HacerVariante(const std::string& variante, const std::str
 int GestorEdifActivo::BaseEnFichero(const std::string& nombre) const {
   const int s = Slot(nombre);
   if (s < 0 || s == kReferencia || !slots_[static_cast<std::size_t>(s)]) return 0;
+  if (s == kViejo) return 0;
   const Edificio* e = slots_[static_cast<std::size_t>(s)].get();
-  if (e->Origen() == 0) return 0;
-  if (e->Anadido() && s >= kMejora1) return -1;
+  if (e->Origen() == 0) return kVarianteDeViejo;
+  if (e->Anadido()) return kBaseAnadida;
   const int b = SlotDe(OrigenReferencia(e));
-  if (b < kMejora1) return 0;
+  if (b < kMejora1) return kVarianteDeViejo;
   // Its position among the buildings the file holds, "Viejo" being 0.
   int k = 0;
   for (int m = kMejora1; m <= b; ++m)
@@ -167,29 +168,36 @@ std::vector<GestorEdifActivo::LeidoSinBase> GestorEdifActivo::EnlazarLeidos(cons
     return k < nombres.size() ? GetEdificio(nombres[k]) : nullptr;
   };
   const auto base = [&](std::size_t k) { return k < bases.size() ? bases[k] : 0; };
+  const auto anadida = [&](std::size_t k) { return base(k) == kBaseAnadida; };
+  constexpr auto kComoSeGuardo = Edificio::Enlace::ComoSeGuardo;
   // The bases of their own among the file's buildings, as they are known.
   std::vector<bool> propia(nombres.size(), false);
   // The bases first: the file's own, then those it marks as added.
   for (std::size_t k = 0; k < nombres.size(); ++k) {
     Edificio* e = leido(k);
     if (!e) continue;
-    propia[k] = k == 0 || base(k) < 0;
-    const bool esBase = k == 0 ? anadidos : base(k) < 0;
+    propia[k] = k == 0 || anadida(k);
+    const bool esBase = k == 0 ? anadidos : anadida(k);
     if (esBase && SlotDe(e) >= kMejora1)
-      e->MarcarAnadido(true);
-    else if (k == 0 || base(k) < 0)
-      e->MarcarAnadido(false);
+      e->MarcarAnadido(true, kComoSeGuardo);
+    else if (k == 0 || anadida(k))
+      e->MarcarAnadido(false, kComoSeGuardo);
   }
   std::vector<LeidoSinBase> sinBase;
   Edificio* delFichero = leido(0);
   for (std::size_t k = 1; k < nombres.size(); ++k) {
     Edificio* e = leido(k);
-    if (!e || base(k) < 0) continue;
+    if (!e || anadida(k)) continue;
     const int b = base(k);
-    // The base the file names (an added base of the file) holds as named.
-    if (b >= 1 && static_cast<std::size_t>(b) != k && base(static_cast<std::size_t>(b)) < 0) {
+    // The base the file names (its own base, or an added base of the file)
+    // holds as named.
+    if (b == kVarianteDeViejo && delFichero) {
+      e->HacerVarianteDe(*delFichero, kComoSeGuardo);
+      continue;
+    }
+    if (b >= 1 && static_cast<std::size_t>(b) != k && anadida(static_cast<std::size_t>(b))) {
       if (Edificio* suya = leido(static_cast<std::size_t>(b))) {
-        e->HacerVarianteDe(*suya);
+        e->HacerVarianteDe(*suya, kComoSeGuardo);
         continue;
       }
     }
@@ -301,6 +309,16 @@ bool GestorEdifActivo::EliminarEdificio(const std::string& nombre) {
 
   if (s == kViejo && !slots_[kMejora1]) return false;
 
+  // The buildings rated against the one deleted, and those holding figures.
+  const Edificio* ido = slots_[static_cast<std::size_t>(s)].get();
+  std::vector<Edificio*> frenteAlBorrado, conCifras;
+  for (int m = 0; m < static_cast<int>(slots_.size()); ++m) {
+    Edificio* e = m == kReferencia ? nullptr : slots_[static_cast<std::size_t>(m)].get();
+    if (!e || e == ido) continue;
+    if (OrigenReferencia(e) == ido) frenteAlBorrado.push_back(e);
+    if (e->TieneResultados() || e->GetCifrasLeidas() != nullptr) conCifras.push_back(e);
+  }
+
   // The slots from the deleted one upwards, each building moving down one
   // slot when its slot is not empty: Mejora_k .. Mejora_5 for a variant. For
   // "Viejo", its first variant left takes its slot (else Mejora_1), and the
@@ -329,6 +347,10 @@ bool GestorEdifActivo::EliminarEdificio(const std::string& nombre) {
       abajo->InvalidarResultados();
   }
   SanearOrigenes();
+  // Its figures were rated against a building that is gone.
+  for (Edificio* e : frenteAlBorrado) e->InvalidarResultados();
+  for (Edificio* e : conCifras)
+    if (!e->TieneResultados() && e->GetCifrasLeidas() == nullptr) e->MarcarCifrasBorradas();
   activo_ = slots_[kViejo].get();
   return true;
 }

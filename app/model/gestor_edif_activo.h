@@ -76,17 +76,24 @@ class GestorEdifActivo {
   // empty or unknown slot, the reference, "Viejo" as the variant, or one
   // slot for both.
   bool HacerVariante(const std::string& variante, const std::string& base);
-  // What a project file keeps of a building's origin: -1 for an added base,
-  // 0 for "Viejo" and its variants, k >= 1 for a variant of the added base
-  // that the file holds k-th after "Viejo" (the file holds the buildings in
-  // slot order). 0 for an empty or unknown slot.
+  // What a project file keeps of a building's origin: kBaseAnadida for an
+  // added base, kVarianteDeViejo for a variant of "Viejo", k >= 1 for a
+  // variant of the added base that the file holds k-th after "Viejo" (the
+  // file holds the buildings in slot order). 0 for "Viejo" itself, an empty
+  // or unknown slot; a file read back gives 0 to a building it names no
+  // base for.
+  static constexpr int kBaseAnadida = -1;
+  static constexpr int kVarianteDeViejo = -2;
   int BaseEnFichero(const std::string& nombre) const;
   // The relations a file kept, given back to the buildings read from it, in
   // the file's order (`nombres`, the file's base first; `bases` as
   // BaseEnFichero wrote them). With `anadidos` the file is added to a project:
-  // its base is an added base. A building whose file names no base for it
-  // (0: every earlier release, a variant of "Viejo" today, a base position
-  // that names no added base of the file) is read under the base before it
+  // its base is an added base. A relation the file holds (a mark of an added
+  // base, a base named: the file's own or an added base of the file) is
+  // read as it was saved, which changes nothing a building was rated on: the
+  // figures its file held stay. A building whose file names no base for it
+  // (0: every earlier release, a base position that names no added base of
+  // the file) is read under the base before it
   // in the file that it was copied from: a copy holds its source's use (the
   // main window's use and the use text) and its spaces (each zone's name
   // and floor area) until they are changed, so the bases before it it is
@@ -99,7 +106,9 @@ class GestorEdifActivo {
   // else of the nearest base of its own before it at its place, else an
   // added base itself. Each building read otherwise than as a variant of
   // the file's base that is most like it, in the file's order, for the open
-  // to name.
+  // to name; a building the reader decided so (not as a variant of the
+  // file's base it stands with and is most like) loses the figures its file
+  // held.
   struct Parecido {
     bool uso = false, espacios = false;
     int Grado() const { return static_cast<int>(uso) + static_cast<int>(espacios); }
@@ -144,7 +153,11 @@ class GestorEdifActivo {
   // variant "Viejo" is active; after deleting "Viejo" its first variant left
   // (else the former "Mejora_1", with the buildings of its origin) is
   // "Viejo" and active, the variants after it moving down. Deleting an added
-  // base makes its first copy left the added base. Deleting "Viejo" while
+  // base makes its first copy left the added base. Every building rated
+  // against the one deleted loses its results and the figures its file held
+  // (it is rated against another building now), as does every one whose
+  // origin changed; each that held some is marked so
+  // (Edificio::CifrasBorradas). Deleting "Viejo" while
   // there is no "Mejora_1" is refused (a project keeps a building), as is an
   // unknown name or an empty slot: false.
   bool EliminarEdificio(const std::string& nombre);

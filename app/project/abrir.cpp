@@ -9,6 +9,7 @@
 #include "app/model/creible.h"
 #include "app/model/gestor_edif_activo.h"
 #include "app/model/ventana_principal.h"
+#include "app/project/cifras_leidas.h"
 #include "app/project/error_lectura.h"
 #include "app/project/lector_edificio.h"
 #include "app/project/lector_txt_estado.h"
@@ -633,6 +634,7 @@ bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const st
   anotados_.clear();
   tiposDesconocidos_.clear();
   esquemasNoProducibles_.clear();
+  cifrasDeOtroCalculo_ = false;
   AvisosDeApertura avisos(rtl::host());
   {
     rtl::HostActual actual(avisos);
@@ -681,6 +683,8 @@ bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const st
     avisos.Mostrar(fichero);
     MostrarTiposDesconocidos(fichero);
     MostrarEsquemasNoProducibles(fichero);
+    if (cifrasDeOtroCalculo_)
+      rtl::host().Mensaje(lectura::TextoCifrasDeOtroCalculo(fichero), "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
     return true;
   }
   DescartarCambiosPendientes();
@@ -744,6 +748,9 @@ int TAbrir::LeerEdificiosActuales(XMLNode raiz, const std::string& fichero, cons
     throw AperturaCancelada();
   }
   if (n == 0) throw ErrorLectura("El fichero no contiene ningún edificio (DatosPersonalizados está vacío o falta).");
+  // Added buildings bring no figures; a file that becomes the project keeps
+  // only this calculation's.
+  if (nuevo) cifrasDeOtroCalculo_ = lectura::CifrasDeOtroCalculo(raiz);
 
   // Every building of the file is of the version this reader takes, the
   // second as the first (the route was chosen by the first).
@@ -780,7 +787,7 @@ int TAbrir::LeerEdificiosActuales(XMLNode raiz, const std::string& fichero, cons
   }
   for (int k = 1; k < n; ++k) {
     const int b = bases[static_cast<std::size_t>(k)];
-    if (b > 0 && bases[static_cast<std::size_t>(b)] >= 0) {
+    if (b > 0 && bases[static_cast<std::size_t>(b)] != GestorEdifActivo::kBaseAnadida) {
       const lectura::EdificioLeido leido(nombres[static_cast<std::size_t>(k)]);
       lectura::AnotarCalificacion(
           "EdificioBase", "«" + std::string(GestorEdifActivo::NombresEdificios[static_cast<std::size_t>(b + 1)]) +

@@ -125,6 +125,9 @@ class TAbrir {
   void MostrarTiposDesconocidos(const std::string& fichero);
   std::vector<std::string> esquemasNoProducibles_;
   void MostrarEsquemasNoProducibles(const std::string& fichero);
+  // The file holds the figures of another calculation's run (not kept): one
+  // line says so when the open succeeds.
+  bool cifrasDeOtroCalculo_ = false;
   class Transaccion;
   friend class Transaccion;
 

@@ -6,6 +6,7 @@
 // improvement measures.
 
 #include <memory>
+#include <string>
 
 #include "common/xml/xml.h"
 
@@ -16,10 +17,21 @@ struct CifrasLeidas {
 
 namespace lectura {
 
+// The leaf beside the version text that names the calculation revision
+// (version::kRevisionCalculo) whose run made a file's figures.
+inline constexpr const char* kHojaRevisionCalculo = "RevisionCalculo";
+
 // The figures building `vorda` of the file `raiz` holds: those of a file
-// this version of the program wrote from a run of every building (its base
-// building's element closes with the results sections, and each variant
-// has its record there); null for any other file.
+// this program's calculation made, from a run of every building (its base
+// building's element closes with the results sections, each variant has its
+// record there, and every element names this revision beside this version
+// text); null for any other file.
 std::shared_ptr<const CifrasLeidas> CifrasDelFichero(XMLNode raiz, XMLNode vorda);
+// Whether the file holds the figures of a run (its base building's element
+// closes with the results sections) that another calculation made: an
+// earlier release's, or another revision's. They are not kept.
+bool CifrasDeOtroCalculo(XMLNode raiz);
+// What an open says of such a file, in one line.
+std::string TextoCifrasDeOtroCalculo(const std::string& fichero);
 
 }  // namespace lectura

@@ -156,12 +156,14 @@ bool EdificioAnadido(XMLNode vorda) {
 }
 
 int BaseDelEdificio(XMLNode vorda, int k, int n) {
-  if (EdificioAnadido(vorda)) return -1;
+  if (EdificioAnadido(vorda)) return GestorEdifActivo::kBaseAnadida;
   const char* v = Valor(vorda, "EdificioBase");
   if (v == nullptr) return 0;
+  if (k > 0 && std::string_view(v) == GestorEdifActivo::NombresEdificios[0]) return GestorEdifActivo::kVarianteDeViejo;
   for (int j = 1; j < n && j < GestorEdifActivo::MaxEdificios; ++j)
     if (j != k && std::string_view(v) == GestorEdifActivo::NombresEdificios[static_cast<std::size_t>(j + 1)]) return j;
-  AnotarCalificacion("EdificioBase", creible::Entre(v) + " no es otro edificio del fichero («Mejora_1» a «Mejora_" +
+  AnotarCalificacion("EdificioBase", creible::Entre(v) +
+                                         " no es otro edificio del fichero («Viejo», o «Mejora_1» a «Mejora_" +
                                          std::to_string(std::max(1, std::min(n, GestorEdifActivo::MaxEdificios) - 1)) +
                                          "»): no se toma como su base, y el edificio se lee por su lugar");
   return 0;

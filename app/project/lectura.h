@@ -192,9 +192,10 @@ void LeerDatosGeneralesActuales(Lectura& l);  // Datos_Generales of the current 
 // without it holds the base and its variants.
 bool EdificioAnadido(XMLNode vorda);
 // What the file keeps of the origin of its k-th building of n (as
-// GestorEdifActivo::BaseEnFichero): -1 added, 0 none named (read under the
-// base it was copied from: EnlazarLeidos), j a variant of the file's j-th
-// building ("EdificioBase" names it).
+// GestorEdifActivo::BaseEnFichero): kBaseAnadida added, kVarianteDeViejo a
+// variant of the file's base ("EdificioBase" names "Viejo"), j a variant of
+// the file's j-th building (named so), 0 none named (read under the base
+// it was copied from: EnlazarLeidos).
 int BaseDelEdificio(XMLNode vorda, int k, int n);
 void LeerDefinicion(Lectura& l);              // Definicion
 void LeerDatosGenerales61(Lectura& l);        // Datos_Generales of version 6.1 files

@@ -513,7 +513,8 @@ class Origenes {
   std::size_t Tamano() const { return modelo_.size(); }
 
   // "Añadir" of a file that holds, in order, buildings whose base is the
-  // file's base (0), an added base (-1) or the file's j-th building (j), as
+  // file's base (named, kVarianteDeViejo, or not, 0), an added base (-1) or
+  // the file's j-th building (j), as
   // the reader gives them (GestorEdifActivo::EnlazarLeidos).
   // `desde`: the buildings whose places and kinds the file keeps (the
   // project saved); none, as `donde` says.
@@ -538,7 +539,7 @@ class Origenes {
           Copiar(g_->activo, *viejo);
         // A variant of the file is of its base's kind.
         const int b = bases[k];
-        if (k > 0 && b >= 0)
+        if (k > 0 && (b >= 0 || b == GestorEdifActivo::kVarianteDeViejo))
           Tipar(g_->activo, tipos_.at(nuevos[b > 0 ? static_cast<std::size_t>(b) : 0].etiqueta));
         else
           Tipar(g_->activo, NuevoTipo(donde == Donde::EnLaBaseConSuUso ? tipos_.at(modelo_[0].etiqueta).uso : -1));
@@ -657,7 +658,9 @@ class Origenes {
     for (std::size_t k = 0; k < modelo_.size(); ++k) {
       nombres.push_back(Nombre(k));
       const int b = k == 0 ? 0 : g_->BaseEnFichero(Nombre(k));
-      bases.push_back(formato == Formato::Actual ? b : formato == Formato::SinBase && b < 0 ? -1 : 0);
+      bases.push_back(formato == Formato::Actual                                       ? b
+                      : formato == Formato::SinBase && b == GestorEdifActivo::kBaseAnadida ? b
+                                                                                           : 0);
     }
     bool aparte = true;  // every base at a place of its own
     for (std::size_t j = 0; j < modelo_.size(); ++j)
@@ -726,8 +729,8 @@ class Origenes {
       EXPECT_EQ(e->Origen() == 0, m.base.empty()) << nombre;
       EXPECT_EQ(base->Origen(), e->Origen()) << nombre;
       // What the file keeps: the base's position among the buildings.
-      int enFichero = 0;
-      if (k > 0 && m.base == m.etiqueta) enFichero = -1;
+      int enFichero = k > 0 && m.base.empty() ? GestorEdifActivo::kVarianteDeViejo : 0;
+      if (k > 0 && m.base == m.etiqueta) enFichero = GestorEdifActivo::kBaseAnadida;
       for (std::size_t j = 1; j < modelo_.size() && !m.base.empty() && m.base != m.etiqueta; ++j)
         if (modelo_[j].etiqueta == m.base) enFichero = static_cast<int>(j);
       EXPECT_EQ(g_->BaseEnFichero(nombre), enFichero) << nombre;
@@ -782,11 +785,17 @@ class Origenes {
     for (std::size_t k = 1; k < leidos.size(); ++k) {
       const int b = bases[k];
       Modelo& m = leidos[k];
-      if (b < 0) {
+      if (b == GestorEdifActivo::kBaseAnadida) {
         m.base = m.etiqueta;
         continue;
       }
-      if (b >= 1 && static_cast<std::size_t>(b) != k && bases[static_cast<std::size_t>(b)] < 0) {
+      if (b == GestorEdifActivo::kVarianteDeViejo) {
+        m.base = leidos[0].base;
+        nombrada[k] = true;
+        continue;
+      }
+      if (b >= 1 && static_cast<std::size_t>(b) != k &&
+          bases[static_cast<std::size_t>(b)] == GestorEdifActivo::kBaseAnadida) {
         m.base = leidos[static_cast<std::size_t>(b)].etiqueta;
         nombrada[k] = true;
         continue;

@@ -72,21 +72,33 @@ bool Calculado(const Edificio& e) { return e.GetCalculo() != nullptr && e.GetCal
 // registered one (the results window's), else the program's own, when every
 // building to be written holds its results or the figures its file held.
 // Otherwise no result is written anywhere, and where some building holds
-// them the user is told so: nothing is saved as if it were a result.
+// them, or lost them at a "Borrar", the user is told so: nothing is saved as
+// if it were a result.
 FuenteResultados* FuenteDeLaLlamada(Escritura& w, const GestorEdifActivo& g) {
   int con = 0, sin = 0;
+  std::vector<std::string> borradas;  // the buildings a "Borrar" left without figures
   for (int i = 1; i <= g.NumEdificios() && i <= static_cast<int>(kVariantes.size()); ++i) {
-    const Edificio* e = g.GetEdificio(kVariantes[static_cast<std::size_t>(i - 1)]);
+    const std::string nombre = kVariantes[static_cast<std::size_t>(i - 1)];
+    const Edificio* e = g.GetEdificio(nombre);
     if (e == nullptr) continue;
-    if (Calculado(*e) || e->GetCifrasLeidas() != nullptr)
+    if (Calculado(*e) || e->GetCifrasLeidas() != nullptr) {
       ++con;
-    else
-      ++sin;
+      continue;
+    }
+    ++sin;
+    if (e->CifrasBorradas()) borradas.push_back("«" + (i == 1 ? std::string("Base") : nombre) + "»");
   }
   FuenteResultados* f = FuenteResultadosRegistrada();
   if (sin > 0) {
+    if (!borradas.empty()) {
+      std::string lista;
+      for (std::size_t k = 0; k < borradas.size(); ++k)
+        lista += (k == 0 ? "" : k + 1 == borradas.size() ? " y " : ", ") + borradas[k];
+      w.Avisar("resultados", "No se han guardado los resultados: los de " + lista +
+                                 " se perdieron al borrar un edificio; se calcularán de nuevo en «Certificación».");
+    }
     // The results window registers its source only with results to show.
-    if (con > 0 || f != nullptr)
+    else if (con > 0 || f != nullptr)
       w.Avisar("resultados", "No se han guardado los resultados: el cálculo no está completo.");
     return nullptr;
   }

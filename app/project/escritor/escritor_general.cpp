@@ -10,6 +10,7 @@
 #include "app/entry/funbas.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/modelo.h"
+#include "app/project/cifras_leidas.h"
 #include "app/project/escritor/secciones.h"
 #include "platform/rtl/fechas.h"
 #include "app/model/version.h"
@@ -91,13 +92,17 @@ std::string FechaCertificado() {
 
 void EscribirVersionYDatosGenerales(PaseEscritura& p) {
   Hoja(p.vorda, "Version", std::string(version::kTexto));
+  // The calculation whose run the figures written with it come from.
+  Hoja(p.vorda, lectura::kHojaRevisionCalculo, std::to_string(version::kRevisionCalculo));
   // Whether the building came in with "Añadir" (rated against its own
-  // reference) or is a variant of the base; a variant of an added building
-  // names it (written only then, so a project without one is written as
-  // before).
+  // reference) or is a variant; a variant names its base ("Viejo" or an
+  // added building), so the reader never has to decide it.
   const int base = p.indice > 1 && Form1->Gestor ? Form1->Gestor->BaseEnFichero(p.nombre) : 0;
-  Hoja(p.vorda, "EdificioAnadido", base < 0 ? "SI" : "NO");
-  if (base > 0) Hoja(p.vorda, "EdificioBase", GestorEdifActivo::NombresEdificios[static_cast<std::size_t>(base + 1)]);
+  Hoja(p.vorda, "EdificioAnadido", base == GestorEdifActivo::kBaseAnadida ? "SI" : "NO");
+  if (base == GestorEdifActivo::kVarianteDeViejo)
+    Hoja(p.vorda, "EdificioBase", GestorEdifActivo::NombresEdificios[0]);
+  else if (base > 0)
+    Hoja(p.vorda, "EdificioBase", GestorEdifActivo::NombresEdificios[static_cast<std::size_t>(base + 1)]);
   const DatosGenerales& dg = p.dg;
   const Localizacion& loc = p.loc;
   XMLNode d = p.datosGenerales = Hijo(p.vorda, "Datos_Generales");

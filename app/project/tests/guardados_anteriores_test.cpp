@@ -20,7 +20,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <ostream>
@@ -33,6 +35,8 @@
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/model/gestor_edif_activo.h"
+#include "app/engine/nucleo/nucleo_fichero_horario.h"
+#include "app/project/cifras_leidas.h"
 #include "app/project/lectura.h"
 #include "app/project/tests/motor/proyectos_en_carpeta.h"
 #include "common/xml/xml.h"
@@ -89,27 +93,114 @@ const std::vector<Cambio> kCambios = {
      "un edificio que no está donde la base de su fichero se calcula a su propia presión"},
 };
 
+// Today's run of one building: its calculation object and the hourly
+// results the run wrote (its slot's file), read when a change asks for them.
+class RunDeHoy {
+ public:
+  explicit RunDeHoy(Edificio& e) : edificio_(e) {}
+  calculo& Calculo() const { return *edificio_.GetCalculo(); }
+  // The 8760 hours, each with its attributes.
+  XMLNode Horas() {
+    if (horas_.isEmpty()) {
+      XMLResults r;
+      horas_ = XMLNode::openFileHelper(motor::RutaFicheroHorario(&edificio_).string().c_str(), "DatosVORDA6.1", &r);
+    }
+    return horas_;
+  }
+
+ private:
+  Edificio& edificio_;
+  XMLNode horas_;
+};
+
 // What today's run books otherwise than the releases that wrote the saves
-// did, whatever the open says: the figures it changes, and only upwards.
+// did, whatever the open says: the figures it changes, and by how much each
+// changes, worked out from today's run of the building.
+struct Cuenta {
+  double cambio = 0.0;  // today's figure less the release's
+  double margen = 0.0;  // how far the figures it was worked from round it
+};
 struct CambioDelCalculo {
   std::vector<std::string> cifras;
   const char* motivo;
+  // The working of one of `cifras`.
+  Cuenta (*cuanto)(RunDeHoy& hoy, const std::string& cifra) = nullptr;
 };
+
+// Half a unit of the last digit a number's text keeps.
+double MedioUltimoDigito(const char* texto) {
+  const char* punto = std::strchr(texto, '.');
+  const int decimales = punto == nullptr ? 0 : static_cast<int>(std::strlen(punto + 1));
+  return 0.5 * std::pow(10.0, -decimales);
+}
+
+// The heat pumps' hours of a service the releases booked below 0 ambient
+// heat: in each hour, what each heat pump's unit of the service consumed
+// beyond the heat it delivered (its hourly results «<n>Q<service><kind>»
+// and «<n>C<service><kind>», kWh), at the total primary-energy factor of
+// ambient heat. A seasonal unit books its ambient heat at a constant
+// efficiency above 1, never below 0; cooling books none.
+// By hand, the road shop of 731ec74 (its split «1QCAL_ES», «1CCAL_ES»): 20,896
+// kWh consumed beyond what it gave, factor 1 (ren 1, nren 0): its heating's
+// total primary energy 3 678,853 then, 3 699,749 today.
+Cuenta AmbienteBajoCero(RunDeHoy& hoy, const std::string& cifra) {
+  const std::string servicio = cifra == "EPTotalCalefaccion" ? "CAL" : cifra == "EPTotalACS" ? "ACS" : "";
+  if (servicio.empty()) return {};
+  static const std::vector<std::string> kBombas = {"_BC", "_BCD", "_ES", "_EC", "_RFT", "_EM", "_VRV", "_EV"};
+  const XMLNode horas = hoy.Horas();
+  double bajoCero = 0.0, margen = 0.0;
+  for (int h = 0; h < horas.nChildNode(); ++h) {
+    const XMLNode hora = horas.getChildNode(h);
+    for (int a = 0; a < hora.nAttribute(); ++a) {
+      const std::string nombre = hora.getAttributeAt(a).name;
+      const std::size_t q = nombre.find_first_not_of("0123456789");
+      if (q == 0 || q == std::string::npos || nombre.compare(q, 1 + servicio.size(), "Q" + servicio) != 0) continue;
+      if (std::find(kBombas.begin(), kBombas.end(), nombre.substr(q + 1 + servicio.size())) == kBombas.end()) continue;
+      std::string consumo = nombre;
+      consumo[q] = 'C';
+      const char* c = hora.getAttribute(consumo.c_str());
+      if (c == nullptr) continue;
+      const char* dado = hora.getAttributeAt(a).value;
+      const double exceso = rtl::ParseNumberPrefix(c) - rtl::ParseNumberPrefix(dado);
+      if (exceso <= 0.0) continue;
+      bajoCero += exceso;
+      margen += MedioUltimoDigito(c) + MedioUltimoDigito(dado);
+    }
+  }
+  const double factor = hoy.Calculo().AplicarFactorEPTotal("MedioAmbiente", 1.0f);
+  return {factor * bajoCero, factor * margen};
+}
+
 const std::vector<CambioDelCalculo> kCambiosDelCalculo = {
     // A heat pump's hour whose electricity exceeds the heat it delivers
     // takes no ambient heat: the releases booked it below 0, so the total
     // primary energy of the service (which counts the ambient heat) is
     // today that much higher; its non-renewable part, its emissions and its
     // letters stay.
-    {{"EPTotalCalefaccion", "EPTotalRefrigeracion", "EPTotalACS"},
-     "una hora en la que la bomba de calor consume más de lo que da no toma energía ambiente negativa"},
+    {{"EPTotalCalefaccion", "EPTotalACS"},
+     "una hora en la que la bomba de calor consume más de lo que da no toma energía ambiente negativa",
+     AmbienteBajoCero},
 };
 
-// Whether a figure's change from `antes` to `hoy` is one of today's run.
-bool CambioDelCalculoDe(const std::string& cifra, const std::string& antes, const std::string& hoy) {
-  for (const CambioDelCalculo& c : kCambiosDelCalculo)
-    if (std::find(c.cifras.begin(), c.cifras.end(), cifra) != c.cifras.end())
-      return std::strtod(hoy.c_str(), nullptr) > std::strtod(antes.c_str(), nullptr);
+// Whether a figure's change from `antes` to `hoy` is one of today's run: as
+// much as its working gives (within the rounding of what it was worked from
+// and 0,01 % of the figure).
+bool CambioDelCalculoDe(const std::string& cifra, const std::string& antes, const std::string& hoy, RunDeHoy& run) {
+  for (const CambioDelCalculo& c : kCambiosDelCalculo) {
+    if (std::find(c.cifras.begin(), c.cifras.end(), cifra) == c.cifras.end()) continue;
+    if (c.cuanto == nullptr) {
+      ADD_FAILURE() << "el cambio «" << c.motivo << "» no dice cuánto cambia " << cifra;
+      return false;
+    }
+    const double a = std::strtod(antes.c_str(), nullptr), h = std::strtod(hoy.c_str(), nullptr);
+    const Cuenta cuenta = c.cuanto(run, cifra);
+    if (cuenta.cambio != 0.0 &&
+        std::fabs(h - a - cuenta.cambio) <= cuenta.margen + 1e-4 * std::max(std::fabs(a), std::fabs(h))) {
+      std::printf("[ a mano ] %s: entonces %.3f, hoy %.3f: %.3f ± %.3f por «%s»\n", cifra.c_str(), a, h, cuenta.cambio,
+                  cuenta.margen, c.motivo);
+      return true;
+    }
+  }
   return false;
 }
 
@@ -356,8 +447,13 @@ TEST_F(GuardadosDeLaVersionAnterior, SeAbrenYCertificanComoEntonces) {
     const std::vector<EnFichero> fichero = LeerFichero(g);
     ASSERT_FALSE(fichero.empty());
     const std::vector<std::string> lineas = AbrirGuardado(copia);
-    // What the open says is the values it named and took, never a refusal.
+    // What the open says is the values it named and took, never a refusal,
+    // and, of a save with the release's figures, that they are worked out
+    // again (CifrasDeEstaVersion follows them).
+    std::vector<rtl::RecordingHost::MensajeMostrado> notas;
     for (const rtl::RecordingHost::MensajeMostrado& m : host.mensajes) {
+      if (m.texto == lectura::TextoCifrasDeOtroCalculo(copia.string())) continue;
+      notas.push_back(m);
       EXPECT_EQ(m.titulo, "Valor incorrecto") << m.texto;
       EXPECT_NE(m.texto.find("cada línea dice qué se ha tomado"), std::string::npos) << m.texto;
       EXPECT_EQ(m.texto.find("no se podrá certificar"), std::string::npos) << m.texto;
@@ -365,8 +461,8 @@ TEST_F(GuardadosDeLaVersionAnterior, SeAbrenYCertificanComoEntonces) {
     // How a building was read is never hidden behind «… y N más».
     for (const std::string& l : lineas)
       if (l.find("se lee como") != std::string::npos) {
-        ASSERT_EQ(host.mensajes.size(), 1u);
-        EXPECT_NE(host.mensajes[0].texto.find("- " + l), std::string::npos) << l << "\n" << host.mensajes[0].texto;
+        ASSERT_EQ(notas.size(), 1u);
+        EXPECT_NE(notas[0].texto.find("- " + l), std::string::npos) << l << "\n" << notas[0].texto;
       }
     // Every installation figure out of its range is named, its field as the
     // window labels it, and taken.
@@ -422,6 +518,7 @@ TEST_F(GuardadosDeLaVersionAnterior, SeAbrenYCertificanComoEntonces) {
     for (std::size_t k = 0; k < bases.size(); ++k) {
       const std::string s = Slot(k);
       SCOPED_TRACE(s);
+      RunDeHoy run(*Gestor().GetEdificio(s));
       const std::map<std::string, std::string> hoy = Cifras(Gestor().GetEdificio(s)->GetCalculo()->Base());
       deHoy[s] = hoy;
       std::string prefijo = k == 0 ? "" : s + ":";
@@ -443,7 +540,7 @@ TEST_F(GuardadosDeLaVersionAnterior, SeAbrenYCertificanComoEntonces) {
         ASSERT_TRUE(antes.count(clave)) << clave;
         ++comparadas;
         if (Igual(antes.at(clave), valor)) continue;
-        if (CambioDelCalculoDe(cifra, antes.at(clave), valor)) {
+        if (CambioDelCalculoDe(cifra, antes.at(clave), valor, run)) {
           ++explicadas;
           continue;
         }

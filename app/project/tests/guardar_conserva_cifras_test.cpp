@@ -227,10 +227,10 @@ TEST_F(GuardarConservaLasCifras, UnaEdicionDescriptivaLasConservaYUnaQueCambiaUn
 }
 
 // A certified save whose variant was put by hand at another altitude: the
-// open names it, reads it where it stands as a building of its own (rated
-// against its own reference, not the base's), so the file's figures are no
-// run of any building as read: none is saved again, whichever building the
-// note was about, and the converter refuses the file until it is certified.
+// variant names its base, so the open takes it to its base's place and
+// names it; what it is rated on is not what the file's figures were worked
+// out on, so none is saved again, whichever building the note was about,
+// and the converter refuses the file until it is certified.
 TEST_F(GuardarConservaLasCifras, UnaAperturaQueNombraAlgoNoConservaNinguna) {
   ASSERT_NO_FATAL_FAILURE(TiendaCertificada());
   const fs::path certificado = Proyecto("certificado.xml");
@@ -248,9 +248,11 @@ TEST_F(GuardarConservaLasCifras, UnaAperturaQueNombraAlgoNoConservaNinguna) {
   const fs::path tocado = Proyecto("a_mano.xml");
   prueba::Escribir(tocado, texto);
 
-  const std::vector<std::string> avisos = Abrir(tocado);
-  ASSERT_FALSE(avisos.empty());
-  EXPECT_TRUE(Gestor().GetEdificio("Mejora_1")->Anadido());
+  const std::vector<std::string> avisos = AbrirGuardado(tocado);
+  ASSERT_EQ(avisos.size(), 1u) << ::testing::PrintToString(avisos);
+  EXPECT_NE(avisos[0].find("no está donde su edificio base «Base»"), std::string::npos) << avisos[0];
+  EXPECT_FALSE(Gestor().GetEdificio("Mejora_1")->Anadido());
+  EXPECT_EQ(Gestor().GetEdificio("Mejora_1")->GetLocalizacion().asnm, 23);
   for (const char* n : kEdificios) EXPECT_EQ(Gestor().GetEdificio(n)->GetCifrasLeidas(), nullptr) << n;
   const fs::path guardado = Proyecto("a_mano_guardado.xml");
   const std::string sin = GuardarComoLaVentanaPrincipal(guardado);

@@ -560,13 +560,19 @@ class LugarDelFichero : public AnadidoComoSolo {
     return burgos;
   }
 
-  // The open project saved as `fichero`, its building `k` put at the place
-  // of `de`, and opened: `conBase` says whether the file names that
-  // building's base.
+  // The open project saved as `fichero` (which names every variant's
+  // base), its building `k` put at the place of `de`, and opened: without
+  // `conBase` the file names no base, as the releases before «EdificioBase»
+  // wrote it.
   void GuardarEnOtroLugarYAbrir(const fs::path& fichero, int k, const fs::path& de, bool conBase) {
     host.FicheroGuardar(fichero.string());
     ASSERT_TRUE(Pulsar(form->SBGuardar));
-    ASSERT_EQ(LeerTexto(fichero).find("<EdificioBase") != std::string::npos, conBase);
+    ASSERT_NE(LeerTexto(fichero).find("<EdificioBase"), std::string::npos);
+    if (!conBase) {
+      const std::string sin =
+          std::regex_replace(LeerTexto(fichero), std::regex("\\s*<EdificioBase name=\"[^\"]*\"/>"), "");
+      std::ofstream(fichero, std::ios::binary) << sin;
+    }
     ASSERT_NO_FATAL_FAILURE(PonerLugarDe(fichero, k, de));
     host.Limpiar();
     host.Responder(rtl::Respuesta::No);  // the results of the last certification are not saved

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "app/model/version.h"
 #include "escritor_prueba.h"
 #include "resultados_prueba.h"
 
@@ -29,15 +30,19 @@ TEST(Marco, UnVordaPorEdificioConSusSeccionesEnOrden) {
   XMLNode dp = raiz.getChildNode("DatosPersonalizados");
   ASSERT_EQ(dp.nChildNode(), 3);
   const std::vector<std::string> sinObstaculos = {
-      "Version",         "EdificioAnadido", "Datos_Generales", "DatosCertificado", "DatosCertificador", "Definicion",
-      "SeleccionMedidasMejora", "Datos_Uso", "Datos_Globales", "Puentes_Termicos", "Cubiertas",
-      "Muros",           "Suelos",          "Huecos",           "Capas_materiales",  "Composiciones",
-      "Instalaciones"};
+      "Version",         "RevisionCalculo", "EdificioAnadido", "Datos_Generales", "DatosCertificado",
+      "DatosCertificador", "Definicion", "SeleccionMedidasMejora", "Datos_Uso", "Datos_Globales", "Puentes_Termicos",
+      "Cubiertas",       "Muros",           "Suelos",          "Huecos",          "Capas_materiales",
+      "Composiciones",   "Instalaciones"};
+  // The variant names its base.
   std::vector<std::string> conObstaculos = sinObstaculos;
-  conObstaculos.insert(conObstaculos.begin() + 8, "Obstaculos_remotos");
+  conObstaculos.insert(conObstaculos.begin() + 9, "Obstaculos_remotos");
+  conObstaculos.insert(conObstaculos.begin() + 3, "EdificioBase");
   EXPECT_EQ(Nombres(Vorda(raiz, 0)), sinObstaculos);
   EXPECT_EQ(Nombres(Vorda(raiz, 1)), conObstaculos);
   EXPECT_EQ(Nombres(Vorda(raiz, 2)), sinObstaculos);
+  EXPECT_EQ(Valor(Vorda(raiz, 1), "EdificioBase"), "Viejo");
+  EXPECT_EQ(Valor(Vorda(raiz, 0), "RevisionCalculo"), std::to_string(version::kRevisionCalculo));
   EXPECT_EQ(Valor(Vorda(raiz, 0), "Version"), "VORDA 2026.09.30");
   EXPECT_EQ(Valor(Vorda(raiz, 0), "EdificioAnadido"), "NO");
   EXPECT_EQ(Valor(Vorda(raiz, 1), "EdificioAnadido"), "NO");

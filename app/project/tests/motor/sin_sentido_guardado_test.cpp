@@ -258,6 +258,9 @@ TEST_F(UnRangoPorCampo, CadaNumeroQueElEscritorEscribeDeUnaInstalacion) {
 const std::set<std::string> kCualquierNumero = {
     "aaQ#", "abQ#", "baQ#", "bbQ#", "cQ#", "aR#", "eR#", "bR#", "cR#", "cC#", "gC#", "TeCambio",
     "CodigoPostal", "Certificador_CP", "Certificador_Movil", "Telefono",
+    // The calculation revision of the figures beside it, which no window
+    // edits: any other than this program's keeps no figure.
+    "RevisionCalculo",
 };
 
 // A leaf of the file: the element that holds a number in its "name", or an
