@@ -125,9 +125,14 @@ class AvisosDeApertura : public rtl::HostReenvio {
 
   // The one message of the open: every line on how a building was read,
   // then the first values named and how many more.
-  void Mostrar(const std::string& fichero) {
+  // `pie`, a line on the file as a whole, closes it; alone, it is a box of
+  // its own.
+  void Mostrar(const std::string& fichero, const std::string& pie) {
     Unir();
-    if (avisos_.empty()) return;
+    if (avisos_.empty()) {
+      if (!pie.empty()) Siguiente().Mensaje(pie, "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
+      return;
+    }
     const auto cuantos = [](std::size_t n, const char* uno, const char* varios) {
       return n == 1 ? std::string(uno) : rtl::FormatDecimals(static_cast<long double>(n), 0) + varios;
     };
@@ -148,6 +153,7 @@ class AvisosDeApertura : public rtl::HostReenvio {
     for (std::size_t i = 0; i < mostrados; ++i) texto += "\n- " + avisos_[i];
     if (avisos_.size() > mostrados)
       texto += "\n… y " + rtl::FormatDecimals(static_cast<long double>(avisos_.size() - mostrados), 0) + " más.";
+    if (!pie.empty()) texto += "\n\n" + pie;
     Siguiente().Mensaje(texto, "Valor incorrecto", rtl::Botones::Ok, rtl::Icono::Aviso);
   }
 
@@ -680,11 +686,10 @@ bool TAbrir::Abrir(const std::string& fichero, const std::string& modo, const st
     if (modo != "Anadir" && !(anotados_.empty() && tiposDesconocidos_.empty() && esquemasNoProducibles_.empty()))
       for (const char* n : GestorEdifActivo::NombresEdificios)
         if (Edificio* e = f->Gestor->GetEdificio(n)) e->GuardarCifrasLeidas(nullptr);
-    avisos.Mostrar(fichero);
+    // The figures of another calculation: said once, in the open's box.
+    avisos.Mostrar(fichero, cifrasDeOtroCalculo_ ? lectura::TextoCifrasDeOtroCalculo(fichero) : std::string());
     MostrarTiposDesconocidos(fichero);
     MostrarEsquemasNoProducibles(fichero);
-    if (cifrasDeOtroCalculo_)
-      rtl::host().Mensaje(lectura::TextoCifrasDeOtroCalculo(fichero), "AVISO", rtl::Botones::Ok, rtl::Icono::Aviso);
     return true;
   }
   DescartarCambiosPendientes();

@@ -197,8 +197,12 @@ TEST_F(CifrasDeEstaVersion, UnGuardadoDeOtraVersionNoConservaNingunaCifra) {
     conCifras += tiene ? 1 : 0;
     const std::vector<std::string> mensajes = Abrir(copia);
     const std::string linea = lectura::TextoCifrasDeOtroCalculo(copia.string());
-    EXPECT_EQ(std::count(mensajes.begin(), mensajes.end(), linea), tiene ? 1 : 0)
-        << ::testing::PrintToString(mensajes);
+    // Alone, a box of its own; beside the open's notes, the close of their box.
+    const auto conLinea = std::count_if(mensajes.begin(), mensajes.end(), [&](const std::string& m) {
+      return m == linea || m.ends_with("\n\n" + linea);
+    });
+    EXPECT_EQ(conLinea, tiene ? 1 : 0) << ::testing::PrintToString(mensajes);
+    if (tiene) EXPECT_EQ(mensajes.size(), 1u) << "one box at open" << ::testing::PrintToString(mensajes);
     for (const char* n : GestorEdifActivo::NombresEdificios)
       if (const Edificio* e = Gestor().GetEdificio(n)) EXPECT_EQ(e->GetCifrasLeidas(), nullptr) << n;
     const fs::path guardado = Proyecto("anterior_guardado.xml");
