@@ -47,7 +47,7 @@ class BorrarTrasCertificar : public ui::prueba::PruebaVentanas {
   void TearDown() override {
     form.reset();
     std::error_code ec;
-    for (const char* n : {"tienda_borrar.xml", "borrado.xml"}) fs::remove(carpeta / "proyectos" / n, ec);
+    for (const char* n : {"tienda_borrar.xml", "borrado.xml", "certificado_borrar.xml"}) fs::remove(carpeta / "proyectos" / n, ec);
   }
 
   void NuevaVentana() {
@@ -99,7 +99,8 @@ class BorrarTrasCertificar : public ui::prueba::PruebaVentanas {
 };
 
 // Each building deleted after the run, as the certifier does it: chosen in
-// the selector, "Borrar", "Sí", "Guardar".
+// the selector, "Borrar", "Sí", "Guardar"; in the session of the run, and
+// after the certified project was saved and opened again.
 TEST_F(BorrarTrasCertificar, LoCalificadoFrenteAlBorradoNoSeGuarda) {
   struct Caso {
     int borrado;
@@ -116,48 +117,63 @@ TEST_F(BorrarTrasCertificar, LoCalificadoFrenteAlBorradoNoSeGuarda) {
       {3, nullptr, {true, true, true}},  // the added shop's copy
   };
   const fs::path guardado = carpeta / "proyectos" / "borrado.xml";
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(kSlots[c.borrado]);
-    ASSERT_NO_FATAL_FAILURE(Preparar());
-    ASSERT_TRUE(ElegirItem(form->RGEdificio, c.borrado));
-    host.Limpiar();
-    host.Responder(rtl::Respuesta::Yes);
-    ASSERT_TRUE(Pulsar(form->SBBorrar));
-    ASSERT_EQ(form->Gestor->NumEdificios(), 3);
-    // The window shows another building, as after any deletion.
-    ASSERT_TRUE(ElegirItem(form->RGEdificio, 1));
-    ASSERT_TRUE(ElegirItem(form->RGEdificio, 0));
+  const fs::path certificado = carpeta / "proyectos" / "certificado_borrar.xml";
+  for (const bool reabierto : {false, true}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(kSlots[c.borrado]) + (reabierto ? ", reabierto" : ""));
+      ASSERT_NO_FATAL_FAILURE(Preparar());
+      if (reabierto) {
+        // Saved with the run's figures and opened again: the figures the file
+        // keeps go the same way.
+        host.FicheroGuardar(certificado.string());
+        ASSERT_TRUE(Pulsar(form->SBGuardar));
+        ASSERT_TRUE(host.Textos().empty()) << Mensajes();
+        NuevaVentana();
+        host.FicheroAbrir(certificado.string());
+        ASSERT_TRUE(Pulsar(form->SBAbrir));
+        ASSERT_TRUE(host.Textos().empty()) << Mensajes();
+        for (const char* n : kSlots) ASSERT_NE(form->Gestor->GetEdificio(n)->GetCifrasLeidas(), nullptr) << n;
+      }
+      ASSERT_TRUE(ElegirItem(form->RGEdificio, c.borrado));
+      host.Limpiar();
+      host.Responder(rtl::Respuesta::Yes);
+      ASSERT_TRUE(Pulsar(form->SBBorrar));
+      ASSERT_EQ(form->Gestor->NumEdificios(), 3);
+      // The window shows another building, as after any deletion.
+      ASSERT_TRUE(ElegirItem(form->RGEdificio, 1));
+      ASSERT_TRUE(ElegirItem(form->RGEdificio, 0));
 
-    host.Limpiar();
-    fs::remove(guardado);
-    host.FicheroGuardar(guardado.string());
-    ASSERT_TRUE(Pulsar(form->SBGuardar));
-    ASSERT_TRUE(fs::exists(guardado)) << Mensajes();
-    std::vector<std::string> palabra;
-    if (c.perdidos != nullptr)
-      palabra.push_back(std::string("No se han guardado los resultados: los de ") + c.perdidos +
-                        " se perdieron al borrar un edificio; se calcularán de nuevo en «Certificación».");
-    EXPECT_EQ(host.Textos(), palabra);
+      host.Limpiar();
+      fs::remove(guardado);
+      host.FicheroGuardar(guardado.string());
+      ASSERT_TRUE(Pulsar(form->SBGuardar));
+      ASSERT_TRUE(fs::exists(guardado)) << Mensajes();
+      std::vector<std::string> palabra;
+      if (c.perdidos != nullptr)
+        palabra.push_back(std::string("No se han guardado los resultados: los de ") + c.perdidos +
+                          " se perdieron al borrar un edificio; se calcularán de nuevo en «Certificación».");
+      EXPECT_EQ(host.Textos(), palabra);
 
-    XMLResults r;
-    const XMLNode raiz = XMLNode::openFileHelper(guardado, "DatosEnergeticosDelEdificio", &r);
-    const XMLNode datos = raiz.getChildNode("DatosPersonalizados");
-    ASSERT_EQ(datos.nChildNode("Vorda"), 3) << Leer(guardado).substr(0, 400);
-    for (int k = 0; k < 3; ++k) {
-      const bool tiene = datos.getChildNode("Vorda", k).createXMLStdString().find("WEnergiaFinalVent") !=
-                         std::string::npos;
-      EXPECT_EQ(tiene, c.conCifras[static_cast<std::size_t>(k)]) << "edificio " << k;
-    }
-    // The certificate's results and measure records: whole, or none where
-    // a figure was lost.
-    const XMLNode base = datos.getChildNode("Vorda");
-    const bool entero = c.perdidos == nullptr;
-    EXPECT_EQ(!base.getChildNode("Indicadores").isEmpty(), entero);
-    const XMLNode medidas = base.getChildNode("MedidasMejora");
-    for (int m = 0; m < medidas.nChildNode("MedidaMejora"); ++m)
-      EXPECT_EQ(!medidas.getChildNode("MedidaMejora", m).getChildNode("Indicadores").isEmpty(), entero) << m;
-    if (entero) {
-      EXPECT_GT(medidas.nChildNode("MedidaMejora"), 0);
+      XMLResults r;
+      const XMLNode raiz = XMLNode::openFileHelper(guardado, "DatosEnergeticosDelEdificio", &r);
+      const XMLNode datos = raiz.getChildNode("DatosPersonalizados");
+      ASSERT_EQ(datos.nChildNode("Vorda"), 3) << Leer(guardado).substr(0, 400);
+      for (int k = 0; k < 3; ++k) {
+        const bool tiene = datos.getChildNode("Vorda", k).createXMLStdString().find("WEnergiaFinalVent") !=
+                           std::string::npos;
+        EXPECT_EQ(tiene, c.conCifras[static_cast<std::size_t>(k)]) << "edificio " << k;
+      }
+      // The certificate's results and measure records: whole, or none where
+      // a figure was lost.
+      const XMLNode base = datos.getChildNode("Vorda");
+      const bool entero = c.perdidos == nullptr;
+      EXPECT_EQ(!base.getChildNode("Indicadores").isEmpty(), entero);
+      const XMLNode medidas = base.getChildNode("MedidasMejora");
+      for (int m = 0; m < medidas.nChildNode("MedidaMejora"); ++m)
+        EXPECT_EQ(!medidas.getChildNode("MedidaMejora", m).getChildNode("Indicadores").isEmpty(), entero) << m;
+      if (entero) {
+        EXPECT_GT(medidas.nChildNode("MedidaMejora"), 0);
+      }
     }
   }
 }
