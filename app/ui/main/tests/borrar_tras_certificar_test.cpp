@@ -47,7 +47,8 @@ class BorrarTrasCertificar : public ui::prueba::PruebaVentanas {
   void TearDown() override {
     form.reset();
     std::error_code ec;
-    for (const char* n : {"tienda_borrar.xml", "borrado.xml", "certificado_borrar.xml"}) fs::remove(carpeta / "proyectos" / n, ec);
+    for (const char* n : {"tienda_borrar.xml", "borrado.xml", "certificado_borrar.xml"})
+      fs::remove(carpeta / "proyectos" / n, ec);
   }
 
   void NuevaVentana() {
