@@ -31,10 +31,6 @@ void EmisoresConSusVentiladores(Disposicion& d, const char* ventiladores, const 
   d.Poner(emisores, v);
 }
 
-}  // namespace
-
-namespace {
-
 bool Es(const std::string& t, std::initializer_list<const char*> textos) {
   for (const char* x : textos)
     if (t == x) return true;

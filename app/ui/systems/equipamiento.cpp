@@ -64,8 +64,7 @@ float AlturaBombaZona(float area) { return 0.12f * std::sqrt(std::max(area, 0.0f
 // where one zone pump's head over the whole floor is one the rule book
 // takes, else as many as keep each one's head over its part within it.
 int CircuitosDeZona(float area) {
-  const rangos::Campo<Instalaciones>* c = rangos::CampoDe(&Instalaciones::PSBZ);
-  const float maximo = c != nullptr ? c->rango.maximo : std::numeric_limits<float>::infinity();
+  const float maximo = MaximoDe(&Instalaciones::PSBZ);
   int n = 1;
   while (AlturaBombaZona(area / static_cast<float>(n)) > maximo && n < 1000000) ++n;
   return n;
@@ -847,6 +846,11 @@ bool SostieneAire(float caudal, int n, float total) {
 
 }  // namespace
 
+bool EsCifraDeCadaUnidad(float Instalaciones::*campo) {
+  const std::vector<float Instalaciones::*>& c = CifrasDeCadaUnidad();
+  return std::find(c.begin(), c.end(), campo) != c.end();
+}
+
 EntradasEquipos EntradasDeEdificio(const Edificio& edificio) {
   const DatosGenerales d = edificio.GetDatosGenerales();
   const Ventilacion v = edificio.GetVentilacion();
@@ -875,23 +879,9 @@ std::optional<float> CaudalVentiladoresPropuesto(const Instalaciones& i, const E
   return RepartirAire(*aire).caudal;
 }
 
-std::optional<int> EmisoresPropuestos(const Instalaciones& i, const EntradasEquipos& e, float potenciaCalefaccion,
-                                      float potenciaRefrigeracion) {
-  const std::optional<float> aire =
-      AireDeEmisores(i.ServicioInstalacion, i.Seleccion,
-                     TrabajoDeUnidad(i, i.Seleccion, e, potenciaCalefaccion, potenciaRefrigeracion));
-  if (!aire) return std::nullopt;
-  return RepartirAire(*aire).emisores;
-}
-
-int UnidadesPropuestas(const Instalaciones& i, const EntradasEquipos& e, float potenciaCalefaccion,
-                       float potenciaRefrigeracion) {
-  return RepartoDe(i, i.Seleccion, e, potenciaCalefaccion, potenciaRefrigeracion);
-}
-
 PotenciasDefecto PotenciasDeCadaUnidad(const Instalaciones& i, const EntradasEquipos& e, float potenciaCalefaccion,
                                        float potenciaRefrigeracion) {
-  const float n = static_cast<float>(UnidadesPropuestas(i, e, potenciaCalefaccion, potenciaRefrigeracion));
+  const float n = static_cast<float>(RepartoDe(i, i.Seleccion, e, potenciaCalefaccion, potenciaRefrigeracion));
   return {potenciaCalefaccion / n, potenciaRefrigeracion / n};
 }
 

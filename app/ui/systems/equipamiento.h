@@ -47,26 +47,25 @@ float BombaCalorDelHibrido(float potencia);
 // from the building's default powers (the larger of its heat and its total
 // cold; on the combined panel its heat, the hot water never passing through
 // them), whatever power a generator is typed at, shared by as many emitters
-// a unit as keep each within the rule book (EmisoresPropuestos). None for a
+// a unit as keep each within the rule book. None for a
 // service without emitter units (hot water alone, all services).
 std::optional<float> CaudalVentiladoresPropuesto(const Instalaciones& instalacion, const EntradasEquipos& entradas,
                                                  float potenciaCalefaccion, float potenciaRefrigeracion);
-std::optional<int> EmisoresPropuestos(const Instalaciones& instalacion, const EntradasEquipos& entradas,
-                                      float potenciaCalefaccion, float potenciaRefrigeracion);
 
-// The like units "Crear" splits one plant of the installation's kind into,
-// so that every figure of one unit (a generator's power, a store's volume, a
-// pump's flow) is one the rule book takes: 1 where one unit holds them. Its
-// count of units (NEquipos) is that many times the dwellings it serves, and
-// each unit is sized on its share of the load and the draw.
-int UnidadesPropuestas(const Instalaciones& instalacion, const EntradasEquipos& entradas, float potenciaCalefaccion,
-                       float potenciaRefrigeracion);
-// The building's default powers one unit of the installation carries: its
-// share of them (the pumps are proposed on it).
+// The building's default powers one unit of the installation carries,
+// the plant split into as many like units as keep every figure of one
+// unit (a generator's power, a store's volume, a pump's flow) one the rule
+// book takes; its count of units (NEquipos) is that many times the
+// dwellings it serves. The pumps are proposed on it.
 PotenciasDefecto PotenciasDeCadaUnidad(const Instalaciones& instalacion, const EntradasEquipos& entradas,
                                        float potenciaCalefaccion, float potenciaRefrigeracion);
 PotenciasDefecto PotenciasDeCadaUnidad(const Edificio& edificio, std::string_view servicio,
                                        const Instalaciones& instalacion);
+
+// Whether the figure is one unit's that like units share (a generator's
+// power or input, a store's volume or back-up, a pipe's length, a pump's
+// flow): a unit's figure times its count is what the plant gives.
+bool EsCifraDeCadaUnidad(float Instalaciones::*campo);
 
 // The figures a refill derives from an installation's choices (its
 // generator's kind and types, its emitters) and from its store's volume and

@@ -28,18 +28,6 @@ bool Seguir(T& actual, const T& vieja, const T& nueva) {
   return true;
 }
 
-// The figures of one unit that like units share: a unit's figure times its
-// count is what it gives, so a figure follows while that product holds its
-// proposal.
-bool DeCadaUnidad(float Instalaciones::*c) {
-  using I = Instalaciones;
-  for (float I::*x : {&I::QcalorCaldera1, &I::QcalorCaldera2, &I::QcalorBC1, &I::QcalorBC2, &I::WeCalor1,
-                      &I::WeCalor2, &I::QFrioSen1, &I::QFrioTot1, &I::WeFrio1, &I::QFrioSen2, &I::QFrioTot2,
-                      &I::WeFrio2, &I::QApoyoEquipo, &I::QApoyoTermo, &I::RadiadorElectrico, &I::Volumen})
-    if (c == x) return true;
-  return false;
-}
-
 // A unit's figure `actual` of `n` units that held `vieja` of `nv` units
 // takes the share of `nueva` of `nn` units its `n` units give, the count as
 // it stands; where the count held its proposal, as `n == nv`, that is the
@@ -72,7 +60,7 @@ bool SeguirInstalacion(const Edificio& e, const std::string& servicio, Instalaci
     if (c.real == &Instalaciones::CaudalVent || c.entero == &Instalaciones::NEmisores ||
         c.entero == &Instalaciones::NEquipos)
       continue;  // the fans below, the count above
-    if (c.real != nullptr && DeCadaUnidad(c.real) && !equiposPropuestos)
+    if (c.real != nullptr && EsCifraDeCadaUnidad(c.real) && !equiposPropuestos)
       cambia = SeguirParte(i.*c.real, i.NEquipos, vieja.*c.real, vieja.NEquipos, nueva.*c.real, nueva.NEquipos) ||
                cambia;
     else if (c.real != nullptr)

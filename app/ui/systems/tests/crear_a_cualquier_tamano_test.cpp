@@ -291,7 +291,7 @@ TEST_F(CrearACualquierTamano, LosVentiladoresSonCaudalPorEmisoresPorHoras) {
   ASSERT_TRUE(b.TieneResultados());
   constexpr double kPotencia = 2 * 300000.0 / 3600 * 125 / 0.6;  // W
   Recinto& z = *o.Activo().GetRecinto(0);
-  for (const auto [serie, mensual, nombre] :
+  for (const auto& [serie, mensual, nombre] :
        {std::tuple{instal::ConsumoVentiladoresHora, &BaseCalculo::ElecVentiladoresCalefaccion, "calefacción"},
         std::tuple{instal::ConsumoVentiladoresRefrigeracionHora, &BaseCalculo::ElecVentiladoresRefrigeracion,
                    "refrigeración"}}) {
@@ -366,7 +366,9 @@ TEST_F(CrearACualquierTamano, UnaCuentaTecleadaSeQuedaYLaQueSostieneLaPropuestaL
     SCOPED_TRACE(c.emisores);
     ASSERT_NO_FATAL_FAILURE(CrearEnCompleto(kLugares[0], 100000, g));
     ASSERT_NO_FATAL_FAILURE(o.Teclear("NemisoresCale", c.emisores));
-    if (*c.caudal != '\0') ASSERT_NO_FATAL_FAILURE(o.Teclear("EEmiCaudalCale", c.caudal));
+    if (*c.caudal != '\0') {
+      ASSERT_NO_FATAL_FAILURE(o.Teclear("EEmiCaudalCale", c.caudal));
+    }
     EXPECT_TRUE(o.host.mensajes.empty()) << o.Mensajes();
     const Instalaciones tecleada = o.Instalacion(1);
     ASSERT_NO_FATAL_FAILURE(ProbarCadaItemQueRellena(o, "Calefaccion", [&](const std::string&, const std::string&) {
@@ -419,7 +421,7 @@ TEST_F(CrearACualquierTamano, UnidadesIgualesCertificanComoLaPlantaQueReparten) 
   const BaseCalculo despues = o.Certificar();
   EXPECT_EQ(despues.LetraEmisionesTotales, antes.LetraEmisionesTotales);
   EXPECT_EQ(despues.LetraEPriNoRTotales, antes.LetraEPriNoRTotales);
-  for (const auto [a, b, nombre] :
+  for (const auto& [a, b, nombre] :
        {std::tuple{antes.EmisionesTotales, despues.EmisionesTotales, "emisiones"},
         std::tuple{antes.EPriNoRTotales, despues.EPriNoRTotales, "primaria no renovable"}})
     EXPECT_NEAR(b, a, 1e-4 * a) << nombre;
