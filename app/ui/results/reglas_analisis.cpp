@@ -239,8 +239,7 @@ namespace {
 // value cell with that figure.
 void PonerLetra(Rejilla& r, int k, const std::string& letra, const std::string& cifra) {
   r.Celda(2 * k + 1, 1) = letra;
-  const bool calificada = letra.size() == 1 && letra[0] >= 'A' && letra[0] <= 'G';
-  if (calificada && !cifra.empty()) r.Celda(2 * k, 1) = cifra;
+  if (reglas_resultados::ClaseDeLetra(letra) >= 0 && !cifra.empty()) r.Celda(2 * k, 1) = cifra;
 }
 
 }  // namespace

@@ -116,9 +116,8 @@ Colocacion ColocarPanel(float valor, const std::string& letra, const Limites& L,
                         std::uint32_t /*colorE*/) {
   Colocacion c;
   // One letter, one band: the box of a letter stands at that letter's band.
-  const std::size_t banda = letra.size() == 1 ? std::string_view("ABCDEFG").find(letra[0]) : std::string_view::npos;
-  if (banda != std::string_view::npos) {
-    c.clase = static_cast<int>(banda);
+  if (const int banda = ClaseDeLetra(letra); banda >= 0) {
+    c.clase = banda;
   } else {
     c.clase = ClaseDeValor(valor, L, exigeEF);
     if (conComprobacionE && letra == "E" && L[4] == 0.0f) c.clase = 4;
@@ -131,13 +130,12 @@ Colocacion ColocarPanel(float valor, const std::string& letra, const Limites& L,
 // The figure beside a letter
 // ---------------------------------------------------------------------------
 
-namespace {
-
-// The letter's class 0 (A) .. 6 (G); -1 for any other text.
 int ClaseDeLetra(const std::string& letra) {
   const std::size_t k = letra.size() == 1 ? std::string_view("ABCDEFG").find(letra[0]) : std::string_view::npos;
   return k == std::string_view::npos ? -1 : static_cast<int>(k);
 }
+
+namespace {
 
 // Below (-1), equal to (0) or above (1): two number texts as NumeroEtiqueta
 // writes them ("-12,345"), compared digit by digit.
@@ -228,7 +226,7 @@ FiguraEscala FiguraDeEscala(EscalaCalificacion escala, bool emisiones, const Bas
   };
   FiguraEscala f;
   // The row of the reference table and the stored value of each scale.
-  int fila = 0;
+  int& fila = f.fila;
   float valor = 0;
   const int primera = emisiones ? 7 : 14;
   switch (escala) {
@@ -276,11 +274,7 @@ FiguraEscala FiguraDeEscala(EscalaCalificacion escala, bool emisiones, const Bas
     if (terciario) {
       // The reference's services, unrounded: a reference of a few
       // thousandths is one.
-      const float totalReferencia =
-          emisiones ? b.RefEdificioEmisionesCalefaccion + b.RefEdificioEmisionesRefrigeracion + b.RefEdificioEmisionesACS +
-                          b.RefEdificioEmisionesIluminacion + b.RefEdificioEmisionesVentilacion
-                    : b.RefEdificioEPriNoRCalefaccion + b.RefEdificioEPriNoRRefrigeracion + b.RefEdificioEPriNoRACS +
-                          b.RefEdificioEPriNoRIluminacion + b.RefEdificioEPriNoRVentilacion;
+      const float totalReferencia = emisiones ? b.RefEdificioEmisionesTotales : b.RefEdificioEPriNoRTotales;
       if (!(totalReferencia > 0.0f)) f.valor = 0.0f;
       f.indice = celda(3, fila);
     }

@@ -106,6 +106,9 @@ struct EscalasEdificio {
   CifraEnBanda Cifra(int columna, float valor, const std::string& letra) const;
 };
 
+// The class 0 (A) .. 6 (G) of a scale's letter; -1 for any other text
+// ("( - )", "-", empty).
+int ClaseDeLetra(const std::string& letra);
 // The class 0 (A) .. 6 (G) of a value: the first band whose upper limit the
 // value is below; a value equal to a limit belongs to the class above.
 // `exigeEF` (heating demand) takes E only with a positive E|F limit and F
@@ -146,6 +149,7 @@ struct FiguraEscala {
   std::string cifra;
   std::string indice;  // the table's "Índice" (other uses than residential); empty for dwellings
   int columna = 0;
+  int fila = 0;       // of the object-versus-reference table
   int decimales = 1;  // of the band numbers (TextosBandas, NumerosBandas)
   std::string Rotulo() const { return letra + " " + cifra; }
 };

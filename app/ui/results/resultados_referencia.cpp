@@ -55,21 +55,9 @@ void CifrasConLetra(const TablaReferencia& ref, std::array<std::array<std::strin
           EscalaCalificacion::Iluminacion, EscalaCalificacion::Total}) {
       const reglas_resultados::FiguraEscala f =
           reglas_resultados::FiguraDeEscala(escala, emisiones, b, ref, dg.PerfilUso >= 3, dg.ModoTrabajo);
-      // The row of the figure, as the table lays its indicators out.
-      const int primera = emisiones ? 7 : 14;
-      int fila = 0;
-      switch (escala) {
-        case EscalaCalificacion::DemandaCalefaccion: fila = 1; break;
-        case EscalaCalificacion::DemandaRefrigeracion: fila = 2; break;
-        case EscalaCalificacion::Calefaccion: fila = primera; break;
-        case EscalaCalificacion::Refrigeracion: fila = primera + 1; break;
-        case EscalaCalificacion::ACS: fila = primera + 2; break;
-        case EscalaCalificacion::Iluminacion: fila = primera + 3; break;
-        case EscalaCalificacion::Total: fila = primera + 5; break;
-      }
-      const std::string& letra = celdas[4][static_cast<std::size_t>(fila)];
-      const bool calificada = letra.size() == 1 && letra[0] >= 'A' && letra[0] <= 'G';
-      if (calificada && f.dibujada && f.letra == letra) celdas[1][static_cast<std::size_t>(fila)] = f.cifra;
+      const auto fila = static_cast<std::size_t>(f.fila);
+      const std::string& letra = celdas[4][fila];
+      if (reglas_resultados::ClaseDeLetra(letra) >= 0 && f.dibujada && f.letra == letra) celdas[1][fila] = f.cifra;
     }
 }
 
