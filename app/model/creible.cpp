@@ -167,6 +167,12 @@ std::string Cita(std::string_view texto) {
 
 std::string Entre(std::string_view texto) { return "«" + Cita(texto) + "»"; }
 
+std::string Lista(const std::vector<std::string>& textos) {
+  std::string t;
+  for (std::size_t i = 0; i < textos.size(); ++i) t += (i == 0 ? "" : i + 1 == textos.size() ? " y " : ", ") + textos[i];
+  return t;
+}
+
 const std::vector<Familia>& FamiliasEnvolvente() {
   static const std::vector<Familia> familias = Construir();
   return familias;

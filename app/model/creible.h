@@ -30,6 +30,8 @@ std::string TextoExacto(double valor);
 std::string Cita(std::string_view texto);
 // The same between «»: "«Sistema ACS»".
 std::string Entre(std::string_view texto);
+// Texts as a message lists them: "a", "a y b", "a, b y c".
+std::string Lista(const std::vector<std::string>& textos);
 
 // --- The envelope ---------------------------------------------------------------
 

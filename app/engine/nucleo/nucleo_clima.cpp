@@ -97,9 +97,7 @@ std::string MotivoZonaDeOtroTerritorio(std::string_view zona, std::string_view p
   if (ZonaDelTerritorio(zona, t)) return {};
   static constexpr const char* kNombres[] = {"península", "Illes Balears", "Canarias", "Ceuta y Melilla"};
   const std::vector<std::string> zonas = ZonasDelTerritorio(t);
-  std::string lista;
-  for (std::size_t i = 0; i < zonas.size(); ++i)
-    lista += (i == 0 ? "" : i + 1 == zonas.size() ? " y " : ", ") + zonas[i];
+  const std::string lista = creible::Lista(zonas);
   // A building without province stands on the peninsula.
   const std::string donde = provincia.empty() ? std::string("la península")
                                               : "la provincia " + creible::Entre(provincia) + " (" +

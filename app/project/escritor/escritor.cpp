@@ -10,6 +10,7 @@
 #include "app/entry/rutinas/basicas/caudal_diseno.h"
 #include "app/entry/rutinas/basicas/validacion_rangos.h"
 #include "app/entry/rutinas/envolvente/indicadores_he1.h"
+#include "app/model/creible.h"
 #include "app/model/modelo.h"
 #include "app/project/cifras_leidas.h"
 #include "app/project/escritor/secciones.h"
@@ -90,13 +91,9 @@ FuenteResultados* FuenteDeLaLlamada(Escritura& w, const GestorEdifActivo& g) {
   }
   FuenteResultados* f = FuenteResultadosRegistrada();
   if (sin > 0) {
-    if (!borradas.empty()) {
-      std::string lista;
-      for (std::size_t k = 0; k < borradas.size(); ++k)
-        lista += (k == 0 ? "" : k + 1 == borradas.size() ? " y " : ", ") + borradas[k];
-      w.Avisar("resultados", "No se han guardado los resultados: los de " + lista +
+    if (!borradas.empty())
+      w.Avisar("resultados", "No se han guardado los resultados: los de " + creible::Lista(borradas) +
                                  " se perdieron al borrar un edificio; se calcularán de nuevo en «Certificación».");
-    }
     // The results window registers its source only with results to show.
     else if (con > 0 || f != nullptr)
       w.Avisar("resultados", "No se han guardado los resultados: el cálculo no está completo.");

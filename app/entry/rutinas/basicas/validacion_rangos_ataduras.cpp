@@ -31,11 +31,7 @@ bool Pasa(double valor, double limite) { return std::round(valor * 100.0) > std:
 
 std::string M2(double v) { return creible::Texto(v) + " m²"; }
 
-std::string Lista(const std::vector<std::string>& v) {
-  std::string t;
-  for (std::size_t i = 0; i < v.size(); ++i) t += (i == 0 ? "" : i + 1 == v.size() ? " y " : ", ") + v[i];
-  return t;
-}
+using creible::Lista;
 
 // The building's floor as the reasons quote it.
 std::string DelSuelo(double suelo) { return "la superficie útil habitable del edificio (" + M2(suelo) + ")"; }

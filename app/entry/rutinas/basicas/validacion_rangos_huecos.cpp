@@ -121,11 +121,7 @@ constexpr OrientacionFachada kFachadas[kOrientacionesFachada] = {
     {"sureste", "Numero_ventanas_sur_este", "Muro_ext_sur_este_m2", &Recinto::Muro_ext_sur_este_m2},
     {"este", "Numero_ventanas_este", "Muro_ext_este_m2", &Recinto::Muro_ext_este_m2}};
 
-std::string Lista(const std::vector<std::string>& v) {
-  std::string t;
-  for (std::size_t i = 0; i < v.size(); ++i) t += (i == 0 ? "" : i + 1 == v.size() ? " y " : ", ") + v[i];
-  return t;
-}
+using creible::Lista;
 
 }  // namespace
 
