@@ -86,10 +86,10 @@ bool ConResultados(const fs::path& fichero) {
   return !Raiz(fichero).getChildNode("DatosPersonalizados").getChildNode("Vorda").getChildNode("Indicadores").isEmpty();
 }
 
-class CifrasDeEstaVersion : public prueba::ProyectosEnCarpeta {
+class CifrasDeEstaVersion : public prueba::GuardadosDelPrograma {
  public:
-  using ProyectosEnCarpeta::Activo;
-  using ProyectosEnCarpeta::Gestor;
+  using GuardadosDelPrograma::Activo;
+  using GuardadosDelPrograma::Gestor;
 
   // "Añadir" of a file into the open project.
   void Anadir(const fs::path& fichero) {
@@ -122,54 +122,21 @@ class CifrasDeEstaVersion : public prueba::ProyectosEnCarpeta {
 
  protected:
   void SetUp() override {
-    ProyectosEnCarpeta::SetUp();
+    GuardadosDelPrograma::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    for (const auto& t : fs::directory_iterator(prueba::CarpetaProgramaConstruida() / "databaseCTE"))
-      if (t.is_regular_file()) CopiarDeLaConstruccion("databaseCTE/" + t.path().filename().string());
-    rtl::FijarCarpetaPrograma(Carpeta());
-    rtl::FijarRaizDatos(Carpeta());
-    Ventana().PonerTexto("DateTimePicker1", "03/02/2026");
-    Ventana().PonerFilas("SGCatastro", 1);
+    ASSERT_NO_FATAL_FAILURE(CopiarTodosLosClimas());
     relojAnterior_ = InstalarRelojEscritor([] { return *rtl::ParseFecha("03/02/2026"); });
   }
   void TearDown() override {
     InstalarRelojEscritor(relojAnterior_);
-    ProyectosEnCarpeta::TearDown();
+    GuardadosDelPrograma::TearDown();
   }
-  ~CifrasDeEstaVersion() override { rtl::FijarCarpetaPrograma(rtl::CarpetaEjecutable()); }
-
-  fs::path Proyecto(const std::string& nombre) { return Carpeta() / "proyectos" / nombre; }
 
   // A copy of a fixture in the test's folder.
   fs::path Copia(const fs::path& fixture, const std::string& nombre) {
     const fs::path c = Proyecto(nombre);
     fs::copy_file(fixture, c, fs::copy_options::overwrite_existing);
     return c;
-  }
-
-  void Certificar() {
-    ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
-    host.Limpiar();
-    Certificacion certificacion;
-    ASSERT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa)
-        << ::testing::PrintToString(host.Textos());
-    ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
-  }
-
-  // Saved from the results window, whose source is registered.
-  std::string GuardarCertificado(const fs::path& fichero) {
-    RegistroFuenteResultados ventanaDeResultados;
-    host.Limpiar();
-    EXPECT_TRUE(TGuardar().GuardarProyectoXML(fichero.string())) << ::testing::PrintToString(host.Textos());
-    return prueba::Leer(fichero);
-  }
-
-  // Saved as the main window saves: no results window, so no source registered.
-  std::string GuardarComoLaVentanaPrincipal(const fs::path& fichero) {
-    EXPECT_EQ(FuenteResultadosRegistrada(), nullptr);
-    host.Limpiar();
-    EXPECT_TRUE(TGuardar().GuardarProyectoXML(fichero.string())) << ::testing::PrintToString(host.Textos());
-    return prueba::Leer(fichero);
   }
 
  private:
@@ -202,9 +169,14 @@ TEST_F(CifrasDeEstaVersion, UnGuardadoDeOtraVersionNoConservaNingunaCifra) {
       return m == linea || m.ends_with("\n\n" + linea);
     });
     EXPECT_EQ(conLinea, tiene ? 1 : 0) << ::testing::PrintToString(mensajes);
-    if (tiene) EXPECT_EQ(mensajes.size(), 1u) << "one box at open" << ::testing::PrintToString(mensajes);
-    for (const char* n : GestorEdifActivo::NombresEdificios)
-      if (const Edificio* e = Gestor().GetEdificio(n)) EXPECT_EQ(e->GetCifrasLeidas(), nullptr) << n;
+    if (tiene) {
+      EXPECT_EQ(mensajes.size(), 1u) << "one box at open" << ::testing::PrintToString(mensajes);
+    }
+    for (const char* n : GestorEdifActivo::NombresEdificios) {
+      if (const Edificio* e = Gestor().GetEdificio(n)) {
+        EXPECT_EQ(e->GetCifrasLeidas(), nullptr) << n;
+      }
+    }
     const fs::path guardado = Proyecto("anterior_guardado.xml");
     const std::string texto = GuardarComoLaVentanaPrincipal(guardado);
     EXPECT_TRUE(host.Textos().empty()) << ::testing::PrintToString(host.Textos());
@@ -283,9 +255,11 @@ TEST_F(CifrasDeEstaVersion, ReabiertoYGuardadoEsElCertificadoYSeConvierteIgual) 
 
     EXPECT_TRUE(Abrir(certificado).empty()) << ::testing::PrintToString(host.Textos());
     ASSERT_EQ(Gestor().NumEdificios(), edificios);
-    for (const char* n : GestorEdifActivo::NombresEdificios)
-      if (const Edificio* e = Gestor().GetEdificio(n); e != nullptr && std::string(n) != "Referencia")
+    for (const char* n : GestorEdifActivo::NombresEdificios) {
+      if (const Edificio* e = Gestor().GetEdificio(n); e != nullptr && std::string(n) != "Referencia") {
         EXPECT_NE(e->GetCifrasLeidas(), nullptr) << n;
+      }
+    }
     const fs::path reabierto = Proyecto("reabierto.xml");
     EXPECT_EQ(PrimeraDiferencia(GuardarComoLaVentanaPrincipal(reabierto), original), "");
     EXPECT_TRUE(host.Textos().empty()) << ::testing::PrintToString(host.Textos());

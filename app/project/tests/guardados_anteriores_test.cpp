@@ -377,8 +377,7 @@ class GuardadosDeLaVersionAnterior : public prueba::ProyectosEnCarpeta {
   void SetUp() override {
     ProyectosEnCarpeta::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    for (const auto& t : fs::directory_iterator(prueba::CarpetaProgramaConstruida() / "databaseCTE"))
-      if (t.is_regular_file()) CopiarDeLaConstruccion("databaseCTE/" + t.path().filename().string());
+    ASSERT_NO_FATAL_FAILURE(CopiarTodosLosClimas());
   }
 
   // The slot of the building each building is rated against.

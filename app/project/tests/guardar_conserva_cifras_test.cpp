@@ -39,20 +39,8 @@ XMLNode Vorda(const fs::path& fichero, int k) {
       .getChildNode("Vorda", k);
 }
 
-class GuardarConservaLasCifras : public prueba::ProyectosEnCarpeta {
+class GuardarConservaLasCifras : public prueba::GuardadosDelPrograma {
  protected:
-  void SetUp() override {
-    ProyectosEnCarpeta::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    rtl::FijarCarpetaPrograma(Carpeta());
-    rtl::FijarRaizDatos(Carpeta());
-    Ventana().PonerTexto("DateTimePicker1", "03/02/2026");
-    Ventana().PonerFilas("SGCatastro", 1);
-  }
-  ~GuardarConservaLasCifras() override { rtl::FijarCarpetaPrograma(rtl::CarpetaEjecutable()); }
-
-  fs::path Proyecto(const std::string& nombre) { return Carpeta() / "proyectos" / nombre; }
-
   // The road's shop with two variants of its own (a better wall, a better
   // split), each with its measure's name, certified.
   void TiendaCertificada() {
@@ -77,20 +65,7 @@ class GuardarConservaLasCifras : public prueba::ProyectosEnCarpeta {
       }
       v.InvalidarResultados();
     }
-    ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
-    host.Limpiar();
-    Certificacion certificacion;
-    ASSERT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa)
-        << ::testing::PrintToString(host.Textos());
-    ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
-  }
-
-  // Saved as the main window saves: no results window, so no source registered.
-  std::string GuardarComoLaVentanaPrincipal(const fs::path& fichero) {
-    EXPECT_EQ(FuenteResultadosRegistrada(), nullptr);
-    host.Limpiar();
-    EXPECT_TRUE(TGuardar().GuardarProyectoXML(fichero.string())) << ::testing::PrintToString(host.Textos());
-    return prueba::Leer(fichero);
+    ASSERT_NO_FATAL_FAILURE(Certificar());
   }
 };
 
@@ -104,13 +79,7 @@ class GuardarConservaLasCifras : public prueba::ProyectosEnCarpeta {
 TEST_F(GuardarConservaLasCifras, ReabiertoYGuardadoSinCambiosGuardaCadaHojaYSeConvierte) {
   ASSERT_NO_FATAL_FAILURE(TiendaCertificada());
   const fs::path certificado = Proyecto("certificado.xml");
-  std::string original;
-  {
-    RegistroFuenteResultados ventanaDeResultados;
-    host.Limpiar();
-    ASSERT_TRUE(TGuardar().GuardarProyectoXML(certificado.string())) << ::testing::PrintToString(host.Textos());
-    original = prueba::Leer(certificado);
-  }
+  const std::string original = GuardarCertificado(certificado);
   for (const char* hoja : kDelCalculo) ASSERT_NE(original.find(hoja), std::string::npos) << hoja;
   ASSERT_EQ(Vorda(certificado, 0).getChildNode("MedidasMejora").nChildNode("MedidaMejora"), 2);
 

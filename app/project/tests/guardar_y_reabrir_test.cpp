@@ -59,11 +59,7 @@ class GuardarYReabrirCertificaIgual : public prueba::ProyectosEnCarpeta {
     ProyectosEnCarpeta::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     // Every weather year: Soria's and those of the places the projects name.
-    for (const auto& t : fs::directory_iterator(prueba::CarpetaProgramaConstruida() / "databaseCTE")) {
-      if (t.is_regular_file()) {
-        ASSERT_TRUE(CopiarDeLaConstruccion("databaseCTE/" + t.path().filename().string()));
-      }
-    }
+    ASSERT_NO_FATAL_FAILURE(CopiarTodosLosClimas());
     rtl::FijarCarpetaPrograma(Carpeta());
     rtl::FijarRaizDatos(Carpeta());
     // What the writer takes from the main window.

@@ -11,13 +11,16 @@
 #include <vector>
 
 #include "app/engine/nucleo/nucleo_previa.h"
+#include "app/engine/resultados/resultados_certificacion.h"
 #include "app/engine/nucleo/tests/nucleo_prueba.h"
 #include "app/model/ventana_principal.h"
 #include "app/project/abrir.h"
+#include "app/project/escritor/fuente_resultados.h"
 #include "app/project/escritor/guardar.h"
 #include "app/project/lectores_del_programa.h"
 #include "app/project/operaciones_ventana.h"
 #include "platform/os/procesos.h"
+#include "platform/rtl/rutas.h"
 
 namespace prueba {
 
@@ -46,6 +49,15 @@ class ProyectosEnCarpeta : public ConDatosDelPrograma {
                           std::filesystem::copy_options::recursive |
                               std::filesystem::copy_options::overwrite_existing);
     std::filesystem::create_directories(Carpeta() / "proyectos");
+  }
+
+  // Every weather year of the build in the test's folder, for projects of
+  // any place.
+  void CopiarTodosLosClimas() {
+    for (const auto& t : std::filesystem::directory_iterator(CarpetaProgramaConstruida() / "databaseCTE"))
+      if (t.is_regular_file()) {
+        ASSERT_TRUE(CopiarDeLaConstruccion("databaseCTE/" + t.path().filename().string()));
+      }
   }
 
   // Opens a file as the open command does; the messages of the open.
@@ -116,6 +128,50 @@ class ProyectosEnCarpeta : public ConDatosDelPrograma {
 
  private:
   LectoresAnteriores anteriores_;
+};
+
+// Projects certified and saved as the program does: the program and data
+// folders the test's, and what the writer takes from the main window (the
+// certificate's date, one cadastral row).
+class GuardadosDelPrograma : public ProyectosEnCarpeta {
+ protected:
+  void SetUp() override {
+    ProyectosEnCarpeta::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    rtl::FijarCarpetaPrograma(Carpeta());
+    rtl::FijarRaizDatos(Carpeta());
+    Ventana().PonerTexto("DateTimePicker1", "03/02/2026");
+    Ventana().PonerFilas("SGCatastro", 1);
+  }
+  ~GuardadosDelPrograma() override { rtl::FijarCarpetaPrograma(rtl::CarpetaEjecutable()); }
+
+  std::filesystem::path Proyecto(const std::string& nombre) { return Carpeta() / "proyectos" / nombre; }
+
+  // Every building certified, "Viejo" active before and after.
+  void Certificar() {
+    ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
+    host.Limpiar();
+    Certificacion certificacion;
+    ASSERT_EQ(certificacion.CertificarVariantes(), Certificacion::Resultado::Completa)
+        << ::testing::PrintToString(host.Textos());
+    ASSERT_TRUE(Gestor().ActivarEdificio("Viejo"));
+  }
+
+  // Saved from the results window, whose source is registered.
+  std::string GuardarCertificado(const std::filesystem::path& fichero) {
+    RegistroFuenteResultados ventanaDeResultados;
+    host.Limpiar();
+    EXPECT_TRUE(TGuardar().GuardarProyectoXML(fichero.string())) << ::testing::PrintToString(host.Textos());
+    return Leer(fichero);
+  }
+
+  // Saved as the main window saves: no results window, so no source registered.
+  std::string GuardarComoLaVentanaPrincipal(const std::filesystem::path& fichero) {
+    EXPECT_EQ(FuenteResultadosRegistrada(), nullptr);
+    host.Limpiar();
+    EXPECT_TRUE(TGuardar().GuardarProyectoXML(fichero.string())) << ::testing::PrintToString(host.Textos());
+    return Leer(fichero);
+  }
 };
 
 }  // namespace prueba

@@ -8,13 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/engine/calculo.h"
-#include "app/engine/motor.h"
 #include "app/engine/resultados/resultados_certificacion.h"
 #include "app/ui/main/tests/ventana_prueba.h"
 #include "common/xml/xml.h"
@@ -28,37 +25,20 @@ using ui::prueba::Pulsar;
 
 constexpr const char* kSlots[] = {"Viejo", "Mejora_1", "Mejora_2", "Mejora_3"};
 
-std::string Leer(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
-class BorrarTrasCertificar : public ui::prueba::PruebaVentanas {
+class BorrarTrasCertificar : public VentanaQueCertifica {
  protected:
   void SetUp() override {
-    carpeta = CarpetaCompletaDelPrograma();
-    ASSERT_FALSE(carpeta.empty()) << "Faltan las tablas de datos en " << PV_BIN_DIR;
+    VentanaQueCertifica::SetUp();
+    if (HasFatalFailure()) return;
     tienda = carpeta / "proyectos" / "tienda_borrar.xml";
     fs::copy_file(fs::path(PV_SOURCE_DIR) / "app/tests/recorrido/fixtures/local_comercial.xml", tienda,
                   fs::copy_options::overwrite_existing);
   }
   void TearDown() override {
-    form.reset();
+    VentanaQueCertifica::TearDown();
     std::error_code ec;
     for (const char* n : {"tienda_borrar.xml", "borrado.xml", "certificado_borrar.xml"})
       fs::remove(carpeta / "proyectos" / n, ec);
-  }
-
-  void NuevaVentana() {
-    form.reset();
-    rtl::FijarCarpetaPrograma(carpeta);
-    CarpetaProgramaGlobal = carpeta.string();
-    form = std::make_unique<TForm1>();
-    form->Show();
-    form->Panel44->Hide();
-    host.Limpiar();
   }
 
   std::string Mensajes() const { return ::testing::PrintToString(host.Textos()); }
@@ -94,9 +74,7 @@ class BorrarTrasCertificar : public ui::prueba::PruebaVentanas {
     ASSERT_TRUE(ElegirItem(form->RGEdificio, 0));
   }
 
-  fs::path carpeta, tienda;
-  MotorCalculoActual motor;
-  std::unique_ptr<TForm1> form;
+  fs::path tienda;
 };
 
 // Each building deleted after the run, as the certifier does it: chosen in
@@ -158,7 +136,7 @@ TEST_F(BorrarTrasCertificar, LoCalificadoFrenteAlBorradoNoSeGuarda) {
       XMLResults r;
       const XMLNode raiz = XMLNode::openFileHelper(guardado, "DatosEnergeticosDelEdificio", &r);
       const XMLNode datos = raiz.getChildNode("DatosPersonalizados");
-      ASSERT_EQ(datos.nChildNode("Vorda"), 3) << Leer(guardado).substr(0, 400);
+      ASSERT_EQ(datos.nChildNode("Vorda"), 3);
       for (int k = 0; k < 3; ++k) {
         const bool tiene = datos.getChildNode("Vorda", k).createXMLStdString().find("WEnergiaFinalVent") !=
                            std::string::npos;

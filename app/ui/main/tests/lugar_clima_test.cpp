@@ -113,24 +113,13 @@ std::ostream& operator<<(std::ostream& os, const Cifras& c) {
             << ", HE0 " << c.limiteNR << " / " << c.limiteTotal;
 }
 
-class LugarDelProyecto : public ui::prueba::PruebaVentanas {
+class LugarDelProyecto : public VentanaQueCertifica {
  protected:
   void SetUp() override {
-    carpeta = CarpetaCompletaDelPrograma();
-    ASSERT_FALSE(carpeta.empty()) << "Faltan las tablas de datos en " << PV_BIN_DIR;
+    VentanaQueCertifica::SetUp();
+    if (HasFatalFailure()) return;
     for (const Lugar& l : kLugares) ficheros[l.nombre] = EscribirProyecto(carpeta, l);
     NuevaVentana();
-  }
-  void TearDown() override { form.reset(); }
-
-  void NuevaVentana() {
-    form.reset();
-    rtl::FijarCarpetaPrograma(carpeta);
-    CarpetaProgramaGlobal = carpeta.string();
-    form = std::make_unique<TForm1>();
-    form->Show();
-    form->Panel44->Hide();
-    host.Limpiar();
   }
 
   Edificio& Activo() { return *form->Gestor->activo; }
@@ -200,10 +189,7 @@ class LugarDelProyecto : public ui::prueba::PruebaVentanas {
     return c;
   }
 
-  fs::path carpeta;
   std::map<std::string, fs::path> ficheros;
-  MotorCalculoActual motor;
-  std::unique_ptr<TForm1> form;
 };
 
 // Every pair of a project whose zone was chosen by hand and one whose zone

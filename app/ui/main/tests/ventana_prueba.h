@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "app/engine/motor.h"
 #include "app/ui/main/form1.h"
 #include "common/xml/xml.h"
 #include "platform/rtl/rutas.h"
@@ -138,6 +139,32 @@ class VentanaPrincipalTest : public ui::prueba::PruebaVentanas {
 };
 
 inline fs::path VentanaPrincipalTest::carpeta_;
+
+// A main window over a copy of the whole program folder, with the engine
+// installed so that its buildings certify; NuevaVentana gives a fresh one
+// (a new project), shown without its cover.
+class VentanaQueCertifica : public ui::prueba::PruebaVentanas {
+ protected:
+  void SetUp() override {
+    carpeta = CarpetaCompletaDelPrograma();
+    ASSERT_FALSE(carpeta.empty()) << "Faltan las tablas de datos en " << PV_BIN_DIR;
+  }
+  void TearDown() override { form.reset(); }
+
+  void NuevaVentana() {
+    form.reset();
+    rtl::FijarCarpetaPrograma(carpeta);
+    CarpetaProgramaGlobal = carpeta.string();
+    form = std::make_unique<TForm1>();
+    form->Show();
+    form->Panel44->Hide();
+    host.Limpiar();
+  }
+
+  fs::path carpeta;
+  MotorCalculoActual motor;
+  std::unique_ptr<TForm1> form;
+};
 
 // A leaf of the first building of a project file ("" when absent).
 inline std::string Guardado(const fs::path& fichero, const char* hoja) {

@@ -59,19 +59,6 @@ const EscalaVentana kEscalas[7] = {{&TResultadosT::DemCalef, "demanda de calefac
 
 using bandas_prueba::LimitesDe;
 
-// The program folder with every weather year and table, and the windows
-// the router opens.
-class ConProgramaCompleto : public VentanaResultadosTest {
- protected:
-  void SetUp() override {
-    VentanaResultadosTest::SetUp();
-    if (HasFatalFailure()) return;
-    ASSERT_FALSE(principal::prueba::CarpetaCompletaDelPrograma().empty())
-        << "Faltan las tablas de datos en " << PV_BIN_DIR;
-    RegistrarVentanaResultados();
-  }
-};
-
 class BandasQueSeDistinguen : public ConProgramaCompleto, public ::testing::WithParamInterface<int> {
  protected:
   // The zone on the building, in a province of its territory.

@@ -153,6 +153,19 @@ class VentanaResultadosTest : public principal::prueba::VentanaPrincipalTest {
   std::unique_ptr<TResultadosT> ventana;
 };
 
+// The same with the program folder holding every weather year and table,
+// and the windows the router opens registered.
+class ConProgramaCompleto : public VentanaResultadosTest {
+ protected:
+  void SetUp() override {
+    VentanaResultadosTest::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_FALSE(principal::prueba::CarpetaCompletaDelPrograma().empty())
+        << "Faltan las tablas de datos en " << PV_BIN_DIR;
+    RegistrarVentanaResultados();
+  }
+};
+
 // The program folder of a picture test (which runs outside the window
 // tests' fixture), the engine installed; removed at the end.
 class CarpetaDeCaptura {

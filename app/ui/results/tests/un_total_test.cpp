@@ -47,7 +47,7 @@ std::string Unidades(long long c, int d) {
 // Two decimals, from hundredths.
 std::string Centesimas(long long c) { return Unidades(c, 2); }
 
-class UnTotal : public VentanaResultadosTest {
+class UnTotal : public ConProgramaCompleto {
  protected:
   // The page a control lies on.
   static ui::TTabSheet* HojaDe(ui::TControl* c) {
@@ -57,14 +57,6 @@ class UnTotal : public VentanaResultadosTest {
   // A page shown: chosen as the user would, unless it is showing already.
   static bool Ver(ui::TTabSheet* p) {
     return p != nullptr && (p->PageControl()->ActivePage() == p || ElegirPagina(p));
-  }
-
-  void SetUp() override {
-    VentanaResultadosTest::SetUp();
-    if (HasFatalFailure()) return;
-    ASSERT_FALSE(principal::prueba::CarpetaCompletaDelPrograma().empty())
-        << "Faltan las tablas de datos en " << PV_BIN_DIR;
-    RegistrarVentanaResultados();
   }
 
   // A road project opened with "Abrir", changed by `cambio`, `mejoras`
