@@ -274,7 +274,11 @@ FiguraEscala FiguraDeEscala(EscalaCalificacion escala, bool emisiones, const Bas
     if (terciario) {
       // The reference's services, unrounded: a reference of a few
       // thousandths is one.
-      const float totalReferencia = emisiones ? b.RefEdificioEmisionesTotales : b.RefEdificioEPriNoRTotales;
+      const float totalReferencia =
+          emisiones ? b.RefEdificioEmisionesCalefaccion + b.RefEdificioEmisionesRefrigeracion + b.RefEdificioEmisionesACS +
+                          b.RefEdificioEmisionesIluminacion + b.RefEdificioEmisionesVentilacion
+                    : b.RefEdificioEPriNoRCalefaccion + b.RefEdificioEPriNoRRefrigeracion + b.RefEdificioEPriNoRACS +
+                          b.RefEdificioEPriNoRIluminacion + b.RefEdificioEPriNoRVentilacion;
       if (!(totalReferencia > 0.0f)) f.valor = 0.0f;
       f.indice = celda(3, fila);
     }
