@@ -64,5 +64,44 @@ TEST_F(CapturasVentana, CalderaMixtaConDepositoYSolar) {
   EXPECT_FALSE(ui::prueba::Capturar(v, "equipos_mixto_deposito_solar").empty());
 }
 
+// Fan-coils split into like emitters: the count of emitters a unit has
+// beside the units' count, where the fans' data show, on the heating and
+// the combined hot-water and heating panels.
+TEST_F(CapturasVentana, FancoilsEnVariosEmisores) {
+  EdificioCorrecto();
+  Perfil(3);
+  DatosGenerales d = Activo().GetDatosGenerales();
+  d.Modo_Vision = "Completo";
+  Activo().SetDatosGenerales(d);
+  for (const char* servicio : {"Calefaccion", "ACS+Calefaccion"}) {
+    Instalaciones i = Instalacion("1 Caldera", "Centralizada/Bloque");
+    i.Emisor = "Fancoil";
+    i.Distribucion = "Con colector";
+    i.TipoGenerador1 = "Condensacion";
+    i.QcalorCaldera1 = 3000;
+    i.RendCalor1 = 0.95f;
+    i.NEmisores = 3;
+    i.CaudalVent = 300000;
+    i.SaltoPVent = 125;
+    i.rendVent = 0.6f;
+    AnadirSistema(Activo(), servicio, i);
+  }
+  TTEquipos& v = Abrir();
+  const struct {
+    int item;
+    const char* emisores;
+    const char* foto;
+  } paneles[] = {{2, "NemisoresCale", "equipos_fancoils_calefaccion"}, {4, "NemisoresMixto", "equipos_fancoils_mixto"}};
+  for (const auto& p : paneles) {
+    SCOPED_TRACE(p.emisores);
+    ASSERT_TRUE(Clic(p.item));
+    const auto* n = v.Buscar<ui::TEdit>(p.emisores);
+    ASSERT_NE(n, nullptr);
+    EXPECT_TRUE(n->Visible());
+    EXPECT_EQ(n->Text(), "3");
+    EXPECT_FALSE(ui::prueba::Capturar(v, p.foto).empty());
+  }
+}
+
 }  // namespace
 }  // namespace equipos::prueba
